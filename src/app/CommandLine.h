@@ -1,0 +1,21 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+struct Options {
+    bool headless = false;
+    long long frames = -1; // run until quit
+    std::optional<std::uint64_t> seed;
+    bool drive = false;
+    std::string screenshot;
+    std::string saveDir;
+    std::string settingsFile;
+};
+
+// Fills options from the arguments. Returns an exit code when the program should stop now
+// (0 after --help, 2 after a bad argument, with the message and the usage on err).
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& options, std::ostream& out,
+                                    std::ostream& err);

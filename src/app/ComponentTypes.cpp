@@ -1,0 +1,50 @@
+#include "app/ComponentTypes.h"
+
+#include "board/ReadyScene.h"
+#include "core/GameSupport.h"
+#include "core/OfflineControl.h"
+#include "core/S0.h"
+#include "core/SceneControl.h"
+#include "core/ToolManager.h"
+#include "fx/AudioControl.h"
+#include "platform/AutomationKeys.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/Time.h"
+#include "services/SDKManager.h"
+#include "services/TapTapControl.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/panels/LoadPanel.h"
+
+void RegisterComponentTypes() {
+    using gc::ComponentRegistry;
+    ComponentRegistry::Register<S0>("S0");
+    ComponentRegistry::Register<GameSupport>("GameSupport");
+    ComponentRegistry::Register<OfflineControl>("OfflineControl");
+    ComponentRegistry::Register<ToolManager>("ToolManager");
+    ComponentRegistry::Register<UIRoot>("UIRoot");
+    ComponentRegistry::Register<LoadPanel>("LoadPanel");
+    ComponentRegistry::Register<AudioControl>("AudioControl");
+    ComponentRegistry::Register<SDKManager>("SDKManager");
+    ComponentRegistry::Register<TapTapControl>("TapTapControl");
+    ComponentRegistry::Register<ReadyScene>("ReadyScene");
+}
+
+void RegisterAutomationKeys() {
+    using gc::AutomationKeys;
+    using nlohmann::json;
+    AutomationKeys::Add("scene", [] { return json(gc::Engine::Inst().Scenes().ActiveScene().Name()); });
+    AutomationKeys::Add("boot.state", [] {
+        static const char* names[] = {"loading", "waitingForConsent", "waitingForServices", "running"};
+        return json(names[static_cast<int>(S0::State)]);
+    });
+    AutomationKeys::Add("frame", [] { return json(gc::Time::frameCount()); });
+    AutomationKeys::Add("time", [] { return json(gc::Time::time()); });
+    AutomationKeys::Add(
+        "timeScale", [] { return json(gc::Time::timeScale()); },
+        [](const json& v) -> std::string {
+            if (!v.is_number() || v.get<double>() < 0) return "timeScale takes a number of 0 or more";
+            gc::Time::SetTimeScale(v.get<float>());
+            return "";
+        });
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The automation driver: one JSON request per line in, one JSON answer per line out
+// ({"ok": true, ...} or {"ok": false, "error": "..."}). docs/driver.md lists the commands.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+class Driver {
+public:
+    // runFrame advances the game by one frame (and draws it when there is a window).
+    explicit Driver(std::function<void()> runFrame) : runFrame_(std::move(runFrame)) {}
+
+    // Handles one request line and returns the answer line (without the newline).
+    std::string Handle(const std::string& line);
+    bool QuitRequested() const { return quit_; }
+
+    // The longest single wait, so a mistaken request cannot hang a test for ever.
+    static constexpr long long kMaxWaitFrames = 60LL * 60 * 30;
+
+private:
+    nlohmann::json Dispatch(const nlohmann::json& request);
+    nlohmann::json Wait(const nlohmann::json& request);
+    nlohmann::json NodeInfo(const nlohmann::json& request);
+    nlohmann::json Tap(const nlohmann::json& request);
+    nlohmann::json Drag(const nlohmann::json& request);
+    nlohmann::json Click(const nlohmann::json& request);
+    nlohmann::json Load(const nlohmann::json& request);
+
+    std::function<void()> runFrame_;
+    bool quit_ = false;
+};

@@ -1,0 +1,182 @@
+#include "app/GameApp.h"
+
+#include "app/ComponentTypes.h"
+#include "app/Driver.h"
+#include "core/DataContral.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Screenshot.h"
+#include "platform/Settings.h"
+#include "platform/Window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <thread>
+
+namespace {
+
+constexpr const char* kStartScene = "Start";
+
+// Reads standard input line by line on its own thread, so a windowed game keeps drawing
+// while it waits for the next request.
+class LineReader {
+public:
+    LineReader() : thread_([this] { Loop(); }) { thread_.detach(); }
+
+    // The next line; blocks when wait is set. False when no line is there (or input ended).
+    bool Next(std::string& line, bool wait) {
+        std::unique_lock lock(mutex_);
+        if (wait) ready_.wait(lock, [&] { return !lines_.empty() || ended_; });
+        if (lines_.empty()) return false;
+        line = std::move(lines_.front());
+        lines_.pop_front();
+        return true;
+    }
+    bool Ended() {
+        std::lock_guard lock(mutex_);
+        return ended_ && lines_.empty();
+    }
+
+private:
+    void Loop() {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            std::lock_guard lock(mutex_);
+            lines_.push_back(line);
+            ready_.notify_one();
+        }
+        std::lock_guard lock(mutex_);
+        ended_ = true;
+        ready_.notify_one();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::string> lines_;
+    bool ended_ = false;
+    std::thread thread_;
+};
+
+} // namespace
+
+bool GameApp::Boot(const Options& options, std::ostream& err) {
+    std::string error;
+    if (!gc::Settings::Load(options.settingsFile, &error)) {
+        err << "gearcar: " << error << "\n";
+        return false;
+    }
+    std::string saveDir = options.saveDir;
+    if (saveDir.empty()) saveDir = gc::Settings::GetString("save.dir");
+    if (saveDir.empty()) saveDir = gc::Paths::DefaultUserDataDir();
+    if (!gc::Paths::SetUserDataDir(saveDir, &error)) {
+        err << "gearcar: cannot use the save folder: " << error << "\n";
+        return false;
+    }
+    if (!gc::Log::OpenFile(gc::Paths::UserDataDir() + "/gearcar.log"))
+        gc::Log::Warning("cannot write the log file in " + gc::Paths::UserDataDir());
+    const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    gc::Random::Seed(seed);
+    gc::Log::Info("gearcar starts: seed " + std::to_string(seed) + ", data in " + gc::Paths::UserDataDir());
+    gc::Log::Info("settings: " + gc::Settings::Describe());
+
+    DataContral::IsDebug = gc::Settings::GetBool("debug.isDebug");
+    DataContral::IsShowID = gc::Settings::GetBool("debug.isShowID");
+    RegisterComponentTypes();
+    RegisterAutomationKeys();
+
+    auto& scenes = gc::Engine::Inst().Scenes();
+    if (!scenes.LoadScene(kStartScene)) {
+        err << "gearcar: the start scene is missing from " << gc::Paths::AssetsDir() << "\n";
+        return false;
+    }
+    scenes.ApplyPendingLoad();
+    if (scenes.ActiveScene().Name() != kStartScene) {
+        err << "gearcar: the start scene could not be loaded (see the log)\n";
+        return false;
+    }
+    return true;
+}
+
+int GameApp::Run(const Options& options, std::ostream& err) {
+    if (options.headless) return RunHeadless(options);
+    return RunWindow(options, err);
+}
+
+int GameApp::RunHeadless(const Options& options) {
+    gc::Log::SetEchoToStderr(true);
+    auto frame = [] { gc::Engine::Inst().Frame(kHeadlessFrame); };
+    if (options.drive) return RunDriver(options, frame, true);
+    for (long long i = 0; (options.frames < 0 || i < options.frames) && !gc::Application::QuitRequested(); ++i) frame();
+    FinishRun(options);
+    return 0;
+}
+
+int GameApp::RunWindow(const Options& options, std::ostream& err) {
+    gc::Window window;
+    std::string error;
+    if (!window.Open("齿轮战车", &error)) {
+        err << "gearcar: " << error << "\n(no display? run with --headless)\n";
+        return 1;
+    }
+    const gc::Window::Events events{[] { gc::Application::Quit(); },
+                                    [](bool gained) { gc::Application::NotifyFocus(gained); }};
+    auto last = std::chrono::steady_clock::now();
+    auto frame = [&] {
+        window.PollEvents(events);
+        const auto now = std::chrono::steady_clock::now();
+        // A long stall (a dragged window, a debugger) counts as a tenth of a second at most.
+        const float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+        last = now;
+        gc::Engine::Inst().Frame(dt);
+        window.Present();
+        const int fps = std::max(1, gc::Application::TargetFrameRate());
+        const auto budget = std::chrono::microseconds(1000000 / fps);
+        const auto spent = std::chrono::steady_clock::now() - now;
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    };
+    if (options.drive) return RunDriver(options, frame, false);
+    for (long long i = 0; (options.frames < 0 || i < options.frames) && !gc::Application::QuitRequested(); ++i) frame();
+    FinishRun(options);
+    return 0;
+}
+
+int GameApp::RunDriver(const Options& options, const std::function<void()>& frame, bool blocking) {
+    Driver driver(frame);
+    LineReader reader;
+    std::string line;
+    while (!driver.QuitRequested() && !gc::Application::QuitRequested()) {
+        if (reader.Next(line, blocking)) {
+            if (line.empty()) continue;
+            std::cout << driver.Handle(line) << std::endl;
+        } else if (reader.Ended()) {
+            break;
+        } else {
+            frame(); // a window keeps drawing between requests
+        }
+    }
+    FinishRun(options);
+    return 0;
+}
+
+void GameApp::FinishRun(const Options& options) {
+    if (!options.screenshot.empty()) {
+        std::string error;
+        if (!gc::Screenshot::Save(options.screenshot, &error)) gc::Log::Error("screenshot failed: " + error);
+    }
+}
+
+void GameApp::Shutdown() {
+    gc::Application::NotifyQuit();
+    gc::Engine::Inst().Shutdown();
+    gc::Log::Info("gearcar ends");
+}

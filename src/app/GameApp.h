@@ -1,0 +1,27 @@
+#pragma once
+// One run of the game: set-up, the start scene, the frame loop (window, headless or driven)
+// and the orderly end.
+#include "app/CommandLine.h"
+
+#include <functional>
+#include <ostream>
+
+class GameApp {
+public:
+    // The fixed frame time of headless runs.
+    static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+    // Everything before the first frame: settings, folders, log, seed, the start scene.
+    // False with a message on err when the game cannot start.
+    bool Boot(const Options& options, std::ostream& err);
+    // Runs the loop until quit or the frame limit; returns the exit code.
+    int Run(const Options& options, std::ostream& err);
+    // The end of the run: quit listeners (the last save), scene teardown.
+    void Shutdown();
+
+private:
+    int RunHeadless(const Options& options);
+    int RunWindow(const Options& options, std::ostream& err);
+    int RunDriver(const Options& options, const std::function<void()>& frame, bool blocking);
+    void FinishRun(const Options& options);
+};

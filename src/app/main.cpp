@@ -1,0 +1,14 @@
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    Options options;
+    if (auto code = ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *code;
+    GameApp app;
+    if (!app.Boot(options, std::cerr)) return 1;
+    const int code = app.Run(options, std::cerr);
+    app.Shutdown();
+    return code;
+}

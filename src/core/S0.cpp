@@ -1,0 +1,47 @@
+#include "core/S0.h"
+
+#include "core/DataContral.h"
+#include "core/GameSupport.h"
+#include "core/OfflineControl.h"
+#include "core/SceneControl.h"
+#include "fx/AudioControl.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "services/SDKManager.h"
+#include "services/TapTapControl.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/panels/LoadPanel.h"
+
+void S0::Awake() {
+    State = BootState::Loading;
+    for (const char* pool : {"Pool/Pool_OBJ", "Pool/Pool_Effect", "Pool/Pool_Sound"}) gc::Resources::Instantiate(pool);
+}
+
+void S0::Start() {
+    gc::Application::SetTargetFrameRate(60);
+    UIRoot::Inst->Add<LoadPanel>();
+    AudioControl::Inst->Preloading();
+    DataContral::LoadData([this] { ConsentStep(); });
+}
+
+void S0::ConsentStep() {
+    // The privacy consent is kept in the player record, which is not built yet: go on as if
+    // it had been given.
+    gc::Log::Info("privacy consent [placeholder: no player record yet, taken as given]");
+    State = BootState::WaitingForServices;
+    StartCoroutine(IInit());
+}
+
+gc::Routine S0::IInit() {
+    TapTapControl::Inst->Init();
+    SDKManager::Inst->Init();
+    while (!SDKManager::Inst->IsReadey() || !TapTapControl::Inst->IsInit()) co_await gc::NextFrame{};
+    gc::Log::Info("start");
+    OfflineControl::Inst->Init();
+    AudioControl::Inst->Init();
+    GameSupport::Inst->Init();
+    gc::Engine::Inst().Scenes().LoadScene("ReadyScene");
+    UIRoot::Inst->Add<LoadPanel>()->Show(1.5f, nullptr);
+    State = BootState::Running;
+}

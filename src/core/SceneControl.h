@@ -1,0 +1,18 @@
+#pragma once
+// Switches between the workshop scene and the battle scene.
+#include "core/Enums.h"
+
+#include <functional>
+
+class SceneControl {
+public:
+    static inline SceneType CurrentScene = SceneType::ReadyScene;
+    // Handed in with a scene change and kept; nothing calls it.
+    static inline std::function<void()> SceneStartCB;
+
+    // Sets the current scene first (so the new scene's objects read it), optionally opens the
+    // loading panel, then loads the scene in place of the current one.
+    static void LoadScene(SceneType sceneType, LevelType levelType, bool showLoad, std::function<void()> cb);
+    // The same behind the full-screen mask, without the loading panel.
+    static void LoadSceneFast(SceneType sceneType, LevelType levelType, std::function<void()> cb);
+};

@@ -1,0 +1,135 @@
+#include "core/SceneExtension.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Rounds half away from zero to the given decimals and prints it with exactly those decimals.
+std::string FormatFixed(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    // A tiny nudge keeps values such as 1.005 (stored as 1.00499…) on the side they are written.
+    double rounded = std::round(value * scale * (1 + 1e-12)) / scale;
+    if (rounded == 0) rounded = 0; // no "-0"
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
+    return buf;
+}
+
+} // namespace
+
+const std::array<std::string, 57>& SceneExtension::units() {
+    static const std::array<std::string, 57> table = [] {
+        std::array<std::string, 57> t{"", "K", "m", "b", "t"};
+        std::size_t i = 5;
+        for (char first : {'a', 'b'})
+            for (char second = 'a'; second <= 'z'; ++second) t[i++] = std::string{first, second};
+        return t;
+    }();
+    return table;
+}
+
+std::string SceneExtension::ToNumString(float value, int index) {
+    double v = value;
+    std::size_t u = 0;
+    int decimals;
+    if (v >= 1000) {
+        while (v >= 1000 && u + 1 < units().size()) {
+            v /= 1000;
+            ++u;
+        }
+        decimals = 2;
+    } else {
+        decimals = index == 0 ? 0 : index == 1 ? 1 : 2;
+    }
+    std::string text = FormatFixed(v, decimals);
+    if (text.find('.') != std::string::npos) {
+        while (!text.empty() && text.back() == '0') text.pop_back();
+        if (!text.empty() && text.back() == '.') text.pop_back();
+    }
+    return text + units()[u];
+}
+
+std::string SceneExtension::ToNumString(int num, int index) { return ToNumString(static_cast<float>(num), index); }
+
+std::string SceneExtension::GetTimeStr(float s, bool remainMS) {
+    // Whole seconds first, so 59.6 s reads 01:00 and never 00:60; a countdown past zero reads 00:00.
+    long long total = std::llround(std::max(0.0f, s));
+    const long long d = total / 86400;
+    total -= d * 86400;
+    const long long h = total / 3600;
+    total -= h * 3600;
+    const long long m = total / 60;
+    const long long sec = total - m * 60;
+    char buf[48];
+    std::string out;
+    if (d >= 1) {
+        std::snprintf(buf, sizeof buf, "%02lld:", d);
+        out += buf;
+    }
+    if (d >= 1 || h >= 1) {
+        std::snprintf(buf, sizeof buf, "%02lld:", h);
+        out += buf;
+    }
+    std::snprintf(buf, sizeof buf, "%02lld:", m);
+    out += buf;
+    // The "00:00" form pads the seconds to four digits with a colon before the last two.
+    std::snprintf(buf, sizeof buf, remainMS ? "00:%02lld" : "%02lld", sec);
+    out += buf;
+    return out;
+}
+
+void SceneExtension::SetActiveBetter(gc::Node* go, bool state) {
+    if (go && go->ActiveSelf() != state) go->SetActive(state);
+}
+
+void SceneExtension::SetX(gc::Node* t, float x) {
+    gc::Vec3 p = t->Position();
+    p.x = x;
+    t->SetPosition(p);
+}
+
+void SceneExtension::SetY(gc::Node* t, float y) {
+    gc::Vec3 p = t->Position();
+    p.y = y;
+    t->SetPosition(p);
+}
+
+void SceneExtension::SetZ(gc::Node* t, float z) {
+    gc::Vec3 p = t->Position();
+    p.z = z;
+    t->SetPosition(p);
+}
+
+void SceneExtension::SetLocalX(gc::Node* t, float x) {
+    gc::Vec3 p = t->LocalPosition();
+    p.x = x;
+    t->SetLocalPosition(p);
+}
+
+void SceneExtension::SetLocalY(gc::Node* t, float y) {
+    gc::Vec3 p = t->LocalPosition();
+    p.y = y;
+    t->SetLocalPosition(p);
+}
+
+gc::Vec2 SceneExtension::position2D(const gc::Node* t) { return t->Position().xy(); }
+
+void SceneExtension::Visit(gc::Node* t, const std::function<void(gc::Node*)>& handler) {
+    if (!t) return;
+    handler(t);
+    for (std::size_t i = 0; i < t->ChildCount(); ++i) Visit(t->Child(i), handler);
+}
+
+std::string SceneExtension::NewNodeName(std::string_view name, std::span<const int> values) {
+    std::string out(name);
+    for (int v : values) out += "|" + std::to_string(v);
+    return out;
+}
+
+std::string SceneExtension::NewNodeName(std::string_view name, std::span<const std::string> values) {
+    std::string out(name);
+    for (const auto& v : values) out += "|" + v;
+    return out;
+}

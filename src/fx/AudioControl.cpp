@@ -1,0 +1,7 @@
+#include "fx/AudioControl.h"
+
+#include "platform/Log.h"
+
+void AudioControl::Preloading() { gc::Log::Info("AudioControl Preloading [placeholder: no sounds yet]"); }
+
+void AudioControl::Init() { gc::Log::Info("AudioControl Init [placeholder: no sounds yet]"); }

@@ -1,0 +1,35 @@
+#pragma once
+// Process-wide application state: frame-rate target, focus, and quitting.
+#include <functional>
+#include <map>
+
+namespace gc {
+
+class Application {
+public:
+    static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    static int TargetFrameRate() { return targetFrameRate_; }
+
+    static bool IsFocused() { return focused_; }
+    // Delivers a focus change (from the window, or from the automation driver) to every listener.
+    static void NotifyFocus(bool gained);
+    static int AddFocusListener(std::function<void(bool)> listener);
+    // Listeners run once when the program quits (after the last frame).
+    static int AddQuitListener(std::function<void()> listener);
+    static void RemoveListener(int id);
+    static void NotifyQuit();
+
+    static void Quit() { quitRequested_ = true; }
+    static bool QuitRequested() { return quitRequested_; }
+    static void Reset();
+
+private:
+    static inline int targetFrameRate_ = 60;
+    static inline bool focused_ = true;
+    static inline bool quitRequested_ = false;
+    static inline int nextId_ = 1;
+    static inline std::map<int, std::function<void(bool)>> focusListeners_;
+    static inline std::map<int, std::function<void()>> quitListeners_;
+};
+
+} // namespace gc

@@ -1,0 +1,82 @@
+#pragma once
+// Behaviour attached to a node. The hooks follow the object's life:
+//   Awake    once, when the component first exists on an active node;
+//   OnEnable each time it becomes enabled on an active node;
+//   Start    once, before its first frame;
+//   Update / LateUpdate / FixedUpdate while enabled on an active node;
+//   OnDisable when it is disabled, its node deactivated, or before it is destroyed;
+//   OnDestroy once, at the end of the frame in which it (or its node) was destroyed.
+// Routines started by a component stop when its node is deactivated or it is destroyed.
+#include "platform/Object.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+namespace gc {
+
+class Node;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    Node* node() const { return node_; }
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    const std::string& TypeName() const { return typeName_; }
+
+    template <class T>
+    T* Get() const;
+
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    // Removes this component at the end of the frame.
+    void Destroy();
+
+    // Field values from a template ("scene values"); unknown fields are ignored.
+    virtual void Load(const nlohmann::json& fields);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Engine bookkeeping (called by Node and Engine only).
+    struct Lifecycle {
+        bool awoken = false;
+        bool enabledCalled = false;
+        bool started = false;
+        bool destroyedCalled = false;
+        std::size_t engineIndex = 0;
+    };
+    Lifecycle& lifecycle() { return life_; }
+    void Attach(Node* node, std::string typeName);
+
+protected:
+    Component() = default;
+
+private:
+    friend class Node;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    std::string typeName_;
+    Lifecycle life_;
+};
+
+} // namespace gc
+
+#include "platform/Node.h"
+
+template <class T>
+T* gc::Component::Get() const {
+    return node_ ? node_->Get<T>() : nullptr;
+}

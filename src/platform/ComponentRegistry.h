@@ -1,0 +1,35 @@
+#pragma once
+// Creates components by their registered type name, as templates name them.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+namespace gc {
+
+class Component;
+
+class ComponentRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<Component>()>;
+
+    template <class T>
+    static void Register(const std::string& name) {
+        Add(name, typeid(T), [] { return std::unique_ptr<Component>(new T()); });
+    }
+    static void Add(const std::string& name, std::type_index type, Factory factory);
+    static std::unique_ptr<Component> Create(const std::string& name);
+    static bool Has(const std::string& name);
+    // The registered name of a type, or its plain class name when it is not registered.
+    static std::string NameOf(std::type_index type);
+
+private:
+    struct Tables {
+        std::map<std::string, Factory> byName;
+        std::map<std::type_index, std::string> names;
+    };
+    static Tables& tables();
+};
+
+} // namespace gc

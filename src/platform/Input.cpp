@@ -1,0 +1,18 @@
+#include "platform/Input.h"
+
+namespace gc {
+
+void Input::Push(PointerEvent e) {
+    events_.push_back(e);
+    position_ = e.position;
+    if (e.type == PointerEvent::Type::Down) down_ = true;
+    if (e.type == PointerEvent::Type::Up) down_ = false;
+}
+
+void Input::Reset() {
+    events_.clear();
+    down_ = false;
+    position_ = {};
+}
+
+} // namespace gc

@@ -1,0 +1,322 @@
+#include "platform/Node.h"
+
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/Scene.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace gc {
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+// 2x3 affine matrix [a c tx; b d ty] as {a, b, c, d, tx, ty}.
+void Compose(float out[6], const float p[6], Vec3 pos, float rotDeg, Vec2 scale) {
+    const float cs = std::cos(rotDeg * kDegToRad), sn = std::sin(rotDeg * kDegToRad);
+    const float l[6] = {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, pos.x, pos.y};
+    out[0] = p[0] * l[0] + p[2] * l[1];
+    out[1] = p[1] * l[0] + p[3] * l[1];
+    out[2] = p[0] * l[2] + p[2] * l[3];
+    out[3] = p[1] * l[2] + p[3] * l[3];
+    out[4] = p[0] * l[4] + p[2] * l[5] + p[4];
+    out[5] = p[1] * l[4] + p[3] * l[5] + p[5];
+}
+
+} // namespace
+
+Node::Node(std::string name) : name_(std::move(name)), nameHash_(std::hash<std::string>{}(name_)) {}
+
+bool Node::IsLive(const Component* c) { return !c->IsDestroying(); }
+
+Node::~Node() {
+    // Children and components are plain members; their slots are released as they go.
+    components_.clear();
+    children_.clear();
+}
+
+Node* Node::Create(std::string name, Node* parent) {
+    std::unique_ptr<Node> node(new Node(std::move(name)));
+    Node* raw = node.get();
+    if (parent) {
+        parent->AdoptChild(std::move(node));
+    } else {
+        Engine::Inst().Scenes().ActiveScene().AddRoot(std::move(node));
+    }
+    return raw;
+}
+
+std::unique_ptr<Node> Node::CreateDetached(std::string name) {
+    std::unique_ptr<Node> node(new Node(std::move(name)));
+    node->activeInHierarchy_ = false;
+    return node;
+}
+
+void Node::SetName(std::string name) {
+    name_ = std::move(name);
+    nameHash_ = std::hash<std::string>{}(name_);
+}
+
+Scene* Node::GetScene() const {
+    const Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return n->scene_;
+}
+
+void Node::AssertChildrenUnlocked() const {
+    if (walkDepth_ > 0) Log::Error("child list of \"" + name_ + "\" changed while it was walked");
+}
+
+void Node::AdoptChild(std::unique_ptr<Node> child, int index) {
+    AssertChildrenUnlocked();
+    child->parent_ = this;
+    child->scene_ = nullptr;
+    child->RefreshActiveInHierarchy(activeInHierarchy_);
+    if (index < 0 || index >= static_cast<int>(children_.size())) {
+        children_.push_back(std::move(child));
+    } else {
+        children_.insert(children_.begin() + index, std::move(child));
+    }
+}
+
+std::unique_ptr<Node> Node::DetachChild(Node* child) {
+    AssertChildrenUnlocked();
+    for (auto it = children_.begin(); it != children_.end(); ++it) {
+        if (it->get() == child) {
+            std::unique_ptr<Node> owned = std::move(*it);
+            children_.erase(it);
+            owned->parent_ = nullptr;
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+void Node::SetParent(Node* parent, bool worldPositionStays) {
+    if (parent == parent_ && (parent || scene_)) return;
+    for (Node* p = parent; p; p = p->parent_)
+        if (p == this) {
+            Log::Error("a node cannot become a child of its own descendant: " + name_);
+            return;
+        }
+    const Vec3 worldPos = Position();
+    const float worldRot = Rotation();
+    const bool wasActive = activeInHierarchy_;
+    std::unique_ptr<Node> self;
+    Scene* scene = GetScene();
+    if (parent_) {
+        self = parent_->DetachChild(this);
+    } else if (scene) {
+        self = scene->DetachRoot(this);
+    }
+    if (!self) return;
+    if (parent) {
+        parent->AdoptChild(std::move(self));
+    } else {
+        (scene ? *scene : Engine::Inst().Scenes().ActiveScene()).AddRoot(std::move(self));
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+    }
+    if (wasActive && !activeInHierarchy_) {
+        activeInHierarchy_ = true; // run the hooks as the subtree leaves the active tree
+        NotifyDeactivated();
+        RefreshActiveInHierarchy(false);
+    } else if (!wasActive && activeInHierarchy_) {
+        NotifyActivated();
+    }
+}
+
+int Node::SiblingIndex() const {
+    if (parent_) {
+        for (std::size_t i = 0; i < parent_->children_.size(); ++i)
+            if (parent_->children_[i].get() == this) return static_cast<int>(i);
+        return -1;
+    }
+    if (Scene* s = scene_) return s->RootIndex(this);
+    return -1;
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!parent_) {
+        if (scene_) scene_->MoveRoot(this, index);
+        return;
+    }
+    Node* p = parent_;
+    if (auto owned = p->DetachChild(this)) p->AdoptChild(std::move(owned), index);
+}
+
+Node* Node::Find(std::string_view path) const {
+    const Node* n = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const std::size_t h = std::hash<std::string_view>{}(part);
+        const Node* next = nullptr;
+        for (auto& c : n->children_)
+            if (c->nameHash_ == h && c->name_ == part && !c->IsDestroying()) {
+                next = c.get();
+                break;
+            }
+        if (!next) return nullptr;
+        n = next;
+    }
+    return const_cast<Node*>(n);
+}
+
+std::string Node::Path() const {
+    std::string p = name_;
+    for (const Node* n = parent_; n; n = n->parent_) p = n->name_ + "/" + p;
+    return p;
+}
+
+void Node::RefreshActiveInHierarchy(bool parentActive) {
+    activeInHierarchy_ = parentActive && activeSelf_;
+    for (auto& c : children_) c->RefreshActiveInHierarchy(activeInHierarchy_);
+}
+
+void Node::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    // A root is active only inside a scene; a detached tree stays asleep until it joins one.
+    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr;
+    const bool was = activeInHierarchy_;
+    activeSelf_ = active;
+    const bool now = parentActive && active;
+    if (was == now) return;
+    if (now) {
+        RefreshActiveInHierarchy(parentActive);
+        NotifyActivated();
+    } else {
+        NotifyDeactivated();
+        RefreshActiveInHierarchy(parentActive);
+    }
+}
+
+void Node::NotifyActivated() {
+    if (!activeInHierarchy_ || IsDestroying()) return;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->IsDestroying()) continue;
+        if (!c->life_.awoken) {
+            c->life_.awoken = true;
+            c->Awake();
+        }
+        if (c->enabled_ && !c->life_.enabledCalled && activeInHierarchy_) {
+            c->life_.enabledCalled = true;
+            c->OnEnable();
+        }
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyActivated();
+}
+
+void Node::NotifyDeactivated() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->life_.enabledCalled) {
+            c->life_.enabledCalled = false;
+            c->OnDisable();
+        }
+        RoutineScheduler::Inst().StopOwnedBy(c);
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyDeactivated();
+}
+
+void Node::RunDestroyHooks() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        RoutineScheduler::Inst().StopOwnedBy(c);
+        if (!c->life_.destroyedCalled && c->life_.awoken) {
+            c->life_.destroyedCalled = true;
+            c->OnDestroy();
+        }
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RunDestroyHooks();
+}
+
+Component* Node::AddComponent(std::unique_ptr<Component> component, std::string typeName) {
+    Component* raw = component.get();
+    raw->Attach(this, std::move(typeName));
+    components_.push_back(std::move(component));
+    Engine::Inst().RegisterComponent(raw);
+    if (activeInHierarchy_ && !IsDestroying()) {
+        raw->life_.awoken = true;
+        raw->Awake();
+        if (raw->enabled_ && activeInHierarchy_ && !raw->IsDestroying()) {
+            raw->life_.enabledCalled = true;
+            raw->OnEnable();
+        }
+    }
+    return raw;
+}
+
+void Node::RemoveDestroyedComponents() {
+    std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return c->IsDestroying(); });
+}
+
+void Node::Destroy() {
+    if (IsDestroying()) return;
+    std::function<void(Node*)> mark = [&](Node* n) {
+        n->destroying_ = true;
+        for (auto& c : n->children_) mark(c.get());
+    };
+    mark(this);
+    Engine::Inst().ScheduleDestroy(this);
+}
+
+float Node::WorldMatrix(float m[6]) const {
+    float parentM[6] = {1, 0, 0, 1, 0, 0};
+    float depth = 0;
+    if (parent_) depth = parent_->WorldMatrix(parentM);
+    Compose(m, parentM, localPosition_, localRotation_, localScale_);
+    return depth + localPosition_.z;
+}
+
+Vec3 Node::Position() const {
+    float m[6];
+    const float z = WorldMatrix(m);
+    return {m[4], m[5], z};
+}
+
+Vec3 Node::TransformPoint(Vec3 local) const {
+    float m[6];
+    const float z = WorldMatrix(m);
+    return {m[0] * local.x + m[2] * local.y + m[4], m[1] * local.x + m[3] * local.y + m[5], z + local.z};
+}
+
+Vec3 Node::InverseTransformPoint(Vec3 world) const {
+    float m[6];
+    const float z = WorldMatrix(m);
+    const float det = m[0] * m[3] - m[2] * m[1];
+    if (std::fabs(det) < 1e-12f) return {0, 0, world.z - z};
+    const float dx = world.x - m[4], dy = world.y - m[5];
+    return {(m[3] * dx - m[2] * dy) / det, (-m[1] * dx + m[0] * dy) / det, world.z - z};
+}
+
+void Node::SetPosition(Vec3 world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+float Node::Rotation() const {
+    float r = localRotation_;
+    for (const Node* n = parent_; n; n = n->parent_) r += n->localRotation_;
+    return r;
+}
+
+void Node::SetRotation(float worldDegrees) {
+    localRotation_ = worldDegrees - (parent_ ? parent_->Rotation() : 0.0f);
+}
+
+Vec2 Node::LossyScale() const {
+    Vec2 s = localScale_;
+    for (const Node* n = parent_; n; n = n->parent_) s = {s.x * n->localScale_.x, s.y * n->localScale_.y};
+    return s;
+}
+
+} // namespace gc

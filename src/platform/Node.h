@@ -1,0 +1,166 @@
+#pragma once
+// A scene object: a name, a parent, ordered children, an active flag, a layer, a 2D transform
+// with depth, and components. Children are found by slash-separated paths ("Root/List/Num").
+#include "platform/ComponentRegistry.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+#include "platform/Ref.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace gc {
+
+class Component;
+class Scene;
+
+class Node final : public Object {
+public:
+    // A new node under parent, or a new root of the active scene when parent is null.
+    static Node* Create(std::string name, Node* parent = nullptr);
+    // A node in no scene; its components wake only once it joins an active tree.
+    static std::unique_ptr<Node> CreateDetached(std::string name);
+    ~Node() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name);
+    Scene* GetScene() const;
+    Node* Parent() const { return parent_; }
+    // Moves the node under another parent (null: a root of its scene), keeping its world
+    // position when worldPositionStays is set.
+    void SetParent(Node* parent, bool worldPositionStays = false);
+    std::size_t ChildCount() const { return children_.size(); }
+    Node* Child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(1 << 30)); }
+    // The descendant at a slash-separated path of child names, or null.
+    Node* Find(std::string_view path) const;
+    // "Parent/Child" path from the scene root down to this node.
+    std::string Path() const;
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+    // Transform. Positions carry a depth z; rotation is degrees about the view axis.
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    float LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec2 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec2 s) { localScale_ = s; }
+    Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    float Rotation() const;
+    void SetRotation(float worldDegrees);
+    Vec2 LossyScale() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // Components.
+    template <class T, class... Args>
+    T* Add(Args&&... args);
+    // Adds a component made elsewhere (the template loader creates them by type name).
+    Component* AddComponent(std::unique_ptr<Component> component, std::string typeName);
+    template <class T>
+    T* Get() const;
+    template <class T>
+    T* GetInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetInParent() const;
+    std::size_t ComponentCount() const { return components_.size(); }
+    Component* ComponentAt(std::size_t i) const { return components_[i].get(); }
+
+    // Destroys the node, its children and components at the end of the frame.
+    void Destroy();
+
+    // Engine side.
+    void RemoveDestroyedComponents();
+    std::unique_ptr<Node> DetachChild(Node* child);
+    void AdoptChild(std::unique_ptr<Node> child, int index = -1);
+    void SetSceneRoot(Scene* scene) { scene_ = scene; }
+    // Runs the activation hooks of every component in the subtree that is now active.
+    void NotifyActivated();
+    // Runs the deactivation hooks of every component in the subtree.
+    void NotifyDeactivated();
+    void RunDestroyHooks();
+
+private:
+    explicit Node(std::string name);
+    static bool IsLive(const Component* c);
+    void RefreshActiveInHierarchy(bool parentActive);
+    float WorldMatrix(float m[6]) const;
+    void AssertChildrenUnlocked() const;
+
+    std::string name_;
+    std::size_t nameHash_ = 0;
+    Node* parent_ = nullptr;
+    Scene* scene_ = nullptr; // set on roots only
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    int layer_ = 0;
+    std::string tag_;
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    Vec2 localScale_{1, 1};
+    mutable int walkDepth_ = 0; // > 0 while the child list is being walked
+    friend class ChildWalkGuard;
+    friend class Scene;
+};
+
+// Keeps a node's child list from changing while it is walked; a change meanwhile is a bug
+// and is refused with an error in the log.
+class ChildWalkGuard {
+public:
+    explicit ChildWalkGuard(const Node* node) : node_(node) { ++node_->walkDepth_; }
+    ~ChildWalkGuard() { --node_->walkDepth_; }
+    ChildWalkGuard(const ChildWalkGuard&) = delete;
+    ChildWalkGuard& operator=(const ChildWalkGuard&) = delete;
+
+private:
+    const Node* node_;
+};
+
+template <class T, class... Args>
+T* Node::Add(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    AddComponent(std::move(c), ComponentRegistry::NameOf(typeid(T)));
+    return raw;
+}
+
+template <class T>
+T* Node::Get() const {
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+T* Node::GetInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* t = Get<T>()) return t;
+    for (auto& child : children_)
+        if (auto* t = child->GetInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+T* Node::GetInParent() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (auto* t = n->Get<T>()) return t;
+    return nullptr;
+}
+
+} // namespace gc

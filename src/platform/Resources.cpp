@@ -1,0 +1,243 @@
+#include "platform/Resources.h"
+
+#include "platform/Component.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Paths.h"
+#include "platform/Scene.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace gc {
+namespace {
+
+using nlohmann::json;
+
+std::map<std::string, json>& Cache() {
+    static std::map<std::string, json> cache;
+    return cache;
+}
+
+// Template nesting deeper than this is taken for a template that places itself.
+constexpr int kMaxTemplateDepth = 16;
+
+bool ReadVec(const json& j, const char* key, float* out, std::size_t n, const std::string& where,
+             std::string& error) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_array() || it->size() < n - (n == 3 ? 1 : 0) || it->size() > n) {
+        error = where + "." + key + ": expected an array of " + std::to_string(n) + " numbers";
+        return false;
+    }
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        if (!(*it)[i].is_number()) {
+            error = where + "." + key + "[" + std::to_string(i) + "]: not a number";
+            return false;
+        }
+        out[i] = (*it)[i].get<float>();
+    }
+    return true;
+}
+
+std::unique_ptr<Node> BuildNode(const json& spec, const std::string& where, std::string& error, int depth);
+
+// Applies the node keys (name, active, layer, tag, transform) found in spec.
+bool ApplyNodeKeys(Node& node, const json& spec, const std::string& where, std::string& error) {
+    if (auto it = spec.find("name"); it != spec.end()) {
+        if (!it->is_string()) {
+            error = where + ".name: not a text";
+            return false;
+        }
+        node.SetName(it->get<std::string>());
+    }
+    if (auto it = spec.find("layer"); it != spec.end()) {
+        if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 31) {
+            error = where + ".layer: expected a layer number 0 to 31";
+            return false;
+        }
+        node.SetLayer(it->get<int>());
+    }
+    if (auto it = spec.find("tag"); it != spec.end() && it->is_string()) node.SetTag(it->get<std::string>());
+    Vec3 p = node.LocalPosition();
+    float pos[3] = {p.x, p.y, p.z};
+    float scale[2] = {node.LocalScale().x, node.LocalScale().y};
+    if (!ReadVec(spec, "pos", pos, 3, where, error) || !ReadVec(spec, "scale", scale, 2, where, error)) return false;
+    node.SetLocalPosition({pos[0], pos[1], pos[2]});
+    node.SetLocalScale({scale[0], scale[1]});
+    if (auto it = spec.find("rot"); it != spec.end()) {
+        if (!it->is_number()) {
+            error = where + ".rot: not a number";
+            return false;
+        }
+        node.SetLocalRotation(it->get<float>());
+    }
+    if (auto it = spec.find("active"); it != spec.end()) {
+        if (!it->is_boolean()) {
+            error = where + ".active: expected true or false";
+            return false;
+        }
+        node.SetActive(it->get<bool>());
+    }
+    return true;
+}
+
+std::unique_ptr<Node> BuildFromTemplate(const std::string& path, const std::string& where, std::string& error,
+                                        int depth) {
+    if (depth > kMaxTemplateDepth) {
+        error = where + ": templates nest too deeply (does \"" + path + "\" place itself?)";
+        return nullptr;
+    }
+    if (!Paths::IsSafeResourcePath(path)) {
+        error = where + ": bad resource path \"" + path + "\"";
+        return nullptr;
+    }
+    std::string loadError;
+    const json* doc = Resources::LoadJson("templates/" + path + ".json", &loadError);
+    if (!doc) {
+        error = where + ": " + loadError;
+        return nullptr;
+    }
+    return BuildNode(*doc, path, error, depth + 1);
+}
+
+std::unique_ptr<Node> BuildNode(const json& spec, const std::string& where, std::string& error, int depth) {
+    if (!spec.is_object()) {
+        error = where + ": a node must be an object";
+        return nullptr;
+    }
+    std::unique_ptr<Node> node;
+    if (auto t = spec.find("template"); t != spec.end()) {
+        if (!t->is_string()) {
+            error = where + ".template: not a text";
+            return nullptr;
+        }
+        node = BuildFromTemplate(t->get<std::string>(), where, error, depth);
+        if (!node) return nullptr;
+    } else {
+        node = Node::CreateDetached("Node");
+    }
+    if (!ApplyNodeKeys(*node, spec, where, error)) return nullptr;
+
+    if (auto comps = spec.find("components"); comps != spec.end()) {
+        if (!comps->is_array()) {
+            error = where + ".components: expected an array";
+            return nullptr;
+        }
+        for (std::size_t i = 0; i < comps->size(); ++i) {
+            const json& c = (*comps)[i];
+            const std::string cw = where + ".components[" + std::to_string(i) + "]";
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+                error = cw + ": a component needs a \"type\" text";
+                return nullptr;
+            }
+            const std::string type = c["type"].get<std::string>();
+            auto comp = ComponentRegistry::Create(type);
+            if (!comp) {
+                error = cw + ": unknown component type \"" + type + "\"";
+                return nullptr;
+            }
+            if (auto en = c.find("enabled"); en != c.end() && en->is_boolean()) comp->SetEnabled(en->get<bool>());
+            comp->Load(c);
+            node->AddComponent(std::move(comp), type);
+        }
+    }
+    if (auto kids = spec.find("children"); kids != spec.end()) {
+        if (!kids->is_array()) {
+            error = where + ".children: expected an array";
+            return nullptr;
+        }
+        for (std::size_t i = 0; i < kids->size(); ++i) {
+            auto child = BuildNode((*kids)[i], where + ".children[" + std::to_string(i) + "]", error, depth);
+            if (!child) return nullptr;
+            node->AdoptChild(std::move(child));
+        }
+    }
+    return node;
+}
+
+} // namespace
+
+const json* Resources::LoadJson(const std::string& file, std::string* error) {
+    auto& cache = Cache();
+    if (auto it = cache.find(file); it != cache.end()) return &it->second;
+    const std::string full = Paths::AssetsDir() + "/" + file;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        if (error) *error = "missing asset " + full;
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    json doc = json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded()) {
+        if (error) *error = "damaged asset " + full + " (not valid JSON)";
+        return nullptr;
+    }
+    return &cache.emplace(file, std::move(doc)).first->second;
+}
+
+std::unique_ptr<Node> Resources::Build(const json& spec, const std::string& where, std::string& error) {
+    return BuildNode(spec, where, error, 0);
+}
+
+bool Resources::HasTemplate(const std::string& path) {
+    return Paths::IsSafeResourcePath(path) && LoadJson("templates/" + path + ".json") != nullptr;
+}
+
+Node* Resources::Instantiate(const std::string& path, Node* parent) {
+    std::string error;
+    auto node = BuildFromTemplate(path, "template \"" + path + "\"", error, 0);
+    if (!node) {
+        Log::Error(error);
+        return nullptr;
+    }
+    Node* raw = node.get();
+    if (parent) {
+        parent->AdoptChild(std::move(node));
+    } else {
+        Engine::Inst().Scenes().ActiveScene().AddRoot(std::move(node));
+    }
+    raw->NotifyActivated();
+    return raw;
+}
+
+bool Resources::HasScene(const std::string& name) {
+    return Paths::IsSafeResourcePath(name) && LoadJson("scenes/" + name + ".json") != nullptr;
+}
+
+bool Resources::LoadScene(const std::string& name, Scene& scene, std::string& error, bool activate) {
+    if (!Paths::IsSafeResourcePath(name)) {
+        error = "bad scene name \"" + name + "\"";
+        return false;
+    }
+    const json* doc = LoadJson("scenes/" + name + ".json", &error);
+    if (!doc) return false;
+    auto roots = doc->find("roots");
+    if (!doc->is_object() || roots == doc->end() || !roots->is_array()) {
+        error = "scene " + name + ": expected {\"roots\": [...]}";
+        return false;
+    }
+    std::vector<std::unique_ptr<Node>> built;
+    for (std::size_t i = 0; i < roots->size(); ++i) {
+        auto node = Build((*roots)[i], "scene " + name + ".roots[" + std::to_string(i) + "]", error);
+        if (!node) return false;
+        built.push_back(std::move(node));
+    }
+    if (!activate) return true;
+    std::vector<Node*> added;
+    for (auto& n : built) {
+        added.push_back(n.get());
+        scene.AddRoot(std::move(n));
+    }
+    for (Node* n : added) n->NotifyActivated();
+    return true;
+}
+
+void Resources::ClearCache() { Cache().clear(); }
+
+} // namespace gc

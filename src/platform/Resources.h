@@ -1,0 +1,38 @@
+#pragma once
+// Data assets by resource path. Object templates live in assets/templates/<path>.json,
+// scenes in assets/scenes/<name>.json, other data documents in assets/<file>.
+//
+// A node in a template or scene:
+//   {"name": "Seat", "active": true, "layer": 19, "tag": "", "pos": [x, y, z], "rot": deg,
+//    "scale": [sx, sy], "components": [{"type": "GameSeat", "enabled": true, ...fields}],
+//    "children": [ ...nodes ]}
+// or {"template": "Gear/LevelGear", ...} to place a copy of another template; the keys given
+// beside "template" replace the copy's name, active flag, layer and transform.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace gc {
+
+class Node;
+class Scene;
+
+class Resources {
+public:
+    // The parsed document at assets/<file>, cached; null with a message in error when it is
+    // missing or damaged.
+    static const nlohmann::json* LoadJson(const std::string& file, std::string* error = nullptr);
+    // A new copy of the template at the resource path, under parent (null: a root of the
+    // active scene). Null, with an error in the log, when the template is missing or damaged.
+    static Node* Instantiate(const std::string& path, Node* parent = nullptr);
+    static bool HasTemplate(const std::string& path);
+    // Builds a node tree from its description without adding it to any scene.
+    static std::unique_ptr<Node> Build(const nlohmann::json& spec, const std::string& where, std::string& error);
+    // Fills the scene from assets/scenes/<name>.json; with activate false its components
+    // are created but not woken (a trial build).
+    static bool LoadScene(const std::string& name, Scene& scene, std::string& error, bool activate = true);
+    static bool HasScene(const std::string& name);
+    static void ClearCache();
+};
+
+} // namespace gc

@@ -1,0 +1,117 @@
+#include "platform/RoutineScheduler.h"
+
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/Time.h"
+
+#include <algorithm>
+
+namespace gc {
+namespace {
+// Float steps of game time add up with small errors; a wait counts as over within this margin.
+constexpr double kTimeEpsilon = 1e-6;
+} // namespace
+
+void RoutineTask::Suspend(std::coroutine_handle<> h, WaitKind k, double at) {
+    current = h;
+    kind = k;
+    wakeAt = at;
+    until = nullptr;
+    suspendedFrame = Time::frameCount();
+}
+
+RoutineScheduler& RoutineScheduler::Inst() { return Engine::Inst().Routines(); }
+
+RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
+    if (!routine.Valid()) return {};
+    auto task = std::make_unique<RoutineTask>();
+    task->id = nextId_++;
+    if (nextId_ == 0) nextId_ = 1;
+    task->root = routine.Release();
+    task->current = task->root;
+    task->ownerKey = owner;
+    task->owner = owner;
+    task->suspendedFrame = Time::frameCount();
+    task->root.promise().task = task.get();
+    RoutineTask* t = task.get();
+    tasks_.push_back(std::move(task));
+    const RoutineId id{t->id};
+    t->running = true;
+    t->root.resume();
+    t->running = false;
+    if (t->done || t->stopped) Finish(*t);
+    return id;
+}
+
+RoutineTask* RoutineScheduler::Find(RoutineId id) const {
+    for (auto& t : tasks_)
+        if (t->id == id.value && t->root) return t.get();
+    return nullptr;
+}
+
+void RoutineScheduler::Finish(RoutineTask& task) {
+    if (task.running) {
+        task.stopped = true; // destroyed once its current step returns
+        return;
+    }
+    if (task.root) {
+        auto root = task.root;
+        task.root = {};
+        task.current = {};
+        task.until = nullptr;
+        root.destroy();
+    }
+}
+
+void RoutineScheduler::Stop(RoutineId id) {
+    if (auto* t = Find(id)) Finish(*t);
+}
+
+void RoutineScheduler::StopOwnedBy(const Component* owner) {
+    for (std::size_t i = 0; i < tasks_.size(); ++i)
+        if (tasks_[i]->root && tasks_[i]->ownerKey == owner) Finish(*tasks_[i]);
+}
+
+bool RoutineScheduler::IsRunning(RoutineId id) const {
+    auto* t = Find(id);
+    return t && !t->done && !t->stopped;
+}
+
+void RoutineScheduler::Step() {
+    const long long frame = Time::frameCount();
+    // Routines started during this step are appended and wait for a later frame.
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        RoutineTask* t = tasks_[i].get();
+        if (!t->root || t->done || t->stopped) continue;
+        if (t->ownerKey && !t->owner) { // the owner was destroyed
+            Finish(*t);
+            continue;
+        }
+        if (frame <= t->suspendedFrame) continue;
+        bool ready = false;
+        switch (t->kind) {
+        case RoutineTask::WaitKind::Frame: ready = true; break;
+        case RoutineTask::WaitKind::GameTime: ready = Time::time() + kTimeEpsilon >= t->wakeAt; break;
+        case RoutineTask::WaitKind::RealTime: ready = Time::unscaledTime() + kTimeEpsilon >= t->wakeAt; break;
+        case RoutineTask::WaitKind::Until: ready = !t->until || t->until(); break;
+        }
+        if (!ready || t->stopped || !t->root) continue;
+        t->running = true;
+        t->current.resume();
+        t->running = false;
+        if (t->done || t->stopped) Finish(*t);
+    }
+    std::erase_if(tasks_, [](const std::unique_ptr<RoutineTask>& t) { return !t->root; });
+}
+
+void RoutineScheduler::StopAll() {
+    for (auto& t : tasks_) Finish(*t);
+    std::erase_if(tasks_, [](const std::unique_ptr<RoutineTask>& t) { return !t->root; });
+}
+
+std::size_t RoutineScheduler::Count() const {
+    return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(),
+                                                  [](const auto& t) { return t->root && !t->done; }));
+}
+
+} // namespace gc

@@ -1,0 +1,56 @@
+#pragma once
+// Runs every started routine once per frame, after the per-frame hooks.
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+#include <memory>
+#include <vector>
+
+namespace gc {
+
+class Component;
+
+// The state of one started routine (and of the routines it awaits).
+class RoutineTask {
+public:
+    enum class WaitKind { Frame, GameTime, RealTime, Until };
+
+    std::uint32_t id = 0;
+    Routine::Handle root;
+    std::coroutine_handle<> current; // the innermost suspended routine
+    const Component* ownerKey = nullptr;
+    Ref<Component> owner;
+    WaitKind kind = WaitKind::Frame;
+    double wakeAt = 0;
+    std::function<bool()> until;
+    long long suspendedFrame = 0;
+    bool done = false;
+    bool stopped = false;
+    bool running = false;
+
+    void Suspend(std::coroutine_handle<> h, WaitKind k, double at);
+};
+
+class RoutineScheduler {
+public:
+    static RoutineScheduler& Inst();
+
+    // Starts the routine at once (it runs to its first wait). owner may be null for engine work.
+    RoutineId Start(Component* owner, Routine routine);
+    void Stop(RoutineId id);
+    void StopOwnedBy(const Component* owner);
+    bool IsRunning(RoutineId id) const;
+    // Resumes every routine whose wait is over. Called once per frame by the engine.
+    void Step();
+    void StopAll();
+    std::size_t Count() const;
+
+private:
+    RoutineTask* Find(RoutineId id) const;
+    void Finish(RoutineTask& task);
+
+    std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    std::uint32_t nextId_ = 1;
+};
+
+} // namespace gc

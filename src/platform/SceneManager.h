@@ -1,0 +1,52 @@
+#pragma once
+// The loaded scenes: the active one, replaced whole by a scene load, and the scene of objects
+// that survive scene loads.
+#include "platform/Node.h"
+#include "platform/Scene.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace gc {
+
+class SceneManager {
+public:
+    SceneManager();
+
+    Scene& ActiveScene() { return *active_; }
+    Scene& PersistentScene() { return *persistent_; }
+    // Asks for a single-mode load of the named scene; it happens at the end of the frame.
+    // False (and an error in the log) when no such scene exists; the current scene stays.
+    bool LoadScene(const std::string& name);
+    bool HasPendingLoad() const { return pending_.has_value(); }
+    // Performs a requested load (the engine calls it at the end of the frame).
+    void ApplyPendingLoad();
+    // Keeps a root node (and its children) alive across scene loads.
+    void DontDestroyOnLoad(class Node* node);
+    // A node by path: "SceneName/Root/Child", or "Root/Child" naming a root in any loaded scene.
+    Node* FindPath(std::string_view path) const;
+    // The first component of type T on an active node of the loaded scenes, or null.
+    template <class T>
+    T* FindObjectOfType() const;
+    // Called after each completed load with the new scene's name.
+    void SetLoadedCallback(std::function<void(const std::string&)> cb) { loaded_ = std::move(cb); }
+    void Reset();
+
+private:
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::optional<std::string> pending_;
+    std::function<void(const std::string&)> loaded_;
+};
+
+template <class T>
+T* SceneManager::FindObjectOfType() const {
+    for (const Scene* scene : {active_.get(), persistent_.get()})
+        for (std::size_t i = 0; i < scene->RootCount(); ++i)
+            if (T* t = scene->Root(i)->template GetInChildren<T>()) return t;
+    return nullptr;
+}
+
+} // namespace gc

@@ -1,0 +1,14 @@
+#pragma once
+// The account service's object in the start scene. Until the account stand-in exists it
+// reports signed in as soon as it is started.
+#include "core/SceneService.h"
+#include "platform/Ref.h"
+
+class TapTapControl : public SceneService<TapTapControl, true> {
+public:
+    void Init();
+    bool IsInit() const { return isInit_; }
+
+private:
+    bool isInit_ = false;
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Base of every screen opened through UIRoot.
+#include "platform/Component.h"
+
+class BasePanel : public gc::Component {
+public:
+    virtual void Init() {}
+};

@@ -1,0 +1,26 @@
+#pragma once
+// A clean engine for each test: fresh time, scenes, routines, events and settings, the real
+// component types and assets, and helpers to run frames and read the log.
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+class TestWorld : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs n frames of 1/60 s.
+    void Frames(int n);
+    // Every log line written since the test began.
+    const std::vector<std::string>& LogLines() const { return lines_; }
+    bool Logged(const std::string& text) const;
+
+private:
+    std::vector<std::string> lines_;
+    int hook_ = 0;
+};
