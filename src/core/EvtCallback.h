@@ -32,7 +32,7 @@ public:
         return cb;
     }
     // Any callable, identified by an owner and a tag chosen by the caller (e.g. `this` and a
-    // small number), so the owner can remove it later.
+    // small number), so the owner can remove it later with Keyed(owner, tag, nullptr).
     static EvtCallback Keyed(const void* owner, int tag, std::function<void(const EvtParam&)> fn) {
         EvtCallback cb;
         cb.fn_ = std::move(fn);
@@ -45,8 +45,7 @@ public:
     explicit operator bool() const { return static_cast<bool>(fn_); }
     void operator()(const EvtParam& p) const { fn_(p); }
     bool operator==(const EvtCallback& o) const {
-        return target_ == o.target_ && keyed_ == o.keyed_ && method_ == o.method_ &&
-               static_cast<bool>(fn_) == static_cast<bool>(o.fn_);
+        return target_ == o.target_ && keyed_ == o.keyed_ && method_ == o.method_;
     }
 
 private:

@@ -124,12 +124,18 @@ void SceneExtension::Visit(gc::Node* t, const std::function<void(gc::Node*)>& ha
 
 std::string SceneExtension::NewNodeName(std::string_view name, std::span<const int> values) {
     std::string out(name);
-    for (int v : values) out += "|" + std::to_string(v);
+    for (int v : values) {
+        out += '|';
+        out += std::to_string(v);
+    }
     return out;
 }
 
 std::string SceneExtension::NewNodeName(std::string_view name, std::span<const std::string> values) {
     std::string out(name);
-    for (const auto& v : values) out += "|" + v;
+    for (const auto& v : values) {
+        out += '|';
+        out += v;
+    }
     return out;
 }

@@ -1,0 +1,101 @@
+#include "app/GameBinary.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::vector<nlohmann::json> Answers(const std::string& out) {
+    std::vector<nlohmann::json> answers;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
+    return answers;
+}
+
+TEST(GameApp, HeadlessRunWalksTheBootInOrderToTheWorkshop) {
+    GameBinary game;
+    const GameRun run = game.Run("--headless --frames 300 --seed 7 --save-dir " + game.SaveDir());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const char* order[] = {"UIRoot Add LoadPanel", "AudioControl Preloading", "LoadData", "LoadGameConfigurations",
+                           "TapTapControl Init",   "SDKManager Init",         "start",    "OfflineControl Init",
+                           "AudioControl Init",    "GameSupport Init",        "ReadyScene Start"};
+    std::size_t at = 0;
+    for (const char* step : order) {
+        const auto found = run.err.find(step, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << run.err;
+        at = found;
+    }
+    EXPECT_TRUE(run.out.empty()) << "the log must stay off standard output";
+}
+
+TEST(GameApp, DriverAnswersEveryRequestOnItsOwnLine) {
+    GameBinary game;
+    const std::string shot = game.SaveDir() + "/shot.png";
+    const std::string input = R"({"cmd":"wait","frames":10}
+{"cmd":"get","key":"scene"}
+{"cmd":"node","path":"ReadyScene/ReadyScene"}
+{"cmd":"node","path":"UIRoot/LoadPanel"}
+{"cmd":"node","path":"ReadyScene/Nothing"}
+not json
+{"cmd":"fly"}
+{"cmd":"set","key":"timeScale","value":2}
+{"cmd":"wait","seconds":1}
+{"cmd":"load","scene":"MainScene"}
+{"cmd":"get","key":"scene"}
+{"cmd":"tap","x":540,"y":1170}
+{"cmd":"drag","from":[100,100],"to":[500,900],"seconds":0.1}
+{"cmd":"click","path":"MainScene/MainScene"}
+{"cmd":"focus","gained":false}
+{"cmd":"screenshot","file":")" + shot + R"("}
+{"cmd":"quit"}
+{"cmd":"wait","frames":1}
+)";
+    const GameRun run = game.Run("--headless --drive --save-dir " + game.SaveDir(), input);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto a = Answers(run.out);
+    ASSERT_EQ(a.size(), 17u) << run.out; // nothing after quit
+    EXPECT_TRUE(a[0]["ok"]);
+    EXPECT_EQ(a[1]["value"], "ReadyScene");
+    EXPECT_TRUE(a[2]["active"]);
+    EXPECT_EQ(a[2]["screen"], nlohmann::json::array({540.0, 1170.0}));
+    EXPECT_TRUE(a[3]["ok"]);
+    EXPECT_FALSE(a[4]["ok"]);
+    EXPECT_EQ(a[5]["error"], "not a JSON object");
+    EXPECT_EQ(a[6]["error"], "unknown command \"fly\"");
+    EXPECT_TRUE(a[7]["ok"]);
+    EXPECT_TRUE(a[8]["ok"]);
+    EXPECT_LE(a[8]["frame"].get<int>() - a[0]["frame"].get<int>(), 31); // 1 s of game time at scale 2
+    EXPECT_EQ(a[9]["scene"], "MainScene");
+    EXPECT_EQ(a[10]["value"], "MainScene");
+    EXPECT_TRUE(a[11]["ok"]);
+    EXPECT_TRUE(a[12]["ok"]);
+    EXPECT_EQ(a[13]["error"], "no clickable widget at \"MainScene\"");
+    EXPECT_TRUE(a[14]["ok"]);
+    EXPECT_TRUE(a[15]["ok"]) << a[15];
+    EXPECT_TRUE(a[16]["ok"]);
+}
+
+TEST(GameApp, BadArgumentsGetTheUsageAndExitCodeTwo) {
+    GameBinary game;
+    for (const char* args : {"--frames -3", "--no-such-flag", "--frames many", "--settings /no/such/file"}) {
+        const GameRun run = game.Run(args);
+        EXPECT_EQ(run.exitCode, 2) << args;
+        EXPECT_NE(run.err.find("Usage"), std::string::npos) << args << "\n" << run.err;
+    }
+    const GameRun help = game.Run("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+TEST(GameApp, DamagedSettingsFileStopsWithAClearMessage) {
+    GameBinary game;
+    const std::string file = game.SaveDir() + "/settings.json";
+    std::ofstream(file) << "{ not json";
+    const GameRun run = game.Run("--headless --frames 1 --settings " + file + " --save-dir " + game.SaveDir());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("is damaged"), std::string::npos) << run.err;
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// Runs the built game binary for end-to-end tests: its own temporary save folder, the given
+// arguments and standard input; returns the exit code and what it printed.
+#include <string>
+
+struct GameRun {
+    int exitCode = -1;
+    std::string out; // standard output
+    std::string err; // standard error (the log)
+};
+
+class GameBinary {
+public:
+    GameBinary();
+    ~GameBinary();
+    GameBinary(const GameBinary&) = delete;
+    GameBinary& operator=(const GameBinary&) = delete;
+
+    const std::string& SaveDir() const { return saveDir_; }
+    // args are passed through the shell as written; tests pass only fixed words.
+    GameRun Run(const std::string& args, const std::string& input = "") const;
+
+private:
+    std::string saveDir_;
+};

@@ -1,0 +1,187 @@
+#include "TestWorld.h"
+
+#include "platform/Component.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Node.h"
+#include "platform/Ref.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class NodeTest : public TestWorld {};
+
+// Records its hooks into a shared list.
+struct Probe : gc::Component {
+    static inline std::vector<std::string>* calls = nullptr;
+    std::string tag = "probe";
+    float speed = 0;
+    void Load(const nlohmann::json& f) override {
+        tag = f.value("tag", tag);
+        speed = f.value("speed", speed);
+    }
+    void Note(const char* hook) {
+        if (calls) calls->push_back(tag + ":" + hook);
+    }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+TEST_F(NodeTest, FindWalksChildNamesAndPathsRoundTrip) {
+    gc::Node* root = gc::Node::Create("Root");
+    gc::Node* list = gc::Node::Create("List", root);
+    gc::Node* num = gc::Node::Create("Num", list);
+    EXPECT_EQ(root->Find("List/Num"), num);
+    EXPECT_EQ(root->Find("List/Missing"), nullptr);
+    EXPECT_EQ(num->Path(), "Root/List/Num");
+    EXPECT_EQ(gc::Engine::Inst().Scenes().FindPath("Empty/Root/List/Num"), num);
+    EXPECT_EQ(gc::Engine::Inst().Scenes().FindPath("Root/List"), list);
+}
+
+TEST_F(NodeTest, HandlesReadAsNoneOnceTheObjectIsDestroyed) {
+    gc::Node* n = gc::Node::Create("N");
+    auto* p = n->Add<Probe>();
+    gc::Ref<gc::Node> node = n;
+    gc::Ref<Probe> probe = p;
+    gc::Ref<gc::Component> base = probe;
+    n->Destroy();
+    EXPECT_TRUE(node); // deferred to the end of the frame
+    EXPECT_EQ(n->Get<Probe>(), p);
+    Frames(1);
+    EXPECT_FALSE(node);
+    EXPECT_FALSE(probe);
+    EXPECT_FALSE(base);
+    // A new object in the freed slot is not mistaken for the old one.
+    gc::Node* again = gc::Node::Create("Again");
+    EXPECT_FALSE(node);
+    EXPECT_TRUE(gc::Ref<gc::Node>(again));
+}
+
+TEST_F(NodeTest, HooksFollowTheObjectsLife) {
+    std::vector<std::string> calls;
+    Probe::calls = &calls;
+    gc::Node* n = gc::Node::Create("N");
+    n->Add<Probe>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"probe:Awake", "probe:OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(calls.back(), "probe:Start");
+    n->SetActive(false);
+    EXPECT_EQ(calls.back(), "probe:OnDisable");
+    n->SetActive(true);
+    EXPECT_EQ(calls.back(), "probe:OnEnable");
+    Frames(1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "probe:Start"), 1);
+    n->Destroy();
+    Frames(1);
+    EXPECT_EQ(calls[calls.size() - 2], "probe:OnDisable");
+    EXPECT_EQ(calls.back(), "probe:OnDestroy");
+    Probe::calls = nullptr;
+}
+
+TEST_F(NodeTest, WorldTransformsComposeThroughParents) {
+    gc::Node* p = gc::Node::Create("P");
+    p->SetLocalPosition({2, 1, 0.5f});
+    p->SetLocalRotation(90);
+    p->SetLocalScale({2, 2});
+    gc::Node* c = gc::Node::Create("C", p);
+    c->SetLocalPosition({1, 0, 1});
+    const gc::Vec3 w = c->Position();
+    EXPECT_NEAR(w.x, 2, 1e-5);
+    EXPECT_NEAR(w.y, 3, 1e-5);
+    EXPECT_NEAR(w.z, 1.5f, 1e-5);
+    c->SetPosition({0, 0, 0});
+    EXPECT_NEAR(c->Position().x, 0, 1e-5);
+    EXPECT_NEAR(c->Position().y, 0, 1e-5);
+    EXPECT_NEAR(c->Rotation(), 90, 1e-5);
+    // Reparenting with worldPositionStays keeps it in place.
+    gc::Node* other = gc::Node::Create("O");
+    other->SetLocalPosition({-5, 0, 0});
+    c->SetParent(other, true);
+    EXPECT_NEAR(c->Position().x, 0, 1e-5);
+    EXPECT_EQ(c->Parent(), other);
+}
+
+TEST_F(NodeTest, ChangingAChildListWhileWalkingItIsRefused) {
+    gc::Node* p = gc::Node::Create("P");
+    gc::Node::Create("A", p);
+    {
+        gc::ChildWalkGuard guard(p);
+        gc::Node::Create("B", p);
+    }
+    EXPECT_TRUE(Logged("changed while it was walked"));
+}
+
+TEST_F(NodeTest, TemplatesInstantiateWithComponentsFieldsAndNestedTemplates) {
+    gc::ComponentRegistry::Register<Probe>("Probe");
+    std::vector<std::string> calls;
+    Probe::calls = &calls;
+    const auto spec = nlohmann::json::parse(R"({
+        "name": "Gear", "layer": 18, "pos": [1, 2], "scale": [1.5, 1.5],
+        "components": [{"type": "Probe", "tag": "outer", "speed": 2.5}],
+        "children": [
+            {"name": "Icon", "active": false, "components": [{"type": "Probe", "tag": "icon"}]},
+            {"template": "Pool/Pool_OBJ", "name": "Pool", "pos": [0, -1, 0]}
+        ]})");
+    std::string error;
+    auto built = gc::Resources::Build(spec, "test", error);
+    ASSERT_TRUE(built) << error;
+    EXPECT_TRUE(calls.empty()); // nothing wakes before the tree joins a scene
+    gc::Node* gear = built.get();
+    gc::Engine::Inst().Scenes().ActiveScene().AddRoot(std::move(built));
+    gear->NotifyActivated();
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer:Awake", "outer:OnEnable"})); // the icon is inactive
+    EXPECT_EQ(gear->Layer(), 18);
+    EXPECT_FLOAT_EQ(gear->Get<Probe>()->speed, 2.5f);
+    EXPECT_EQ(gear->Find("Icon")->Get<Probe>()->tag, "icon");
+    ASSERT_NE(gear->Find("Pool"), nullptr);
+    EXPECT_FLOAT_EQ(gear->Find("Pool")->Position().y, 0.5f); // 2 - 1 × the parent's scale 1.5
+    Probe::calls = nullptr;
+}
+
+TEST_F(NodeTest, BadTemplatesGiveClearMessages) {
+    struct Case {
+        const char* spec;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"components": [{"type": "NoSuchThing"}]})", "unknown component type \"NoSuchThing\""},
+        {R"({"template": "../etc/passwd"})", "bad resource path"},
+        {R"({"template": "Missing/Thing"})", "missing asset"},
+        {R"({"layer": 40})", "layer number 0 to 31"},
+        {R"({"pos": ["a", 1]})", "not a number"},
+        {R"([1, 2])", "a node must be an object"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(gc::Resources::Build(nlohmann::json::parse(c.spec), "t", error)) << c.spec;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+    EXPECT_EQ(gc::Resources::Instantiate("Missing/Thing"), nullptr);
+    EXPECT_TRUE(Logged("missing asset"));
+}
+
+TEST_F(NodeTest, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
+    auto& scenes = gc::Engine::Inst().Scenes();
+    gc::Ref<gc::Node> kept = gc::Node::Create("Kept");
+    scenes.DontDestroyOnLoad(kept.Get());
+    gc::Ref<gc::Node> dropped = gc::Node::Create("Dropped");
+    ASSERT_TRUE(scenes.LoadScene("MainScene"));
+    Frames(1);
+    EXPECT_EQ(scenes.ActiveScene().Name(), "MainScene");
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(dropped);
+    EXPECT_NE(scenes.FindPath("MainScene/MainScene"), nullptr);
+    EXPECT_NE(scenes.FindPath("Kept"), nullptr);
+
+    EXPECT_FALSE(scenes.LoadScene("NoSuchScene"));
+    Frames(1);
+    EXPECT_EQ(scenes.ActiveScene().Name(), "MainScene");
+    EXPECT_TRUE(Logged("cannot load scene \"NoSuchScene\""));
+}
+
+} // namespace

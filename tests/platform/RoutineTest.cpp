@@ -1,0 +1,113 @@
+#include "TestWorld.h"
+
+#include "platform/Component.h"
+#include "platform/Node.h"
+#include "platform/Routine.h"
+
+namespace {
+
+class RoutineTest : public TestWorld {};
+
+struct Runner : gc::Component {};
+
+gc::Routine WaitThenMark(float seconds, bool real, int& mark) {
+    if (real) {
+        co_await gc::WaitReal{seconds};
+    } else {
+        co_await gc::Wait{seconds};
+    }
+    mark = static_cast<int>(gc::Time::frameCount());
+}
+
+// Frame on which a 1 s wait ends under each time scale (frames of 1/60 s).
+TEST_F(RoutineTest, GameTimeWaitsFollowTheTimeScale) {
+    struct Case {
+        float scale;
+        int expectedFrame; // -1: never within the test
+    };
+    for (const Case c : {Case{1, 60}, Case{2, 30}, Case{0, -1}}) {
+        gc::Engine::Inst().Shutdown();
+        gc::Time::Reset();
+        gc::Time::SetTimeScale(c.scale);
+        auto* r = gc::Node::Create("R")->Add<Runner>();
+        int game = -1, real = -1;
+        r->StartCoroutine(WaitThenMark(1.0f, false, game));
+        r->StartCoroutine(WaitThenMark(1.0f, true, real));
+        Frames(120);
+        EXPECT_EQ(game, c.expectedFrame) << "scale " << c.scale;
+        EXPECT_EQ(real, 60) << "real time ignores scale " << c.scale;
+    }
+}
+
+TEST_F(RoutineTest, RunsAtOnceUntilItsFirstWaitAndNestedRoutinesRunInline) {
+    auto* r = gc::Node::Create("R")->Add<Runner>();
+    std::vector<std::string> steps;
+    auto inner = [&]() -> gc::Routine {
+        steps.push_back("inner start");
+        co_await gc::NextFrame{};
+        steps.push_back("inner end");
+    };
+    auto outer = [&]() -> gc::Routine {
+        steps.push_back("outer start");
+        co_await inner();
+        steps.push_back("outer end");
+        bool flag = false;
+        gc::Node* n = r->node();
+        co_await gc::WaitUntil{[n, &flag] { return flag = !n->Name().empty(); }};
+        steps.push_back(flag ? "until" : "?");
+    };
+    r->StartCoroutine(outer());
+    EXPECT_EQ(steps, (std::vector<std::string>{"outer start", "inner start"}));
+    Frames(1);
+    EXPECT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[3], "outer end");
+    Frames(1);
+    EXPECT_EQ(steps.back(), "until");
+}
+
+TEST_F(RoutineTest, StopsWithItsOwner) {
+    int ticks = 0;
+    auto loop = [&]() -> gc::Routine {
+        for (;;) {
+            ++ticks;
+            co_await gc::NextFrame{};
+        }
+    };
+    gc::Node* parent = gc::Node::Create("P");
+    auto* a = gc::Node::Create("A", parent)->Add<Runner>();
+    a->StartCoroutine(loop());
+    Frames(3);
+    EXPECT_EQ(ticks, 4);
+    parent->SetActive(false); // deactivating an ancestor stops it
+    Frames(3);
+    EXPECT_EQ(ticks, 4);
+    parent->SetActive(true);
+    EXPECT_EQ(gc::Engine::Inst().Routines().Count(), 0u);
+
+    a->StartCoroutine(loop());
+    a->node()->Destroy(); // takes effect at the end of the frame, after that frame's step
+    Frames(3);
+    EXPECT_EQ(ticks, 6);
+    EXPECT_EQ(gc::Engine::Inst().Routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineMayStopItselfAndCannotStartOnAnInactiveNode) {
+    auto* r = gc::Node::Create("R")->Add<Runner>();
+    int after = 0;
+    auto selfStop = [&]() -> gc::Routine {
+        co_await gc::NextFrame{};
+        r->StopAllCoroutines();
+        ++after; // still runs to its next wait
+        co_await gc::NextFrame{};
+        ++after;
+    };
+    r->StartCoroutine(selfStop());
+    Frames(3);
+    EXPECT_EQ(after, 1);
+
+    r->node()->SetActive(false);
+    EXPECT_FALSE(r->StartCoroutine(selfStop()));
+    EXPECT_TRUE(Logged("routine not started"));
+}
+
+} // namespace
