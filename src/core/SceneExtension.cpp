@@ -17,6 +17,18 @@ std::string FormatFixed(double value, int decimals) {
     return buf;
 }
 
+void SetWorldAxis(gc::Node* t, float gc::Vec3::*axis, float value) {
+    gc::Vec3 p = t->Position();
+    p.*axis = value;
+    t->SetPosition(p);
+}
+
+void SetLocalAxis(gc::Node* t, float gc::Vec3::*axis, float value) {
+    gc::Vec3 p = t->LocalPosition();
+    p.*axis = value;
+    t->SetLocalPosition(p);
+}
+
 } // namespace
 
 const std::array<std::string, 57>& SceneExtension::units() {
@@ -84,35 +96,11 @@ void SceneExtension::SetActiveBetter(gc::Node* go, bool state) {
     if (go && go->ActiveSelf() != state) go->SetActive(state);
 }
 
-void SceneExtension::SetX(gc::Node* t, float x) {
-    gc::Vec3 p = t->Position();
-    p.x = x;
-    t->SetPosition(p);
-}
-
-void SceneExtension::SetY(gc::Node* t, float y) {
-    gc::Vec3 p = t->Position();
-    p.y = y;
-    t->SetPosition(p);
-}
-
-void SceneExtension::SetZ(gc::Node* t, float z) {
-    gc::Vec3 p = t->Position();
-    p.z = z;
-    t->SetPosition(p);
-}
-
-void SceneExtension::SetLocalX(gc::Node* t, float x) {
-    gc::Vec3 p = t->LocalPosition();
-    p.x = x;
-    t->SetLocalPosition(p);
-}
-
-void SceneExtension::SetLocalY(gc::Node* t, float y) {
-    gc::Vec3 p = t->LocalPosition();
-    p.y = y;
-    t->SetLocalPosition(p);
-}
+void SceneExtension::SetX(gc::Node* t, float x) { SetWorldAxis(t, &gc::Vec3::x, x); }
+void SceneExtension::SetY(gc::Node* t, float y) { SetWorldAxis(t, &gc::Vec3::y, y); }
+void SceneExtension::SetZ(gc::Node* t, float z) { SetWorldAxis(t, &gc::Vec3::z, z); }
+void SceneExtension::SetLocalX(gc::Node* t, float x) { SetLocalAxis(t, &gc::Vec3::x, x); }
+void SceneExtension::SetLocalY(gc::Node* t, float y) { SetLocalAxis(t, &gc::Vec3::y, y); }
 
 gc::Vec2 SceneExtension::position2D(const gc::Node* t) { return t->Position().xy(); }
 
