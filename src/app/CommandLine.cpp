@@ -15,6 +15,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     app.add_option("--save-dir", options.saveDir, "Folder for saves and the log (default: the user-data folder)");
     app.add_option("--settings", options.settingsFile, "Settings file to use instead of the user's settings.json")
         ->check(CLI::ExistingFile);
+    app.add_option("--scene", options.scene, "Start in this scene instead of the boot scene (\"Demo\" shows the engine demo)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

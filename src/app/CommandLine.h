@@ -13,6 +13,7 @@ struct Options {
     std::string screenshot;
     std::string saveDir;
     std::string settingsFile;
+    std::string scene = "Start"; // the first scene
 };
 
 // Fills options from the arguments. Returns an exit code when the program should stop now

@@ -8,9 +8,19 @@
 #include "core/ToolManager.h"
 #include "fx/AudioControl.h"
 #include "platform/AutomationKeys.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/LineRenderer.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/RectTransform.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
 #include "platform/Time.h"
+#include "platform/WorldText.h"
 #include "services/SDKManager.h"
 #include "services/TapTapControl.h"
 #include "ui/framework/UIRoot.h"
@@ -28,6 +38,18 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<SDKManager>("SDKManager");
     ComponentRegistry::Register<TapTapControl>("TapTapControl");
     ComponentRegistry::Register<ReadyScene>("ReadyScene");
+
+    // Engine components that templates place.
+    ComponentRegistry::Register<gc::Camera>("Camera");
+    ComponentRegistry::Register<gc::SpriteRenderer>("SpriteRenderer");
+    ComponentRegistry::Register<gc::LineRenderer>("LineRenderer");
+    ComponentRegistry::Register<gc::ParticleEmitter>("ParticleEmitter");
+    ComponentRegistry::Register<gc::WorldText>("WorldText");
+    ComponentRegistry::Register<gc::Canvas>("Canvas");
+    ComponentRegistry::Register<gc::RectTransform>("RectTransform");
+    ComponentRegistry::Register<gc::Image>("Image");
+    ComponentRegistry::Register<gc::Text>("Text");
+    ComponentRegistry::Register<gc::Button>("Button");
 }
 
 void RegisterAutomationKeys() {

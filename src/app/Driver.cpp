@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
+#include "platform/RectTransform.h"
 #include "platform/Screenshot.h"
 #include "platform/Time.h"
 #include "platform/View.h"
@@ -33,6 +34,13 @@ gc::Node* FindNode(const json& request, const char* key, std::string& error) {
     return n;
 }
 
+// Where a node shows in the reference frame: a UI node's rectangle centre, else its world
+// position through the camera.
+gc::Vec2 ScreenPoint(const gc::Node& n) {
+    if (const auto* rt = n.Get<gc::RectTransform>()) return rt->ScreenCenter();
+    return gc::View::WorldToReference(n.Position());
+}
+
 // A point in the reference frame: [x, y] under pointKey, or the screen position of the node
 // named under pathKey.
 bool ReadPoint(const json& request, const char* pointKey, const char* pathKey, gc::Vec2& out, std::string& error) {
@@ -47,7 +55,7 @@ bool ReadPoint(const json& request, const char* pointKey, const char* pathKey, g
     if (request.contains(pathKey)) {
         gc::Node* n = FindNode(request, pathKey, error);
         if (!n) return false;
-        out = gc::View::WorldToReference(n->Position());
+        out = ScreenPoint(*n);
         return true;
     }
     error = std::string("give \"") + pointKey + "\" or \"" + pathKey + "\"";
@@ -134,7 +142,7 @@ json Driver::NodeInfo(const json& request) {
     gc::Node* n = FindNode(request, "path", error);
     if (!n) return Fail(error);
     const gc::Vec3 p = n->Position();
-    const gc::Vec2 screen = gc::View::WorldToReference(p);
+    const gc::Vec2 screen = ScreenPoint(*n);
     return {{"ok", true}, {"active", n->ActiveInHierarchy()}, {"pos", {p.x, p.y}}, {"screen", {screen.x, screen.y}}};
 }
 

@@ -5,9 +5,11 @@
 #include "core/DataContral.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/Screenshot.h"
 #include "platform/Settings.h"
@@ -25,7 +27,8 @@
 
 namespace {
 
-constexpr const char* kStartScene = "Start";
+// Frames of headless runs drawn offscreen ("render.headless": "offscreen") are this size.
+constexpr int kOffscreenWidth = 540, kOffscreenHeight = 1170;
 
 // Reads standard input line by line on its own thread, so a windowed game keeps drawing
 // while it waits for the next request.
@@ -93,15 +96,22 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
     DataContral::IsShowID = gc::Settings::GetBool("debug.isShowID");
     RegisterComponentTypes();
     RegisterAutomationKeys();
+    gc::RenderSystem::Install();
+    gc::EventSystem::Install();
 
+    const std::string& startScene = options.scene;
+    if (!gc::Paths::IsSafeResourcePath(startScene) || !gc::Resources::HasScene(startScene)) {
+        err << "gearcar: there is no scene \"" << startScene << "\" in " << gc::Paths::AssetsDir() << "/scenes\n";
+        return false;
+    }
     auto& scenes = gc::Engine::Inst().Scenes();
-    if (!scenes.LoadScene(kStartScene)) {
-        err << "gearcar: the start scene is missing from " << gc::Paths::AssetsDir() << "\n";
+    if (!scenes.LoadScene(startScene)) {
+        err << "gearcar: the scene \"" << startScene << "\" is missing from " << gc::Paths::AssetsDir() << "\n";
         return false;
     }
     scenes.ApplyPendingLoad();
-    if (scenes.ActiveScene().Name() != kStartScene) {
-        err << "gearcar: the start scene could not be loaded (see the log)\n";
+    if (scenes.ActiveScene().Name() != startScene) {
+        err << "gearcar: the scene \"" << startScene << "\" could not be loaded (see the log)\n";
         return false;
     }
     return true;
@@ -114,6 +124,15 @@ int GameApp::Run(const Options& options, std::ostream& err) {
 
 int GameApp::RunHeadless(const Options& options) {
     gc::Log::SetEchoToStderr(true);
+    const std::string backend = gc::Settings::GetString("render.headless", "null");
+    if (backend == "offscreen") {
+        std::string error;
+        if (!gc::RenderSystem::UseOffscreen(kOffscreenWidth, kOffscreenHeight, &error))
+            gc::Log::Error("headless frames are not drawn: " + error);
+    } else {
+        if (backend != "null") gc::Log::Warning("render.headless \"" + backend + "\" is unknown (null or offscreen)");
+        gc::RenderSystem::UseBackend(nullptr);
+    }
     auto frame = [] { gc::Engine::Inst().Frame(kHeadlessFrame); };
     if (options.drive) return RunDriver(options, frame, true);
     for (long long i = 0; (options.frames < 0 || i < options.frames) && !gc::Application::QuitRequested(); ++i) frame();
@@ -128,6 +147,11 @@ int GameApp::RunWindow(const Options& options, std::ostream& err) {
         err << "gearcar: " << error << "\n(no display? run with --headless)\n";
         return 1;
     }
+    gc::RenderSystem::UseBackend(window.Backend());
+    // The window's backend goes with the window.
+    struct BackendReset {
+        ~BackendReset() { gc::RenderSystem::UseBackend(nullptr); }
+    } backendReset;
     const gc::Window::Events events{[] { gc::Application::Quit(); },
                                     [](bool gained) { gc::Application::NotifyFocus(gained); }};
     auto last = std::chrono::steady_clock::now();

@@ -1,10 +1,15 @@
 #pragma once
-// The game's portrait window on SDL2. It turns SDL's quit and focus events into callbacks.
+// The game's portrait window on SDL2: about 45 % of the 1080 × 2340 reference, resizable, the
+// frame letterboxed into it. It draws with SDL's accelerated renderer, or the software one when
+// there is none. Its mouse and touches become pointer events (Input) in the reference frame;
+// quit and focus become callbacks.
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace gc {
+
+class RenderBackend;
 
 class Window {
 public:
@@ -15,14 +20,16 @@ public:
 
     // True when a display can be opened (SDL's video can start).
     static bool DisplayAvailable();
-    // Opens a window of about 45 % of the 1080 × 2340 reference; false with a message on failure.
+    // Opens the window; false with a message on failure.
     bool Open(const std::string& title, std::string* error);
     void Close();
     Window();
     ~Window();
 
     void PollEvents(const Events& events);
-    // Clears to the background and shows the frame.
+    // The backend that draws into the window (null while closed).
+    RenderBackend* Backend() const;
+    // Shows the frame drawn since the last call.
     void Present();
     bool IsOpen() const;
 

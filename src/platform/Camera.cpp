@@ -1,0 +1,101 @@
+#include "platform/Camera.h"
+
+#include "platform/JsonFields.h"
+#include "platform/Node.h"
+#include "platform/View.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+namespace gc {
+
+namespace {
+
+std::vector<Camera*>& cameras() {
+    static std::vector<Camera*> list;
+    return list;
+}
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+// Rotation about z, then x, then y (the order of Euler angles in the editor the scenes come from).
+Vec3 Rotate(Vec3 v, Vec3 euler) {
+    const float cz = std::cos(euler.z * kDegToRad), sz = std::sin(euler.z * kDegToRad);
+    v = {v.x * cz - v.y * sz, v.x * sz + v.y * cz, v.z};
+    const float cx = std::cos(euler.x * kDegToRad), sx = std::sin(euler.x * kDegToRad);
+    v = {v.x, v.y * cx - v.z * sx, v.y * sx + v.z * cx};
+    const float cy = std::cos(euler.y * kDegToRad), sy = std::sin(euler.y * kDegToRad);
+    return {v.x * cy + v.z * sy, v.y, -v.x * sy + v.z * cy};
+}
+
+} // namespace
+
+Camera::~Camera() { std::erase(cameras(), this); }
+
+Camera* Camera::Main() { return cameras().empty() ? nullptr : cameras().front(); }
+
+float Camera::PixelsPerUnit() const { return View::kReferenceHeight / (2 * size_); }
+
+void Camera::Axes(Vec3& right, Vec3& up, Vec3& forward) const {
+    const Vec3 euler{tilt_.x, tilt_.y, tilt_.z + (node() ? node()->Rotation() : 0.0f)};
+    right = Rotate({1, 0, 0}, euler);
+    up = Rotate({0, 1, 0}, euler);
+    forward = Rotate({0, 0, 1}, euler);
+}
+
+Vec3 Camera::Forward() const {
+    Vec3 r, u, f;
+    Axes(r, u, f);
+    return f;
+}
+
+Vec3 Camera::WorldToScreen(Vec3 world) const {
+    Vec3 r, u, f;
+    Axes(r, u, f);
+    const Vec3 d = world - (node() ? node()->Position() : Vec3{});
+    const float ppu = PixelsPerUnit();
+    return {View::kReferenceWidth / 2 + d.Dot(r) * ppu, View::kReferenceHeight / 2 - d.Dot(u) * ppu, d.Dot(f)};
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 screen) const {
+    Vec3 r, u, f;
+    Axes(r, u, f);
+    const float ppu = PixelsPerUnit();
+    const float x = (screen.x - View::kReferenceWidth / 2) / ppu, y = (View::kReferenceHeight / 2 - screen.y) / ppu;
+    return (node() ? node()->Position() : Vec3{}) + r * x + u * y + f * screen.z;
+}
+
+Vec3 Camera::ScreenToWorldOnPlane(Vec2 screen, float planeZ) const {
+    const Vec3 origin = ScreenToWorld({screen.x, screen.y, 0});
+    const Vec3 f = Forward();
+    if (std::fabs(f.z) < 1e-6f) return {origin.x, origin.y, planeZ}; // looking along the plane
+    return origin + f * ((planeZ - origin.z) / f.z);
+}
+
+void Camera::Load(const nlohmann::json& fields) {
+    float size = size_;
+    JsonFields::Read(fields, "size", size);
+    SetOrthographicSize(size);
+    JsonFields::Read(fields, "tilt", tilt_);
+    JsonFields::Read(fields, "background", background_);
+}
+
+void Camera::OnEnable() {
+    cameras().push_back(this);
+    static const bool installed = [] {
+        View::SetMapper([](Vec3 w) {
+            const Camera* cam = Main();
+            if (!cam) return View::DefaultMap(w);
+            const Vec3 s = cam->WorldToScreen(w);
+            return Vec2{s.x, s.y};
+        });
+        return true;
+    }();
+    (void)installed;
+}
+
+void Camera::OnDisable() { std::erase(cameras(), this); }
+
+} // namespace gc

@@ -1,0 +1,108 @@
+#include "platform/Canvas.h"
+
+#include "platform/Graphic.h"
+#include "platform/JsonFields.h"
+#include "platform/Node.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace gc {
+
+namespace {
+
+std::vector<Canvas*>& canvases() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+
+RectLayout ScreenLayout(float scale) {
+    const Vec2 screen = Canvas::ScreenSize();
+    return {{scale, 0, 0, -scale, 0, screen.y}, {0, 0}, screen * (1.0f / scale)};
+}
+
+const Canvas* OwnCanvas(const Node& n) {
+    const auto* c = n.Get<Canvas>();
+    return c && c->enabled() ? c : nullptr;
+}
+
+} // namespace
+
+Canvas::~Canvas() { std::erase(canvases(), this); }
+
+float Canvas::ScaleFactor() const {
+    if (scaleFactor_ > 0) return scaleFactor_;
+    return ScreenSize().y / kReferenceHeight;
+}
+
+bool Canvas::IsRoot() const { return Nesting() == 0; }
+
+int Canvas::Nesting() const {
+    int depth = 0;
+    for (const Node* p = node()->Parent(); p; p = p->Parent())
+        if (OwnCanvas(*p)) ++depth;
+    return depth;
+}
+
+RectLayout Canvas::RootLayout() const {
+    if (IsRoot()) return ScreenLayout(ScaleFactor());
+    return LayoutOf(*node()->Parent()).Child(*node());
+}
+
+RectLayout Canvas::LayoutOf(const Node& n) {
+    if (const Canvas* c = OwnCanvas(n); c && c->IsRoot()) return c->RootLayout();
+    if (!n.Parent()) return ScreenLayout(1);
+    return LayoutOf(*n.Parent()).Child(n);
+}
+
+void Canvas::Visit(const Visitor& visit) const {
+    if (!node()->ActiveInHierarchy()) return;
+    VisitNode(*node(), RootLayout(), visit);
+}
+
+void Canvas::VisitNode(const Node& n, const RectLayout& layout, const Visitor& visit) const {
+    visit(n, layout);
+    ChildWalkGuard guard(&n);
+    for (std::size_t i = 0; i < n.ChildCount(); ++i) {
+        const Node* child = n.Child(i);
+        if (!child->ActiveSelf() || OwnCanvas(*child)) continue;
+        VisitNode(*child, layout.Child(*child), visit);
+    }
+}
+
+std::vector<const Canvas*> Canvas::InDrawOrder() {
+    struct Entry {
+        const Canvas* canvas;
+        int nesting;
+    };
+    std::vector<Entry> entries;
+    for (const Canvas* c : canvases()) entries.push_back({c, c->Nesting()});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.canvas->sortOrder_ != b.canvas->sortOrder_) return a.canvas->sortOrder_ < b.canvas->sortOrder_;
+        return a.nesting < b.nesting;
+    });
+    std::vector<const Canvas*> out;
+    for (const Entry& e : entries) out.push_back(e.canvas);
+    return out;
+}
+
+void Canvas::EmitAll(RenderList& list) {
+    for (const Canvas* c : InDrawOrder()) {
+        c->Visit([&](const Node& n, const RectLayout& layout) {
+            for (std::size_t i = 0; i < n.ComponentCount(); ++i)
+                if (const auto* g = dynamic_cast<const Graphic*>(n.ComponentAt(i)); g && g->IsActiveAndEnabled())
+                    g->EmitUi(list, layout);
+        });
+    }
+}
+
+void Canvas::Load(const nlohmann::json& fields) {
+    JsonFields::Read(fields, "sortOrder", sortOrder_);
+    JsonFields::Read(fields, "scaleFactor", scaleFactor_);
+}
+
+void Canvas::OnEnable() { canvases().push_back(this); }
+
+void Canvas::OnDisable() { std::erase(canvases(), this); }
+
+} // namespace gc

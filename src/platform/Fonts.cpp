@@ -1,0 +1,137 @@
+#include "platform/Fonts.h"
+
+#include "platform/Log.h"
+#include "platform/Settings.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace gc {
+
+struct Fonts::State {
+    bool searched = false;
+    std::string file;
+    std::map<std::pair<int, int>, TTF_Font*> fonts;
+    std::map<std::tuple<int, int, char32_t>, Glyph> glyphs;
+    ~State() { Close(); }
+    void Close() {
+        for (auto& [key, font] : fonts)
+            if (font) TTF_CloseFont(font);
+        fonts.clear();
+        glyphs.clear();
+    }
+};
+
+Fonts::State& Fonts::state() {
+    static State s;
+    return s;
+}
+
+namespace {
+
+// A font that has the game's Chinese characters, through fontconfig.
+std::string FindCjkFont() {
+    if (!FcInit()) return "";
+    std::string found;
+    for (const char* query : {"WenQuanYi Micro Hei:lang=zh-cn", ":lang=zh-cn"}) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query));
+        if (!pattern) continue;
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPatternDestroy(pattern);
+        if (!match) continue;
+        FcChar8* file = nullptr;
+        FcCharSet* chars = nullptr;
+        // The match must really carry CJK characters (齿 of the title), not a Latin fallback.
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+            FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch && FcCharSetHasChar(chars, 0x9F7F))
+            found = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(match);
+        if (!found.empty()) break;
+    }
+    return found;
+}
+
+} // namespace
+
+const std::string& Fonts::FontFile() {
+    State& s = state();
+    if (s.searched) return s.file;
+    s.searched = true;
+    const std::string named = Settings::GetString("text.font");
+    std::error_code ec;
+    if (!named.empty()) {
+        if (std::filesystem::is_regular_file(named, ec)) {
+            s.file = named;
+            return s.file;
+        }
+        Log::Warning("the font file \"" + named + "\" of text.font does not exist; looking for a CJK font instead");
+    }
+    s.file = FindCjkFont();
+    if (s.file.empty())
+        Log::Error("no font with Chinese characters found (install fonts-wqy-microhei or set text.font); "
+                   "text is not drawn");
+    return s.file;
+}
+
+void* Fonts::FontFor(int pixelSize, int outline) {
+    State& s = state();
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    const auto key = std::make_pair(pixelSize, outline);
+    if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+    TTF_Font* font = nullptr;
+    const std::string& file = FontFile();
+    if (!file.empty()) {
+        if (!TTF_WasInit() && TTF_Init() != 0) {
+            Log::Error(std::string("cannot start the font renderer: ") + TTF_GetError());
+        } else {
+            font = TTF_OpenFont(file.c_str(), pixelSize);
+            if (!font) Log::Error("cannot open the font " + file + ": " + TTF_GetError());
+            else if (outline > 0) TTF_SetFontOutline(font, outline);
+        }
+    }
+    s.fonts.emplace(key, font); // a failure is remembered, so it is reported once
+    return font;
+}
+
+const Glyph* Fonts::GetGlyph(int pixelSize, int outline, char32_t ch) {
+    State& s = state();
+    const auto key = std::make_tuple(pixelSize, outline, ch);
+    if (auto it = s.glyphs.find(key); it != s.glyphs.end()) return &it->second;
+    auto* font = static_cast<TTF_Font*>(FontFor(pixelSize, outline));
+    if (!font) return nullptr;
+    Glyph g;
+    int minx, maxx, miny, maxy;
+    if (TTF_GlyphMetrics32(font, ch, &minx, &maxx, &miny, &maxy, &g.advance) != 0) g.advance = 0;
+    if (ch != U' ' && ch != U'\t') {
+        if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255}))
+            g.picture = std::make_unique<Picture>(surface);
+    }
+    return &s.glyphs.emplace(key, std::move(g)).first->second;
+}
+
+int Fonts::LineHeight(int pixelSize) {
+    auto* font = static_cast<TTF_Font*>(FontFor(pixelSize, 0));
+    return font ? TTF_FontLineSkip(font) : pixelSize;
+}
+
+int Fonts::Ascent(int pixelSize) {
+    auto* font = static_cast<TTF_Font*>(FontFor(pixelSize, 0));
+    return font ? TTF_FontAscent(font) : pixelSize;
+}
+
+void Fonts::Reset() {
+    State& s = state();
+    s.Close();
+    s.searched = false;
+    s.file.clear();
+}
+
+std::size_t Fonts::GlyphCount() { return state().glyphs.size(); }
+
+} // namespace gc

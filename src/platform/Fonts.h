@@ -1,0 +1,40 @@
+#pragma once
+// The game's font: the file named by the setting "text.font", else a CJK font found through
+// fontconfig (WenQuanYi Micro Hei first). Glyphs are rendered once per pixel size, outline
+// width and character and kept, so changing numbers cost no new rendering.
+#include "platform/Picture.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace gc {
+
+struct Glyph {
+    std::unique_ptr<Picture> picture; // null for blanks
+    int advance = 0;                  // pixels to the next character
+};
+
+class Fonts {
+public:
+    static constexpr int kMaxPixelSize = 400;
+
+    // The font file in use; empty (reported once) when no usable font exists.
+    static const std::string& FontFile();
+    // The glyph of a character at a pixel size with an outline width (0: none); null when no font.
+    static const Glyph* GetGlyph(int pixelSize, int outline, char32_t ch);
+    // Height of one line and the distance from its top to the baseline, in pixels.
+    static int LineHeight(int pixelSize);
+    static int Ascent(int pixelSize);
+    // Closes the fonts and forgets every glyph (tests, a font setting change).
+    static void Reset();
+    static std::size_t GlyphCount();
+
+private:
+    struct State;
+    static State& state();
+    static void* FontFor(int pixelSize, int outline);
+};
+
+} // namespace gc

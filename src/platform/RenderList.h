@@ -1,0 +1,52 @@
+#pragma once
+// One frame's drawing, in the 1080 × 2340 reference frame (origin top left, y down): textured
+// or plain triangles in the order they are drawn. Renderers fill it; a backend draws it.
+#include "platform/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace gc {
+
+class Picture;
+
+struct RenderVertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
+enum class BlendMode { Alpha, Additive };
+
+struct DrawCommand {
+    const Picture* picture = nullptr; // null: plain colour
+    bool silhouette = false;          // draw the picture's white silhouette instead
+    BlendMode blend = BlendMode::Alpha;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+class RenderList {
+public:
+    void Clear();
+    // A quad with corners in order top left, top right, bottom right, bottom left, and the
+    // picture's texture coordinates at those corners.
+    void Quad(const Picture* picture, const Vec2 corners[4], const Vec2 uvs[4], Color color,
+              BlendMode blend = BlendMode::Alpha, bool silhouette = false);
+    // A triangle fan around points[0].
+    void Fan(const Picture* picture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs, Color color);
+
+    const std::vector<RenderVertex>& Vertices() const { return vertices_; }
+    const std::vector<int>& Indices() const { return indices_; }
+    const std::vector<DrawCommand>& Commands() const { return commands_; }
+
+private:
+    // Continues the last command when it draws the same way, so a backend makes fewer calls.
+    void Append(const Picture* picture, bool silhouette, BlendMode blend, std::uint32_t count);
+
+    std::vector<RenderVertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<DrawCommand> commands_;
+};
+
+} // namespace gc

@@ -1,0 +1,34 @@
+#include "platform/Renderable.h"
+
+#include "platform/JsonFields.h"
+#include "platform/SortingLayers.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace gc {
+
+std::vector<Renderable*>& Renderable::all() {
+    static std::vector<Renderable*> list;
+    return list;
+}
+
+Renderable::~Renderable() { std::erase(all(), this); }
+
+void Renderable::SetSortingLayer(const std::string& name) {
+    layerName_ = name;
+    layer_ = SortingLayers::IndexOf(name);
+}
+
+void Renderable::Load(const nlohmann::json& fields) {
+    std::string layer = layerName_;
+    JsonFields::Read(fields, "sortingLayer", layer);
+    SetSortingLayer(layer);
+    JsonFields::Read(fields, "sortingOrder", order_);
+}
+
+void Renderable::OnEnable() { all().push_back(this); }
+
+void Renderable::OnDisable() { std::erase(all(), this); }
+
+} // namespace gc

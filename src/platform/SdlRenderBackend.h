@@ -1,0 +1,44 @@
+#pragma once
+// Draws render lists on an SDL renderer (a window's, or a software renderer on a picture) with
+// SDL's geometry calls. Keeps one texture per picture for as long as the backend lives.
+#include "platform/RenderBackend.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace gc {
+
+class Picture;
+
+class SdlRenderBackend final : public RenderBackend {
+public:
+    explicit SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    void Draw(const RenderList& list, Color background) override;
+    void Present() override;
+
+    // Where the reference frame lies on the output: output = reference × scale + offset.
+    struct Placement {
+        float scale = 1;
+        Vec2 offset;
+    };
+    Placement CurrentPlacement() const;
+    std::size_t TextureCount() const { return textures_.size(); }
+
+private:
+    SDL_Texture* TextureFor(const Picture* picture, bool silhouette);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::uint64_t, SDL_Texture*> textures_;
+    std::vector<SDL_Vertex> scratch_;
+};
+
+} // namespace gc
