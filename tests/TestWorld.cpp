@@ -3,8 +3,11 @@
 #include "app/ComponentTypes.h"
 #include "core/EvtDispatcher.h"
 #include "platform/Application.h"
+#include "platform/EventSystem.h"
+#include "platform/Gestures.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/RenderSystem.h"
 #include "platform/Settings.h"
 
 #include <algorithm>
@@ -14,6 +17,11 @@ void TestWorld::SetUp() {
     gc::Time::Reset();
     gc::Application::Reset();
     gc::Input::Reset();
+    gc::EventSystem::Install();
+    gc::EventSystem::Reset();
+    gc::Gestures::Reset();
+    gc::RenderSystem::Install();
+    gc::RenderSystem::UseBackend(nullptr);
     gc::Random::Seed(12345);
     gc::Settings::Clear();
     EvtDispatcher::RemoveAllListener();

@@ -48,26 +48,34 @@ const Graphic* EventSystem::Raycast(Vec2 position) {
     return top;
 }
 
-Component* EventSystem::HandlerAt(Vec2 position) {
+Node* EventSystem::TargetAt(Vec2 position) {
     const Graphic* hit = Raycast(position);
     if (!hit) return nullptr;
     for (Node* n = hit->node(); n; n = n->Parent())
         for (std::size_t i = 0; i < n->ComponentCount(); ++i) {
             Component* c = n->ComponentAt(i);
-            if (AsHandler(c) && c->IsActiveAndEnabled()) return c;
+            if (AsHandler(c) && c->IsActiveAndEnabled()) return n;
         }
-    // A widget without a handler still takes the touch; return it so the touch is captured.
-    return const_cast<Graphic*>(hit);
+    return hit->node(); // a widget without a handler still takes the touch
+}
+
+template <class F>
+void EventSystem::Send(Node* target, F&& fn) {
+    if (!target) return;
+    for (std::size_t i = 0; i < target->ComponentCount(); ++i) {
+        Component* c = target->ComponentAt(i);
+        if (auto* h = AsHandler(c); h && c->IsActiveAndEnabled()) fn(*h);
+    }
 }
 
 void EventSystem::Process(const PointerEvent& e) {
-    Component* under = HandlerAt(e.position);
+    Node* under = TargetAt(e.position);
     // Hover: enter and exit as the widget under the pointer changes.
     if (under != hovered_.Get()) {
         const PointerEventData data{e.position, pressPosition_};
-        if (auto* h = AsHandler(hovered_.Get())) h->OnPointerExit(data);
+        Send(hovered_.Get(), [&](PointerHandler& h) { h.OnPointerExit(data); });
         hovered_ = under;
-        if (auto* h = AsHandler(under)) h->OnPointerEnter(data);
+        Send(under, [&](PointerHandler& h) { h.OnPointerEnter(data); });
     }
     switch (e.type) {
     case PointerEvent::Type::Down:
@@ -75,7 +83,8 @@ void EventSystem::Process(const PointerEvent& e) {
             captured_ = true;
             pressed_ = under;
             pressPosition_ = e.position;
-            if (auto* h = AsHandler(under)) h->OnPointerDown({e.position, pressPosition_});
+            const PointerEventData data{e.position, pressPosition_};
+            Send(under, [&](PointerHandler& h) { h.OnPointerDown(data); });
             return;
         }
         break;
@@ -85,13 +94,11 @@ void EventSystem::Process(const PointerEvent& e) {
     case PointerEvent::Type::Up:
         if (captured_) {
             captured_ = false;
-            Component* pressed = pressed_.Get();
+            Node* pressed = pressed_.Get();
             pressed_.Reset();
             const PointerEventData data{e.position, pressPosition_};
-            if (auto* h = AsHandler(pressed)) {
-                h->OnPointerUp(data);
-                if (pressed == under && pressed->IsActiveAndEnabled()) h->OnPointerClick(data);
-            }
+            Send(pressed, [&](PointerHandler& h) { h.OnPointerUp(data); });
+            if (pressed && pressed == under) Send(pressed, [&](PointerHandler& h) { h.OnPointerClick(data); });
             return;
         }
         break;

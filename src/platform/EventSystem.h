@@ -3,7 +3,8 @@
 // through Input) in the engine's Input stage: to the UI first — the topmost widget under the
 // pointer that catches it (an enabled graphic with raycastTarget on an active node; the last
 // drawn of the highest canvas) — and otherwise to the world's gestures. A touch that began on
-// a widget stays with the UI until it lifts. The frame's events are cleared at its end.
+// a widget stays with the UI until it lifts. Every handler component of the target node hears
+// the event. The frame's events are cleared at its end.
 #include "platform/Input.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -26,11 +27,16 @@ public:
     static void Reset();
 
 private:
-    static Component* HandlerAt(Vec2 position);
+    // The nearest node at or above the topmost widget that has pointer handlers (the widget's
+    // own node when none has), or null over no widget.
+    static Node* TargetAt(Vec2 position);
+    // Calls fn on every live pointer handler of the node.
+    template <class F>
+    static void Send(Node* target, F&& fn);
 
     static inline bool captured_ = false;
-    static inline Ref<Component> pressed_;
-    static inline Ref<Component> hovered_;
+    static inline Ref<Node> pressed_;
+    static inline Ref<Node> hovered_;
     static inline Vec2 pressPosition_{};
 };
 
