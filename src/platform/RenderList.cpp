@@ -8,15 +8,15 @@ void RenderList::Clear() {
     commands_.clear();
 }
 
-void RenderList::Append(const Picture* picture, bool silhouette, BlendMode blend, std::uint32_t count) {
+void RenderList::Append(const Picture* picture, bool silhouette, BlendMode blend, bool quads, std::uint32_t count) {
     if (!commands_.empty()) {
         DrawCommand& last = commands_.back();
-        if (last.picture == picture && last.silhouette == silhouette && last.blend == blend) {
+        if (last.picture == picture && last.silhouette == silhouette && last.blend == blend && last.quads == quads) {
             last.indexCount += count;
             return;
         }
     }
-    commands_.push_back({picture, silhouette, blend, static_cast<std::uint32_t>(indices_.size()) - count, count});
+    commands_.push_back({picture, silhouette, blend, quads, static_cast<std::uint32_t>(indices_.size()) - count, count});
 }
 
 void RenderList::Quad(const Picture* picture, const Vec2 corners[4], const Vec2 uvs[4], Color color, BlendMode blend,
@@ -24,7 +24,7 @@ void RenderList::Quad(const Picture* picture, const Vec2 corners[4], const Vec2 
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], color, uvs[i]});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-    Append(picture, silhouette, blend, 6);
+    Append(picture, silhouette, blend, true, 6);
 }
 
 void RenderList::Fan(const Picture* picture, const std::vector<Vec2>& points, const std::vector<Vec2>& uvs,
@@ -38,7 +38,7 @@ void RenderList::Fan(const Picture* picture, const std::vector<Vec2>& points, co
         indices_.push_back(base + i);
         indices_.push_back(base + i + 1);
     }
-    Append(picture, false, BlendMode::Alpha, static_cast<std::uint32_t>(3 * (n - 2)));
+    Append(picture, false, BlendMode::Alpha, false, static_cast<std::uint32_t>(3 * (n - 2)));
 }
 
 } // namespace gc

@@ -22,6 +22,7 @@ struct DrawCommand {
     const Picture* picture = nullptr; // null: plain colour
     bool silhouette = false;          // draw the picture's white silhouette instead
     BlendMode blend = BlendMode::Alpha;
+    bool quads = false; // made of quads only: 4 vertices and 6 indices each, in Quad's order
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
@@ -42,7 +43,7 @@ public:
 
 private:
     // Continues the last command when it draws the same way, so a backend makes fewer calls.
-    void Append(const Picture* picture, bool silhouette, BlendMode blend, std::uint32_t count);
+    void Append(const Picture* picture, bool silhouette, BlendMode blend, bool quads, std::uint32_t count);
 
     std::vector<RenderVertex> vertices_;
     std::vector<int> indices_;

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace gc {
 
@@ -16,6 +17,45 @@ namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 } // namespace
+
+bool SdlRenderBackend::CopyQuad(SDL_Texture* texture, const Picture& picture, int v) {
+    const SDL_Vertex* q = &scratch_[static_cast<std::size_t>(v)]; // top left, top right, bottom right, bottom left
+    const float e1x = q[1].position.x - q[0].position.x, e1y = q[1].position.y - q[0].position.y;
+    const float e2x = q[3].position.x - q[0].position.x, e2y = q[3].position.y - q[0].position.y;
+    const float w = std::sqrt(e1x * e1x + e1y * e1y), h = std::sqrt(e2x * e2x + e2y * e2y);
+    if (w < 0.01f || h < 0.01f) return true; // nothing to draw
+    // A rectangle: perpendicular sides, and the fourth corner where they meet.
+    if (std::fabs(e1x * e2x + e1y * e2y) > 0.01f * w * h) return false;
+    if (std::fabs(q[0].position.x + e1x + e2x - q[2].position.x) > 0.5f ||
+        std::fabs(q[0].position.y + e1y + e2y - q[2].position.y) > 0.5f)
+        return false;
+    const SDL_FPoint t0 = q[0].tex_coord, t2 = q[2].tex_coord;
+    if (q[1].tex_coord.y != t0.y || q[1].tex_coord.x != t2.x || q[3].tex_coord.x != t0.x || q[3].tex_coord.y != t2.y)
+        return false;
+    const float pw = static_cast<float>(picture.Width()), ph = static_cast<float>(picture.Height());
+    const int x0 = static_cast<int>(std::lround(std::min(t0.x, t2.x) * pw));
+    const int x1 = static_cast<int>(std::lround(std::max(t0.x, t2.x) * pw));
+    const int y0 = static_cast<int>(std::lround(std::min(t0.y, t2.y) * ph));
+    const int y1 = static_cast<int>(std::lround(std::max(t0.y, t2.y) * ph));
+    if (x1 <= x0 || y1 <= y0) return true;
+    const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    int flip = SDL_FLIP_NONE;
+    if (t2.x < t0.x) flip |= SDL_FLIP_HORIZONTAL;
+    if (t2.y < t0.y) flip ^= SDL_FLIP_VERTICAL;
+    // The second side turns clockwise from the first on screen unless the quad is mirrored.
+    if (e1x * e2y - e1y * e2x < 0) flip ^= SDL_FLIP_VERTICAL;
+    const float cx = (q[0].position.x + q[2].position.x) / 2, cy = (q[0].position.y + q[2].position.y) / 2;
+    const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    const double angle = std::atan2(e1y, e1x) * 180.0 / 3.14159265358979;
+    SDL_SetTextureColorMod(texture, q[0].color.r, q[0].color.g, q[0].color.b);
+    SDL_SetTextureAlphaMod(texture, q[0].color.a);
+    if (std::fabs(angle) < 0.01) {
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    return true;
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, texture] : textures_)
@@ -40,7 +80,10 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Picture* picture, bool silhouett
     if (!texture) {
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
     } else {
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        // Smooth scaling costs the software renderer several times the frame; it samples nearest.
+        SDL_RendererInfo info{};
+        const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        SDL_SetTextureScaleMode(texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     textures_.emplace(key, texture); // a failure is remembered, so it is reported once
     return texture;
@@ -75,8 +118,27 @@ void SdlRenderBackend::Draw(const RenderList& list, Color background) {
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, mode);
         }
-        SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()),
-                           indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
+        if (!texture || !cmd.quads) {
+            SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()),
+                               indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
+            continue;
+        }
+        bool modulated = false;
+        for (std::uint32_t i = 0; i < cmd.indexCount; i += 6) {
+            const int v = indices[cmd.firstIndex + i];
+            if (CopyQuad(texture, *cmd.picture, v)) {
+                modulated = true;
+            } else {
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture, 255);
+                SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()),
+                                   indices.data() + cmd.firstIndex + i, 6);
+            }
+        }
+        if (modulated) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

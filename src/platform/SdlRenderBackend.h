@@ -1,6 +1,9 @@
 #pragma once
-// Draws render lists on an SDL renderer (a window's, or a software renderer on a picture) with
-// SDL's geometry calls. Keeps one texture per picture for as long as the backend lives.
+// Draws render lists on an SDL renderer (a window's, or a software renderer on a picture).
+// Quads that are rectangles with axis-aligned texture coordinates (sprites and glyphs, rotated
+// or not) go through SDL's copy calls, which the software renderer draws several times faster
+// than triangles; everything else (tilted views, fills, fans) through SDL's geometry call.
+// Keeps one texture per picture for as long as the backend lives.
 #include "platform/RenderBackend.h"
 
 #include <cstdint>
@@ -35,6 +38,8 @@ public:
 
 private:
     SDL_Texture* TextureFor(const Picture* picture, bool silhouette);
+    // Draws the quad starting at vertex v as a copy when it is a rectangle; false otherwise.
+    bool CopyQuad(SDL_Texture* texture, const Picture& picture, int v);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, SDL_Texture*> textures_;
