@@ -19,6 +19,12 @@ def write(path, width, height, body, defs=""):
                 f'viewBox="0 0 {width} {height}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
 
 
+def vertical_gradient(gid, stops):
+    """A top-to-bottom gradient; stops are (offset, colour) pairs."""
+    return (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">' +
+            "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops) + '</linearGradient>')
+
+
 def gear_path(cx, cy, teeth, outer, root):
     pts = []
     step = 2 * math.pi / teeth
@@ -78,19 +84,16 @@ def zombie():
 
 def street():
     w, h = 800, 160
-    defs = ('<linearGradient id="road" x1="0%" y1="0%" x2="0%" y2="100%">'
-            '<stop offset="0" stop-color="#5a5550"/><stop offset="1" stop-color="#2f2b28"/></linearGradient>')
+    defs = vertical_gradient("road", ((0, "#5a5550"), (1, "#2f2b28")))
     stripes = "".join(f'<rect x="{x}" y="70" width="60" height="10" rx="4" fill="#d9b45a"/>' for x in range(30, w, 140))
     body = (f'<rect x="0" y="0" width="{w}" height="{h}" fill="url(#road)"/>\n'
             f'<rect x="0" y="0" width="{w}" height="14" fill="#77706a"/>\n{stripes}')
-    write("Map/Demo/Street", w, h, body)
+    write("Map/Demo/Street", w, h, body, defs)
 
 
 def sky():
     w, h = 400, 800
-    defs = ('<linearGradient id="dusk" x1="0%" y1="0%" x2="0%" y2="100%">'
-            '<stop offset="0" stop-color="#231a3a"/><stop offset="0.6" stop-color="#7a3b52"/>'
-            '<stop offset="1" stop-color="#e0794a"/></linearGradient>')
+    defs = vertical_gradient("dusk", ((0, "#231a3a"), (0.6, "#7a3b52"), (1, "#e0794a")))
     skyline = ("M0,800 L0,610 L40,610 L40,560 L90,560 L90,640 L130,640 L130,520 L190,520 L190,600 L230,600 "
                "L230,580 L280,580 L280,500 L330,500 L330,620 L400,620 L400,800 Z")
     windows = "".join(f'<rect x="{x}" y="{y}" width="8" height="12" fill="#f2c063" opacity="0.8"/>'
@@ -109,8 +112,7 @@ def panel():
 
 def button():
     w, h = 240, 96
-    defs = ('<linearGradient id="btn" x1="0%" y1="0%" x2="0%" y2="100%">'
-            '<stop offset="0" stop-color="#ffc266"/><stop offset="1" stop-color="#e07a10"/></linearGradient>')
+    defs = vertical_gradient("btn", ((0, "#ffc266"), (1, "#e07a10")))
     body = (f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="24" fill="url(#btn)" stroke="{OUTLINE}" '
             f'stroke-width="6"/>\n<rect x="20" y="14" width="{w - 40}" height="12" rx="6" fill="#ffe2b0" opacity="0.7"/>')
     write("UI/Common/Button_Orange", w, h, body, defs)
