@@ -54,6 +54,7 @@ std::string FindCjkFont() {
         FcPatternDestroy(match);
         if (!found.empty()) break;
     }
+    FcFini(); // the font is opened by file from here on; fontconfig's tables are not needed again
     return found;
 }
 
