@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -126,7 +127,7 @@ Salvage ReadWhatRemains(const std::string& path) {
         Statement copies(db, "SELECT key, value FROM copies ORDER BY key, seq");
         while (copies.Ok() && copies.Step() == SQLITE_ROW) found.copies.emplace_back(copies.Text(0), copies.Text(1));
     }
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
     return found;
 }
 
@@ -135,7 +136,8 @@ Salvage ReadWhatRemains(const std::string& path) {
 SaveStore::~SaveStore() { Close(); }
 
 void SaveStore::Close() {
-    if (db_) sqlite3_close(db_);
+    // close_v2 waits for statements still in scope to be finalised before it lets go.
+    if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
@@ -184,7 +186,13 @@ bool SaveStore::OpenFile(bool readOnly, std::string* error, bool* damaged) {
     rc = check.Step();
     if (rc != SQLITE_ROW) return fail(rc == SQLITE_DONE ? SQLITE_CORRUPT : sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
     if (const std::string verdict = check.Text(0); verdict != "ok") return fail(SQLITE_CORRUPT, "damaged: " + verdict);
-    if (!readOnly && !Exec(kSchema, &why)) return fail(sqlite3_extended_errcode(db_), why);
+    if (!readOnly) {
+        if (!Exec(kSchema, &why)) return fail(sqlite3_extended_errcode(db_), why);
+        return true;
+    }
+    // A file that never held a save reads as an empty store.
+    Statement tables(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'records'");
+    if (tables.Step() != SQLITE_ROW) Close();
     return true;
 }
 
