@@ -122,6 +122,9 @@ Salvage ReadWhatRemains(const std::string& path) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2((UriOf(path) + "?immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
         SQLITE_OK) {
+        // A file shorter than its header says is refused unless the schema is taken as it is;
+        // the connection is read-only, so this changes nothing.
+        sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
         Statement records(db, "SELECT key, value FROM records");
         while (records.Ok() && records.Step() == SQLITE_ROW) found.records.emplace_back(records.Text(0), records.Text(1));
         Statement copies(db, "SELECT key, value FROM copies ORDER BY key, seq");
@@ -301,11 +304,11 @@ bool SaveStore::KeepAside(const std::string& key, const std::string& bytes, cons
            SQLITE_DONE;
 }
 
-std::vector<SaveStore::Record> SaveStore::KeptAside() {
-    std::vector<Record> kept;
+std::vector<SaveStore::Kept> SaveStore::KeptAside() {
+    std::vector<Kept> kept;
     if (!db_) return kept;
-    Statement all(db_, "SELECT key, reason FROM damaged ORDER BY id");
-    while (all.Step() == SQLITE_ROW) kept.emplace_back(all.Text(0), all.Text(1));
+    Statement all(db_, "SELECT key, value, reason FROM damaged ORDER BY id");
+    while (all.Step() == SQLITE_ROW) kept.push_back({all.Text(0), all.Text(1), all.Text(2)});
     return kept;
 }
 

@@ -59,8 +59,11 @@ public:
     std::vector<std::string> Copies(const std::string& key);
     // Keeps the bytes of a damaged record aside for good, with the reason.
     bool KeepAside(const std::string& key, const std::string& bytes, const std::string& reason);
-    // The damaged records kept aside, oldest first: key and reason.
-    std::vector<Record> KeptAside();
+    struct Kept {
+        std::string key, bytes, reason;
+    };
+    // The damaged records kept aside, oldest first.
+    std::vector<Kept> KeptAside();
 
 private:
     bool OpenFile(bool readOnly, std::string* error, bool* damaged);
