@@ -41,6 +41,17 @@ std::vector<std::string> Beside(const std::string& dir, const std::string& prefi
     return found;
 }
 
+// Opens the store over a damaged file: the file must be set aside unchanged and replaced.
+void OpenOverDamage(gc::SaveStore& store, const std::string& dir, const std::string& damagedBytes) {
+    std::string error;
+    ASSERT_TRUE(store.Open(dir, gc::SaveStore::Mode::ReadWrite, &error)) << error;
+    ASSERT_EQ(store.Problems().size(), 1u);
+    const auto aside = Beside(dir, "save.db.damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), damagedBytes);
+    EXPECT_EQ(Mode(dir + "/save.db"), 0600);
+}
+
 TEST(SaveStore, KeepsRecordsInAPrivateFile) {
     TempDir tmp;
     const std::string dir = tmp.Path() + "/a/b";
@@ -136,17 +147,10 @@ TEST(SaveStore, SurvivesBeingKilledInTheMiddleOfSaving) {
 
 TEST(SaveStore, AFileThatIsNotADatabaseIsKeptAsideAndReplaced) {
     TempDir tmp;
-    const std::string file = tmp.Path() + "/save.db";
     const std::string garbage(5000, '\x5a');
-    WriteFile(file, garbage);
+    WriteFile(tmp.Path() + "/save.db", garbage);
     gc::SaveStore store;
-    std::string error;
-    ASSERT_TRUE(store.Open(tmp.Path(), gc::SaveStore::Mode::ReadWrite, &error)) << error;
-    ASSERT_EQ(store.Problems().size(), 1u);
-    const auto aside = Beside(tmp.Path(), "save.db.damaged-");
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadFile(aside[0]), garbage);
-    EXPECT_EQ(Mode(file), 0600);
+    ASSERT_NO_FATAL_FAILURE(OpenOverDamage(store, tmp.Path(), garbage));
     EXPECT_TRUE(store.Keys().empty());
     EXPECT_TRUE(store.Save("GameInfo", "{}"));
 }
@@ -169,12 +173,7 @@ TEST(SaveStore, ATruncatedFileGivesBackEveryRecordThatStillReads) {
     WriteFile(file, truncated);
 
     gc::SaveStore store;
-    std::string error;
-    ASSERT_TRUE(store.Open(tmp.Path(), gc::SaveStore::Mode::ReadWrite, &error)) << error;
-    ASSERT_EQ(store.Problems().size(), 1u);
-    const auto aside = Beside(tmp.Path(), "save.db.damaged-");
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadFile(aside[0]), truncated);
+    ASSERT_NO_FATAL_FAILURE(OpenOverDamage(store, tmp.Path(), truncated));
     std::size_t recovered = 0;
     for (const auto& [key, text] : saved) {
         const auto loaded = store.Load(key);
