@@ -3,7 +3,6 @@
 // of a second, every physics step). Each callback is added with its owner and removed by it.
 // Callbacks run in the order they were added; one removed while the list runs is not called, one
 // added meanwhile waits for the next run.
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,7 +13,6 @@ public:
     // Removes every callback of the owner.
     void Remove(const void* owner);
     void Invoke();
-    std::size_t Count() const { return entries_.size(); }
     void Clear();
 
 private:

@@ -29,7 +29,6 @@ void S0::ConsentStep() {
     if (!DataContral::playerData->IsAgreePrivacy) {
         // The consent panel is still to come: go on as if consent were given for this run,
         // without storing it.
-        State = BootState::WaitingForConsent;
         gc::Log::Info("PrivacyPanel [placeholder: the consent panel is not built yet, taken as given for this run]");
     }
     State = BootState::WaitingForServices;

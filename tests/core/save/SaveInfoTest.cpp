@@ -45,6 +45,8 @@ struct MergeCase {
     std::function<void(const PlayerInfo&)> check;
 };
 
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+
 class SaveInfoMerge : public ::testing::TestWithParam<MergeCase> {};
 
 TEST_P(SaveInfoMerge, FillsAFreshRecordByFieldName) {
