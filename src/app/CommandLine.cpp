@@ -16,6 +16,19 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     app.add_option("--settings", options.settingsFile, "Settings file to use instead of the user's settings.json")
         ->check(CLI::ExistingFile);
     app.add_option("--scene", options.scene, "Start in this scene instead of the boot scene (\"Demo\" shows the engine demo)");
+    auto* save = app.add_subcommand("save", "Work on the saved progress instead of running the game");
+    save->require_subcommand(1);
+    auto* exportCmd = save->add_subcommand("export", "Print the saved records as one JSON document on standard output");
+    auto* importCmd = save->add_subcommand(
+        "import", "Replace saved records by those of a JSON document like the one export prints (refused whole when "
+                  "any record does not read)");
+    importCmd->add_option("FILE", options.importFile, "The JSON document")->required();
+    auto* checkCmd = save->add_subcommand("check", "Read every saved record; exit 0 when all of them read");
+    for (CLI::App* cmd : {exportCmd, importCmd, checkCmd}) {
+        cmd->add_option("--save-dir", options.saveDir, "Folder of the saves (default: the user-data folder)");
+        cmd->add_option("--settings", options.settingsFile, "Settings file to use instead of the user's settings.json")
+            ->check(CLI::ExistingFile);
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -25,5 +38,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
         err << "gearcar: " << e.what() << "\n\n" << app.help();
         return 2;
     }
+    if (*exportCmd) options.saveAction = Options::SaveAction::Export;
+    if (*importCmd) options.saveAction = Options::SaveAction::Import;
+    if (*checkCmd) options.saveAction = Options::SaveAction::Check;
     return std::nullopt;
 }

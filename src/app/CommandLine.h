@@ -14,6 +14,10 @@ struct Options {
     std::string saveDir;
     std::string settingsFile;
     std::string scene = "Start"; // the first scene
+    // `gearcar save export|import FILE|check`: work on the saves instead of running the game.
+    enum class SaveAction { None, Export, Import, Check };
+    SaveAction saveAction = SaveAction::None;
+    std::string importFile;
 };
 
 // Fills options from the arguments. Returns an exit code when the program should stop now

@@ -1,6 +1,8 @@
 #include "app/ComponentTypes.h"
 
+#include "battle/BuffMgr.h"
 #include "board/ReadyScene.h"
+#include "core/DataContral.h"
 #include "core/GameSupport.h"
 #include "core/OfflineControl.h"
 #include "core/S0.h"
@@ -50,6 +52,8 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<gc::Image>("Image");
     ComponentRegistry::Register<gc::Text>("Text");
     ComponentRegistry::Register<gc::Button>("Button");
+    GameSupport::BuffInit = [] { BuffMgr::Inst().Init(); };
+    GameSupport::BuffUpdate = [] { BuffMgr::Inst().BuffUpdate(); };
 }
 
 void RegisterAutomationKeys() {
@@ -60,6 +64,11 @@ void RegisterAutomationKeys() {
         static const char* names[] = {"loading", "waitingForConsent", "waitingForServices", "running"};
         return json(names[static_cast<int>(S0::State)]);
     });
+    AutomationKeys::Add("save.warnings", [] { return json(DataContral::LoadWarnings); });
+    AutomationKeys::Add("game.gameTime", [] { return DataContral::gameData ? json(DataContral::gameData->GameTime) : json(); });
+    AutomationKeys::Add("game.gameDays", [] { return DataContral::gameData ? json(DataContral::gameData->GameDays) : json(); });
+    AutomationKeys::Add("game.isNewDay", [] { return DataContral::Game ? json(DataContral::Game->IsNewDay()) : json(); });
+    AutomationKeys::Add("offline.time", [] { return OfflineControl::Inst ? json(OfflineControl::Inst->OfflineTime) : json(); });
     AutomationKeys::Add("frame", [] { return json(gc::Time::frameCount()); });
     AutomationKeys::Add("time", [] { return json(gc::Time::time()); });
     AutomationKeys::Add(

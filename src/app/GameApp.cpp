@@ -72,7 +72,7 @@ private:
 
 } // namespace
 
-bool GameApp::Boot(const Options& options, std::ostream& err) {
+bool GameApp::PrepareData(const Options& options, std::ostream& err) {
     std::string error;
     if (!gc::Settings::Load(options.settingsFile, &error)) {
         err << "gearcar: " << error << "\n";
@@ -85,6 +85,11 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
         err << "gearcar: cannot use the save folder: " << error << "\n";
         return false;
     }
+    return true;
+}
+
+bool GameApp::Boot(const Options& options, std::ostream& err) {
+    if (!PrepareData(options, err)) return false;
     if (!gc::Log::OpenFile(gc::Paths::UserDataDir() + "/gearcar.log"))
         gc::Log::Warning("cannot write the log file in " + gc::Paths::UserDataDir());
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
@@ -202,5 +207,6 @@ void GameApp::FinishRun(const Options& options) {
 void GameApp::Shutdown() {
     gc::Application::NotifyQuit();
     gc::Engine::Inst().Shutdown();
+    DataContral::CloseStore();
     gc::Log::Info("gearcar ends");
 }

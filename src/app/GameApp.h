@@ -11,6 +11,8 @@ public:
     // The fixed frame time of headless runs.
     static constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
+    // Settings and the save folder, as every run needs them; false with a message on err.
+    static bool PrepareData(const Options& options, std::ostream& err);
     // Everything before the first frame: settings, folders, log, seed, the start scene.
     // False with a message on err when the game cannot start.
     bool Boot(const Options& options, std::ostream& err);

@@ -1,11 +1,13 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/SaveCommand.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
     Options options;
     if (auto code = ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *code;
+    if (options.saveAction != Options::SaveAction::None) return SaveCommand::Run(options, std::cout, std::cerr);
     GameApp app;
     if (!app.Boot(options, std::cerr)) return 1;
     const int code = app.Run(options, std::cerr);

@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
+#include <nlohmann/json.hpp>
+
 std::string DataContral::GetStreamingAssetsPath() { return gc::Paths::AssetsDir(); }
 
 void DataContral::LoadGameConfigurations(const std::string&, std::function<void()> InitFinishCB) {
@@ -15,11 +17,100 @@ void DataContral::LoadData(std::function<void()> InitFinishCB) {
     gc::Log::Info("LoadData");
     gc::Log::Info("Load Config/ResourcesConfig [placeholder: the resources asset is not built yet]");
     LoadGameConfigurations(unusedPath, [cb = std::move(InitFinishCB)] {
-        gc::Log::Info("Load GameInfo [placeholder: the save records are not built yet]");
-        gc::Log::Info("GameModel [placeholder: the game model is not built yet]");
-        gc::Log::Info("Load PlayerInfo [placeholder: the save records are not built yet]");
+        gc::Log::Info("Load GameInfo");
+        gameData = Load<GameInfo>();
+        gc::Log::Info("GameModel");
+        Game = std::make_unique<GameModel>(gameData);
+        gc::Log::Info("Load PlayerInfo");
+        playerData = Load<PlayerInfo>();
         gc::Log::Info("PlayerModel [placeholder: the progression models are not built yet]");
         gc::Log::Info("Player LaterInit [placeholder: the progression models are not built yet]");
         if (cb) cb();
     });
+}
+
+gc::SaveStore& DataContral::Store() {
+    if (!store_) {
+        store_ = std::make_unique<gc::SaveStore>();
+        std::string error;
+        if (!store_->Open(gc::Paths::UserDataDir(), gc::SaveStore::Mode::ReadWrite, &error))
+            Warn("无法打开存档，本次游戏的进度将无法保存。", "the save store cannot be opened: " + error);
+        for (const std::string& problem : store_->Problems())
+            Warn("存档文件已损坏，能读出的进度都已恢复，损坏的文件已另行保存。", problem);
+    }
+    return *store_;
+}
+
+void DataContral::CloseStore() { store_.reset(); }
+
+void DataContral::Warn(const std::string& forPlayer, const std::string& forLog) {
+    gc::Log::Warning(forLog);
+    LoadWarnings.push_back(forPlayer);
+}
+
+bool DataContral::ReadRecord(const nlohmann::json& data, BaseSaveInfo& record, const std::string& key, std::string* error) {
+    if (!data.is_object()) {
+        if (error) *error = key + " is not a record";
+        return false;
+    }
+    return record.Fill(data, error, key);
+}
+
+bool DataContral::ParseRecord(const std::string& text, BaseSaveInfo& record, const std::string& key, std::string* error) {
+    const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
+    if (data.is_discarded()) {
+        if (error) *error = key + " is not valid JSON text";
+        return false;
+    }
+    return ReadRecord(data, record, key, error);
+}
+
+void DataContral::LoadRecord(const char* key, BaseSaveInfo& record) {
+    gc::SaveStore& store = Store();
+    const gc::SaveStore::Loaded loaded = store.Load(key);
+    if (loaded.ok && !loaded.text) {
+        record.InitDefault();
+        SaveRecords({{key, &record}});
+        return;
+    }
+    std::string why = loaded.error;
+    if (loaded.ok) {
+        if (ParseRecord(*loaded.text, record, key, &why)) return;
+        store.KeepAside(key, *loaded.text, why);
+    }
+    const std::string name = std::string("“") + key + "”";
+    for (const std::string& copy : store.Copies(key)) {
+        if (!ParseRecord(copy, record, key, nullptr)) continue;
+        Warn("存档" + name + "已损坏，已从最近一次完好的备份恢复，损坏的数据已另行保存。",
+             std::string("the record ") + key + " cannot be read (" + why + "); it is kept aside and its last good copy is used");
+        SaveRecords({{key, &record}});
+        return;
+    }
+    record.InitDefault();
+    Warn("存档" + name + "已损坏且没有完好的备份，已从头开始，损坏的数据已另行保存。",
+         std::string("the record ") + key + " cannot be read (" + why + ") and no good copy is left; it is kept aside and starts again from defaults");
+    SaveRecords({{key, &record}});
+}
+
+bool DataContral::SaveRecords(const std::vector<NamedRecord>& records) {
+    std::vector<gc::SaveStore::Record> texts;
+    texts.reserve(records.size());
+    for (const auto& [key, record] : records) texts.emplace_back(key, record->ToJson().dump());
+    std::string error;
+    if (Store().Save(texts, &error)) return true;
+    gc::Log::Error("save failed: " + error);
+    return false;
+}
+
+void DataContral::SaveData() {
+    std::vector<NamedRecord> records;
+    if (playerData) records.emplace_back(PlayerInfo::SaveKey, playerData.get());
+    if (gameData) records.emplace_back(GameInfo::SaveKey, gameData.get());
+    if (!records.empty()) SaveRecords(records);
+}
+
+void DataContral::CleanData() {
+    playerData = std::make_shared<PlayerInfo>();
+    gameData = std::make_shared<GameInfo>();
+    SaveData();
 }

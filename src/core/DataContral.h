@@ -2,11 +2,25 @@
 // The static data hub: everything the game reads at run time hangs off it, and it lives for
 // the whole run. The configuration document, the save records and the model tree join it as
 // they are built.
+#include "core/GameModel.h"
+#include "core/save/GameInfo.h"
+#include "core/save/PlayerInfo.h"
+#include "platform/SaveStore.h"
+
 #include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 class DataContral {
 public:
+    // The game clock's record and its model.
+    static inline std::shared_ptr<GameInfo> gameData;
+    static inline std::unique_ptr<GameModel> Game;
+    // The player's record.
+    static inline std::shared_ptr<PlayerInfo> playerData;
+
     // Debug currency buttons and the debug path of rewarded videos (setting "debug.isDebug").
     static inline bool IsDebug = false;
     // Shows every game seat's id label (setting "debug.isShowID").
@@ -14,9 +28,52 @@ public:
     // The game's chosen time scale, restored after a rewarded video.
     static inline float TimeScale = 1;
 
+    // Messages for the player about saved data that could not be read at start (what was done
+    // about it), in the order found; the interface shows them.
+    static inline std::vector<std::string> LoadWarnings;
+
     // Loads the configuration and the saves, builds the models, then calls InitFinishCB.
     static void LoadData(std::function<void()> InitFinishCB);
     // Loads the configuration document (path is not used), then calls InitFinishCB if given.
     static void LoadGameConfigurations(const std::string& path, std::function<void()> InitFinishCB);
     static std::string GetStreamingAssetsPath();
+
+    // The stored record of type T merged into a defaulted one; a missing record is created with
+    // defaults and saved at once. A record that cannot be read is kept aside in the store, the
+    // player is told (LoadWarnings), and the newest earlier copy that reads takes its place, or
+    // the defaults when none does.
+    template <class T>
+    static std::shared_ptr<T> Load() {
+        auto record = std::make_shared<T>();
+        LoadRecord(T::SaveKey, *record);
+        return record;
+    }
+    // Stores the record under its type's key; false (and an error in the log) when it failed.
+    template <class T>
+    static bool Save(const T& record) {
+        return SaveRecords({{T::SaveKey, &record}});
+    }
+    // Saves playerData, then gameData (those present), together in one transaction.
+    static void SaveData();
+    // Replaces both records by defaulted ones and saves them. The models keep the old records
+    // until the next start.
+    static void CleanData();
+
+    // Merges stored data into a record by the load rules; false with the reason when the data
+    // does not fit. ParseRecord reads the stored text first.
+    static bool ReadRecord(const nlohmann::json& data, BaseSaveInfo& record, const std::string& key, std::string* error);
+    static bool ParseRecord(const std::string& text, BaseSaveInfo& record, const std::string& key, std::string* error);
+
+    // The store in the user-data folder, opened on first use.
+    static gc::SaveStore& Store();
+    static void CloseStore();
+
+    using NamedRecord = std::pair<const char*, const BaseSaveInfo*>;
+    // Writes the records in one transaction.
+    static bool SaveRecords(const std::vector<NamedRecord>& records);
+
+private:
+    static void LoadRecord(const char* key, BaseSaveInfo& record);
+    static void Warn(const std::string& forPlayer, const std::string& forLog);
+    static inline std::unique_ptr<gc::SaveStore> store_;
 };

@@ -1,10 +1,42 @@
 #pragma once
-// The game clock's object in the start scene. For now it only keeps its place in the boot
-// order; the clock itself (hooks, the one-second tick, periodic saves) is still to come.
+// The game clock, one long-lived object of the start scene. Every frame it advances the timed
+// buffs, counts clock seconds on game time (each raises Events::OnTimeChange; every 61st saves),
+// runs the per-frame hooks, the per-tenth-second hook, and publishes the real-time shader clock
+// "globalUnscaledTime". Every physics step it runs OnFixedUpdate. It saves whenever the
+// application gains or loses focus and when it quits.
+#include "core/ClockHook.h"
 #include "core/SceneService.h"
 #include "platform/Ref.h"
 
+#include <functional>
+
 class GameSupport : public SceneService<GameSupport, true> {
 public:
+    float SaveTimeValue = 0;
+    float SecondTimeValue = 0;
+    float FreeTimeValue = 0;
+    float ScaleTimeValue = 0;
+
+    static inline ClockHook OnUpdate;      // every frame
+    static inline ClockHook OnLaterUpdate; // every frame, after OnUpdate
+    static inline ClockHook OnFreeUpdate;  // every 0.1 s of game time
+    static inline ClockHook OnFixedUpdate; // every physics step
+
+    // The timed-buff manager belongs to the battle code above this folder; the application hands
+    // over its start and per-frame calls.
+    static inline std::function<void()> BuffInit;
+    static inline std::function<void()> BuffUpdate;
+
+    // Starts the timed-buff manager; called once by the boot.
     void Init();
+    static void Save();
+
+    void Awake() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    int focusListener_ = 0;
+    int quitListener_ = 0;
 };

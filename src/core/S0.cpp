@@ -26,9 +26,11 @@ void S0::Start() {
 }
 
 void S0::ConsentStep() {
-    // The privacy consent is kept in the player record, which is not built yet: go on as if
-    // it had been given.
-    gc::Log::Info("privacy consent [placeholder: no player record yet, taken as given]");
+    if (!DataContral::playerData->IsAgreePrivacy) {
+        // The consent panel is still to come: go on as if consent were given for this run,
+        // without storing it.
+        gc::Log::Info("PrivacyPanel [placeholder: the consent panel is not built yet, taken as given for this run]");
+    }
     State = BootState::WaitingForServices;
     StartCoroutine(IInit());
 }
