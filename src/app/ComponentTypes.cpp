@@ -61,7 +61,7 @@ void RegisterAutomationKeys() {
     using nlohmann::json;
     AutomationKeys::Add("scene", [] { return json(gc::Engine::Inst().Scenes().ActiveScene().Name()); });
     AutomationKeys::Add("boot.state", [] {
-        static const char* names[] = {"loading", "waitingForConsent", "waitingForServices", "running"};
+        static const char* names[] = {"loading", "waitingForConsent", "waitingForServices", "running", "failed"};
         return json(names[static_cast<int>(S0::State)]);
     });
     AutomationKeys::Add("save.warnings", [] { return json(DataContral::LoadWarnings); });

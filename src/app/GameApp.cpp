@@ -142,7 +142,7 @@ int GameApp::RunHeadless(const Options& options) {
     if (options.drive) return RunDriver(options, frame, true);
     for (long long i = 0; (options.frames < 0 || i < options.frames) && !gc::Application::QuitRequested(); ++i) frame();
     FinishRun(options);
-    return 0;
+    return gc::Application::ExitCode();
 }
 
 int GameApp::RunWindow(const Options& options, std::ostream& err) {
@@ -176,7 +176,7 @@ int GameApp::RunWindow(const Options& options, std::ostream& err) {
     if (options.drive) return RunDriver(options, frame, false);
     for (long long i = 0; (options.frames < 0 || i < options.frames) && !gc::Application::QuitRequested(); ++i) frame();
     FinishRun(options);
-    return 0;
+    return gc::Application::ExitCode();
 }
 
 int GameApp::RunDriver(const Options& options, const std::function<void()>& frame, bool blocking) {
@@ -194,7 +194,7 @@ int GameApp::RunDriver(const Options& options, const std::function<void()>& fram
         }
     }
     FinishRun(options);
-    return 0;
+    return gc::Application::ExitCode();
 }
 
 void GameApp::FinishRun(const Options& options) {

@@ -1,22 +1,65 @@
 #include "core/DataContral.h"
 
+#include "core/config/GameConfigurationsChecker.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/Resources.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
+
+namespace {
+
+// Keeps the first few faults of a check for the message; the rest are counted.
+std::string DescribeFaults(const std::vector<ConfigFault>& faults) {
+    constexpr std::size_t shown = 5;
+    std::string text;
+    for (std::size_t i = 0; i < faults.size() && i < shown; ++i) text += "\n  " + faults[i].ToString();
+    if (faults.size() > shown) text += "\n  ... and " + std::to_string(faults.size() - shown) + " more";
+    return text;
+}
+
+} // namespace
 
 std::string DataContral::GetStreamingAssetsPath() { return gc::Paths::AssetsDir(); }
 
-void DataContral::LoadGameConfigurations(const std::string&, std::function<void()> InitFinishCB) {
-    gc::Log::Info("LoadGameConfigurations [placeholder: the configuration tables are not built yet]");
+bool DataContral::LoadGameConfigurations(const std::string&, std::function<void()> InitFinishCB) {
+    const auto start = std::chrono::steady_clock::now();
+    std::string bytes, error;
+    m_data = GameConfigurations{};
+    if (!gc::Resources::LoadBytes(ConfigurationsFile, bytes, &error)) {
+        loadError_ = "the configuration document cannot be read: " + error;
+        return false;
+    }
+    GameConfigurations doc;
+    if (!GameConfigurations::Decode(bytes, doc, error)) {
+        loadError_ = std::string("the configuration document ") + ConfigurationsFile + " is damaged: " + error;
+        return false;
+    }
+    const auto faults = GameConfigurationsChecker(doc, &Config, nullptr).Check();
+    if (!faults.empty()) {
+        loadError_ = std::string("the configuration document ") + ConfigurationsFile + " is incomplete (" +
+                     std::to_string(faults.size()) + " faults):" + DescribeFaults(faults);
+        return false;
+    }
+    m_data = std::move(doc);
+    const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    gc::Log::Info("LoadGameConfigurations: " + std::to_string(bytes.size()) + " bytes, " +
+                  std::to_string(m_data.m_LevelData.size()) + " levels, " + std::to_string(ms) + " ms");
     if (InitFinishCB) InitFinishCB();
+    return true;
 }
 
-void DataContral::LoadData(std::function<void()> InitFinishCB) {
+bool DataContral::LoadData(std::function<void()> InitFinishCB) {
     const std::string unusedPath = GetStreamingAssetsPath() + "/GameConfigurations.bin";
     gc::Log::Info("LoadData");
-    gc::Log::Info("Load Config/ResourcesConfig [placeholder: the resources asset is not built yet]");
-    LoadGameConfigurations(unusedPath, [cb = std::move(InitFinishCB)] {
+    loadError_.clear();
+    std::string error;
+    if (!ResourcesConfig::Load(Config, error)) {
+        loadError_ = "the resources asset cannot be read: " + error;
+        return false;
+    }
+    return LoadGameConfigurations(unusedPath, [cb = std::move(InitFinishCB)] {
         gc::Log::Info("Load GameInfo");
         gameData = Load<GameInfo>();
         gc::Log::Info("GameModel");

@@ -3,6 +3,8 @@
 // the whole run. The configuration document, the save records and the model tree join it as
 // they are built.
 #include "core/GameModel.h"
+#include "core/config/GameConfigurations.h"
+#include "core/config/ResourcesConfig.h"
 #include "core/save/GameInfo.h"
 #include "core/save/PlayerInfo.h"
 #include "platform/SaveStore.h"
@@ -15,11 +17,15 @@
 
 class DataContral {
 public:
+    // The configuration document, decoded once at boot; read it through ExcleData().
+    static inline GameConfigurations m_data;
     // The game clock's record and its model.
     static inline std::shared_ptr<GameInfo> gameData;
     static inline std::unique_ptr<GameModel> Game;
     // The player's record.
     static inline std::shared_ptr<PlayerInfo> playerData;
+    // Icons, names, materials and enemy templates that the tables cannot hold.
+    static inline ResourcesConfig Config;
 
     // Debug currency buttons and the debug path of rewarded videos (setting "debug.isDebug").
     static inline bool IsDebug = false;
@@ -32,11 +38,20 @@ public:
     // about it), in the order found; the interface shows them.
     static inline std::vector<std::string> LoadWarnings;
 
+    static GameConfigurations& ExcleData() { return m_data; }
+
     // Loads the configuration and the saves, builds the models, then calls InitFinishCB.
-    static void LoadData(std::function<void()> InitFinishCB);
-    // Loads the configuration document (path is not used), then calls InitFinishCB if given.
-    static void LoadGameConfigurations(const std::string& path, std::function<void()> InitFinishCB);
+    // False, with the reason in LoadError(), when the configuration cannot be loaded; the
+    // callback is not called then and the boot must stop.
+    static bool LoadData(std::function<void()> InitFinishCB);
+    // Loads and checks the configuration document "ExcleData/GameConfigurations" (path is not
+    // used), then calls InitFinishCB if given. A missing, damaged, truncated or incomplete
+    // document leaves m_data empty and returns false with the reason in LoadError().
+    static bool LoadGameConfigurations(const std::string& path, std::function<void()> InitFinishCB);
+    static const std::string& LoadError() { return loadError_; }
     static std::string GetStreamingAssetsPath();
+    // The resource file of the configuration document.
+    static constexpr const char* ConfigurationsFile = "ExcleData/GameConfigurations.bin";
 
     // The stored record of type T merged into a defaulted one; a missing record is created with
     // defaults and saved at once. A record that cannot be read is kept aside in the store, the
@@ -76,4 +91,5 @@ private:
     static void LoadRecord(const char* key, BaseSaveInfo& record);
     static void Warn(const std::string& forPlayer, const std::string& forLog);
     static inline std::unique_ptr<gc::SaveStore> store_;
+    static inline std::string loadError_;
 };

@@ -22,7 +22,11 @@ void S0::Start() {
     gc::Application::SetTargetFrameRate(60);
     UIRoot::Inst->Add<LoadPanel>();
     AudioControl::Inst->Preloading();
-    DataContral::LoadData([this] { ConsentStep(); });
+    if (!DataContral::LoadData([this] { ConsentStep(); })) {
+        gc::Log::Error("boot stopped: " + DataContral::LoadError());
+        State = BootState::Failed;
+        gc::Application::Quit(1);
+    }
 }
 
 void S0::ConsentStep() {

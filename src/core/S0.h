@@ -12,7 +12,8 @@ public:
     void Start() override;
 
     // Boot state, for the automation driver and tests.
-    enum class BootState { Loading, WaitingForConsent, WaitingForServices, Running };
+    // Failed: the data could not be loaded; the program quits with exit code 1.
+    enum class BootState { Loading, WaitingForConsent, WaitingForServices, Running, Failed };
     static inline BootState State = BootState::Loading;
 
 private:

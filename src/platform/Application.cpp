@@ -32,6 +32,7 @@ void Application::Reset() {
     targetFrameRate_ = 60;
     focused_ = true;
     quitRequested_ = false;
+    exitCode_ = 0;
     focusListeners_.clear();
     quitListeners_.clear();
 }

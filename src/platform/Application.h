@@ -19,14 +19,21 @@ public:
     static void RemoveListener(int id);
     static void NotifyQuit();
 
-    static void Quit() { quitRequested_ = true; }
+    // Ends the run after the current frame; the program exits with exitCode (non-zero: the
+    // run failed).
+    static void Quit(int exitCode = 0) {
+        quitRequested_ = true;
+        if (exitCode != 0) exitCode_ = exitCode;
+    }
     static bool QuitRequested() { return quitRequested_; }
+    static int ExitCode() { return exitCode_; }
     static void Reset();
 
 private:
     static inline int targetFrameRate_ = 60;
     static inline bool focused_ = true;
     static inline bool quitRequested_ = false;
+    static inline int exitCode_ = 0;
     static inline int nextId_ = 1;
     static inline std::map<int, std::function<void(bool)>> focusListeners_;
     static inline std::map<int, std::function<void()>> quitListeners_;

@@ -16,6 +16,10 @@ std::string& AssetsSlot() {
     static std::string dir;
     return dir;
 }
+std::string& GeneratedSlot() {
+    static std::string dir;
+    return dir;
+}
 std::string& UserSlot() {
     static std::string dir;
     return dir;
@@ -46,6 +50,17 @@ const std::string& Paths::AssetsDir() {
 }
 
 void Paths::SetAssetsDir(std::string dir) { AssetsSlot() = std::move(dir); }
+
+const std::string& Paths::GeneratedAssetsDir() {
+    std::string& dir = GeneratedSlot();
+    if (dir.empty()) {
+        const char* env = std::getenv("GEARCAR_GENERATED_ASSETS");
+        dir = env && *env ? env : GEARCAR_GENERATED_ASSETS_DIR;
+    }
+    return dir;
+}
+
+void Paths::SetGeneratedAssetsDir(std::string dir) { GeneratedSlot() = std::move(dir); }
 
 const std::string& Paths::UserDataDir() {
     std::string& dir = UserSlot();

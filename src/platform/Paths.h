@@ -10,6 +10,11 @@ public:
     // The assets folder: GEARCAR_ASSETS, else "assets" beside the program, else the source tree's.
     static const std::string& AssetsDir();
     static void SetAssetsDir(std::string dir);
+    // The assets the build makes from source data (the configuration document):
+    // GEARCAR_GENERATED_ASSETS, else the build tree's folder. Resources looks there first, then
+    // in the assets folder, where a packaged game keeps them.
+    static const std::string& GeneratedAssetsDir();
+    static void SetGeneratedAssetsDir(std::string dir);
     // The user-data folder (saves, log). Set at start from --save-dir, a setting or the platform's
     // preference path; created with owner-only access.
     static const std::string& UserDataDir();

@@ -162,6 +162,22 @@ std::unique_ptr<Node> BuildNode(const json& spec, const std::string& where, std:
 
 } // namespace
 
+bool Resources::LoadBytes(const std::string& file, std::string& bytes, std::string* error) {
+    std::error_code ec;
+    std::string full = Paths::GeneratedAssetsDir() + "/" + file;
+    if (!std::filesystem::is_regular_file(full, ec)) full = Paths::AssetsDir() + "/" + file;
+    std::ifstream in(full, std::ios::binary);
+    std::stringstream data;
+    if (in) data << in.rdbuf();
+    if (!in || in.bad()) {
+        if (error) *error = "missing asset " + file + " (looked in " + Paths::GeneratedAssetsDir() + " and " +
+                            Paths::AssetsDir() + ")";
+        return false;
+    }
+    bytes = std::move(data).str();
+    return true;
+}
+
 const json* Resources::LoadJson(const std::string& file, std::string* error) {
     auto& cache = Cache();
     if (auto it = cache.find(file); it != cache.end()) return &it->second;

@@ -22,6 +22,9 @@ public:
     // The parsed document at assets/<file>, cached; null with a message in error when it is
     // missing or damaged.
     static const nlohmann::json* LoadJson(const std::string& file, std::string* error = nullptr);
+    // The raw bytes of a binary asset: the generated assets folder's copy when there is one,
+    // else the assets folder's. False, with the path tried, when neither exists or reading fails.
+    static bool LoadBytes(const std::string& file, std::string& bytes, std::string* error = nullptr);
     // A new copy of the template at the resource path, under parent (null: a root of the
     // active scene). Null, with an error in the log, when the template is missing or damaged.
     static Node* Instantiate(const std::string& path, Node* parent = nullptr);

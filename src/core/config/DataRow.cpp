@@ -1,0 +1,115 @@
+#include "core/config/DataRow.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+std::string_view TrimSpaces(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+bool ParseInt(std::string_view s, int& out) {
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+}
+
+bool ParseFloat(std::string_view s, float& out) {
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+}
+
+bool ParseElement(std::string_view s, int& out) { return ParseInt(s, out); }
+bool ParseElement(std::string_view s, float& out) { return ParseFloat(s, out); }
+
+template <class T>
+bool ParseArray(std::string_view cell, std::vector<T>& out, std::string& bad) {
+    if (cell.empty()) return true;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = cell.find(',', start);
+        const std::string_view item = TrimSpaces(cell.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        T value{};
+        if (!ParseElement(item, value)) {
+            bad = std::string(item);
+            return false;
+        }
+        out.push_back(value);
+        if (comma == std::string_view::npos) return true;
+        start = comma + 1;
+    }
+}
+
+} // namespace
+
+DataRow::DataRow(std::string_view data, int line) : Line(line) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = data.find('\t', start);
+        Cells.emplace_back(data.substr(start, tab == std::string_view::npos ? tab : tab - start));
+        if (tab == std::string_view::npos) break;
+        start = tab + 1;
+    }
+}
+
+std::string_view DataRow::Next() {
+    const int index = m_iPullIndex++;
+    return index < static_cast<int>(Cells.size()) ? TrimSpaces(Cells[index]) : std::string_view();
+}
+
+void DataRow::Fail(const std::string& message) { Errors.push_back({m_iPullIndex, message}); }
+
+void DataRow::Pull(int& value) {
+    const std::string_view cell = Next();
+    value = 0;
+    if (!cell.empty() && !ParseInt(cell, value)) {
+        value = 0;
+        Fail("\"" + std::string(cell) + "\" is not a whole number");
+    }
+}
+
+void DataRow::Pull(float& value) {
+    const std::string_view cell = Next();
+    value = 0;
+    if (!cell.empty() && !ParseFloat(cell, value)) {
+        value = 0;
+        Fail("\"" + std::string(cell) + "\" is not a number");
+    }
+}
+
+void DataRow::Pull(bool& value) {
+    const std::string_view cell = Next();
+    value = false;
+    if (cell.empty() || cell == "0" || cell == "false" || cell == "FALSE" || cell == "False") return;
+    if (cell == "1" || cell == "true" || cell == "TRUE" || cell == "True") {
+        value = true;
+        return;
+    }
+    Fail("\"" + std::string(cell) + "\" is not 0, 1, true or false");
+}
+
+void DataRow::Pull(std::string& value) { value = std::string(Next()); }
+
+void DataRow::Pull(ConfigArray<int>& value) {
+    std::vector<int> values;
+    std::string bad;
+    if (!ParseArray(Next(), values, bad)) {
+        Fail("\"" + bad + "\" in the list is not a whole number");
+        values.clear();
+    }
+    value = ConfigArray<int>(std::move(values));
+}
+
+void DataRow::Pull(ConfigArray<float>& value) {
+    std::vector<float> values;
+    std::string bad;
+    if (!ParseArray(Next(), values, bad)) {
+        Fail("\"" + bad + "\" in the list is not a number");
+        values.clear();
+    }
+    value = ConfigArray<float>(std::move(values));
+}
