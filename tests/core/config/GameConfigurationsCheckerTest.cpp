@@ -1,0 +1,166 @@
+// The configuration checker: our tables pass; broken references are found and located.
+#include "core/config/GameConfigurationsChecker.h"
+#include "core/config/GameConfigurationsHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+const std::string kTables = std::string(GEARCAR_SOURCE_DIR) + "/data/tables";
+
+struct Loaded {
+    GameConfigurations doc;
+    ConfigSourceMap sources;
+    ResourcesConfig resources;
+    std::vector<ConfigFault> faults;
+};
+
+Loaded Load(const std::string& dir) {
+    Loaded l;
+    GameConfigurationsHelper::LoadTables(dir, l.doc, l.sources, l.faults);
+    std::string error;
+    EXPECT_TRUE(ResourcesConfig::Load(l.resources, error)) << error;
+    return l;
+}
+
+std::string Joined(const std::vector<ConfigFault>& faults) {
+    std::string text;
+    for (const auto& f : faults) text += f.ToString() + "\n";
+    return text;
+}
+
+TEST(GameConfigurationsCheckerTest, OurTablesPass) {
+    Loaded l = Load(kTables);
+    EXPECT_TRUE(l.faults.empty()) << Joined(l.faults);
+    const auto faults = GameConfigurationsChecker(l.doc, &l.resources, &l.sources).Check();
+    EXPECT_TRUE(faults.empty()) << Joined(faults);
+    EXPECT_EQ(l.doc.m_LevelData.size(), 11u);
+}
+
+// Each case breaks one thing in the real tables and names the fault expected, by the field it
+// is reported on and a piece of its message.
+TEST(GameConfigurationsCheckerTest, BrokenReferencesAreFound) {
+    struct Case {
+        const char* what;
+        std::function<void(GameConfigurations&)> Break;
+        const char* where;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"level without rows", [](auto& d) { d.m_LevelData.pop_back(); }, "m_LevelData", "every level index"},
+        {"map with no areas", [](auto& d) { d.m_LevelData[3].MapID = 99; }, "m_LevelData[3].MapID", "map 99"},
+        {"layout missing", [](auto& d) { d.m_LevelData[2].InitGearID = 42; }, "m_LevelData[2].InitGearID", "layout 42"},
+        {"reward box", [](auto& d) { d.m_LevelData[4].Reward2 = {100.f}; }, "m_LevelData[4].Reward2", "coins,diamonds"},
+        {"item missing", [](auto& d) { d.m_ItemData.erase(d.m_ItemData.begin() + 5); }, "m_ItemData", "item 2002"},
+        {"upgrade rows short", [](auto& d) { d.m_UpgradeData.resize(70); }, "m_UpgradeData", "0 to 79"},
+        {"cube rows short", [](auto& d) { d.m_MagicCubeData.pop_back(); }, "m_MagicCubeData", "cube rank"},
+        {"merge target missing",
+         [](auto& d) { std::erase_if(d.m_GearCreatData, [](auto& r) { return r.ID == 103; }); }, "m_GearCreatData",
+         "creation 103"},
+        {"unknown creation", [](auto& d) { d.m_GearCreatData[0].ID = 106; }, "m_GearCreatData[0].ID", "106"},
+        {"no always-offered gear",
+         [](auto& d) {
+             for (auto& r : d.m_GearCreatData) r.HighWeight = 0.5f;
+         },
+         "m_GearCreatData", "always be offered"},
+        {"fight gear function", [](auto& d) { d.m_FightGearData[2].FuncID = 609; }, "m_FightGearData[2].FuncID",
+         "609"},
+        {"function missing",
+         [](auto& d) { std::erase_if(d.m_GearFuncData, [](auto& r) { return r.FuncID == 606; }); }, "m_GearFuncData",
+         "function 606"},
+        {"flame never ends", [](auto& d) { d.m_GearFuncData.back().Value3 = 0; }, "m_GearFuncData[13].Value3",
+         "between two hits"},
+        {"prerequisite missing", [](auto& d) { d.m_StudyItemData[6].ConditionID = {2, 77}; },
+         "m_StudyItemData[6].ConditionID", "prerequisite 77"},
+        {"prerequisite loop", [](auto& d) { d.m_StudyItemData[0].ConditionID = {6}; },
+         "m_StudyItemData[0].ConditionID", "lead back"},
+        {"open area without zombies",
+         [](auto& d) {
+             d.m_AreaConfigData[0].Num_0 = 0;
+         },
+         "m_AreaConfigData[0].Num_0", "at least one"},
+        {"enemy template", [](auto& d) { d.m_AreaConfigData[1].Skin_0 = {9001}; }, "m_AreaConfigData[1].Skin_0",
+         "template 9"},
+        {"enemy id without template", [](auto& d) { d.m_AreaConfigData[1].Skin_0 = {12}; },
+         "m_AreaConfigData[1].Skin_0", "template * 1000"},
+        {"enemy type missing", [](auto& d) { d.m_EnemyData[4].Type = 3; }, "m_EnemyData[4].Type", "earlier row"},
+        {"attribute duplicate", [](auto& d) { d.m_AttributeTypeData[1].ID = 101; }, "m_AttributeTypeData[1].ID",
+         "earlier row"},
+        {"weapon names short", [](auto& d) { d.m_CarWeaponData.pop_back(); }, "m_CarWeaponData", "weapon type 3"},
+        {"layout without main gear", [](auto& d) { d.m_InitGearData[1].CreatID = 101; }, "m_InitGearData[1].CreatID",
+         "main gear"},
+        {"layout seat", [](auto& d) { d.m_InitGearData[2].SeatID = 21; }, "m_InitGearData[2].SeatID", "1 to 20"},
+        {"first layout", [](auto& d) { d.m_InitGearData[0].SeatID = 1; }, "m_InitGearData[0].SeatID", "seat 8"},
+        {"not finite", [](auto& d) { d.m_UpgradeData[3].BoxValue = NAN; }, "m_UpgradeData[3].BoxValue", "finite"},
+        {"task type", [](auto& d) { d.m_TaskData[0].TaskType = 9; }, "m_TaskData[0].TaskType", "task type 9"},
+    };
+    const Loaded base = Load(kTables);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameConfigurations doc = base.doc;
+        c.Break(doc);
+        const auto faults = GameConfigurationsChecker(doc, &base.resources, nullptr).Check();
+        const bool found = std::any_of(faults.begin(), faults.end(), [&](const ConfigFault& f) {
+            return f.Where == c.where && f.Message.find(c.message) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << Joined(faults);
+    }
+}
+
+// A copy of the tables with one cell changed: the fault names file, line and column.
+TEST(GameConfigurationsCheckerTest, FaultsInTablesNameFileLineAndColumn) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "gearcar_checker_test";
+    fs::remove_all(dir);
+    fs::copy(kTables, dir);
+    const fs::path levels = dir / "LevelData.tsv";
+    std::ifstream in(levels);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    in.close();
+    // The fourth level row: MapID (column 6) points at a map that does not exist, and the
+    // InitGearID cell (column 8) is not a number.
+    int seen = 0, lineNumber = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].starts_with("//") || ++seen != 4) continue;
+        DataRow row(lines[i]);
+        row.Cells[5] = "55";
+        row.Cells[7] = "abc";
+        std::string text;
+        for (const auto& cell : row.Cells) text += (text.empty() ? "" : "\t") + cell;
+        lines[i] = text;
+        lineNumber = static_cast<int>(i) + 1;
+    }
+    std::ofstream out(levels, std::ios::trunc);
+    for (const auto& line : lines) out << line << "\n";
+    out.close();
+    fs::remove(dir / "EffectInfo.tsv");
+
+    Loaded l = Load(dir.string());
+    const std::string at = levels.string() + ":" + std::to_string(lineNumber);
+    auto has = [](const std::vector<ConfigFault>& faults, const std::string& where, const std::string& message) {
+        return std::any_of(faults.begin(), faults.end(), [&](const ConfigFault& f) {
+            return f.Where == where && f.Message.find(message) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(has(l.faults, at + ": column 8 (InitGearID)", "not a whole number")) << Joined(l.faults);
+    EXPECT_TRUE(has(l.faults, (dir / "EffectInfo.tsv").string(), "missing")) << Joined(l.faults);
+    const auto faults = GameConfigurationsChecker(l.doc, &l.resources, &l.sources).Check();
+    EXPECT_TRUE(has(faults, at + ": column 6 (MapID)", "map 55")) << Joined(faults);
+    fs::remove_all(dir);
+}
+
+TEST(GameConfigurationsCheckerTest, SeatNeighbours) {
+    EXPECT_TRUE(GameConfigurationsChecker::AreNeighbours(7, 8));
+    EXPECT_TRUE(GameConfigurationsChecker::AreNeighbours(8, 13));
+    EXPECT_FALSE(GameConfigurationsChecker::AreNeighbours(5, 6)); // end of one row, start of the next
+    EXPECT_FALSE(GameConfigurationsChecker::AreNeighbours(7, 9));
+    EXPECT_FALSE(GameConfigurationsChecker::AreNeighbours(20, 21));
+}
+
+} // namespace
