@@ -69,6 +69,16 @@ void RegisterAutomationKeys() {
     AutomationKeys::Add("game.gameDays", [] { return DataContral::gameData ? json(DataContral::gameData->GameDays) : json(); });
     AutomationKeys::Add("game.isNewDay", [] { return DataContral::Game ? json(DataContral::Game->IsNewDay()) : json(); });
     AutomationKeys::Add("offline.time", [] { return OfflineControl::Inst ? json(OfflineControl::Inst->OfflineTime) : json(); });
+    // The loaded configuration: how many levels, and the row count of a table by its document
+    // name ("config.rows.m_AreaConfigData").
+    AutomationKeys::Add("config.levels", [] { return json(DataContral::ExcleData().m_LevelData.size()); });
+    AutomationKeys::AddPrefix("config.rows.", [](const std::string& table) -> std::optional<json> {
+        std::optional<json> rows;
+        GameConfigurations::VisitTables([&](auto t) {
+            if (table == t.Field) rows = json((DataContral::ExcleData().*t.Rows).size());
+        });
+        return rows;
+    });
     AutomationKeys::Add("frame", [] { return json(gc::Time::frameCount()); });
     AutomationKeys::Add("time", [] { return json(gc::Time::time()); });
     AutomationKeys::Add(

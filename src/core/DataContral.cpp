@@ -36,7 +36,9 @@ bool DataContral::LoadGameConfigurations(const std::string&, std::function<void(
         loadError_ = std::string("the configuration document ") + ConfigurationsFile + " is damaged: " + error;
         return false;
     }
-    const auto faults = GameConfigurationsChecker(doc, &Config, nullptr).Check();
+    // The resource checks (enemy templates) need Config, which LoadData reads first.
+    const ResourcesConfig* resources = Config.LevelConfigs.empty() ? nullptr : &Config;
+    const auto faults = GameConfigurationsChecker(doc, resources, nullptr).Check();
     if (!faults.empty()) {
         loadError_ = std::string("the configuration document ") + ConfigurationsFile + " is incomplete (" +
                      std::to_string(faults.size()) + " faults):" + DescribeFaults(faults);

@@ -61,14 +61,19 @@ std::string_view DataRow::Next() {
     return index < static_cast<int>(Cells.size()) ? TrimSpaces(Cells[index]) : std::string_view();
 }
 
-void DataRow::Fail(const std::string& message) { Errors.push_back({m_iPullIndex, message}); }
+void DataRow::Fail(std::string_view cell, std::string_view what) {
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "..." + std::string.
+    std::string message = "\"";
+    message.append(cell).append("\" ").append(what);
+    Errors.push_back({m_iPullIndex, std::move(message)});
+}
 
 void DataRow::Pull(int& value) {
     const std::string_view cell = Next();
     value = 0;
     if (!cell.empty() && !ParseInt(cell, value)) {
         value = 0;
-        Fail("\"" + std::string(cell) + "\" is not a whole number");
+        Fail(cell, "is not a whole number");
     }
 }
 
@@ -77,7 +82,7 @@ void DataRow::Pull(float& value) {
     value = 0;
     if (!cell.empty() && !ParseFloat(cell, value)) {
         value = 0;
-        Fail("\"" + std::string(cell) + "\" is not a number");
+        Fail(cell, "is not a number");
     }
 }
 
@@ -89,7 +94,7 @@ void DataRow::Pull(bool& value) {
         value = true;
         return;
     }
-    Fail("\"" + std::string(cell) + "\" is not 0, 1, true or false");
+    Fail(cell, "is not 0, 1, true or false");
 }
 
 void DataRow::Pull(std::string& value) { value = std::string(Next()); }
@@ -98,7 +103,7 @@ void DataRow::Pull(ConfigArray<int>& value) {
     std::vector<int> values;
     std::string bad;
     if (!ParseArray(Next(), values, bad)) {
-        Fail("\"" + bad + "\" in the list is not a whole number");
+        Fail(bad, "in the list is not a whole number");
         values.clear();
     }
     value = ConfigArray<int>(std::move(values));
@@ -108,7 +113,7 @@ void DataRow::Pull(ConfigArray<float>& value) {
     std::vector<float> values;
     std::string bad;
     if (!ParseArray(Next(), values, bad)) {
-        Fail("\"" + bad + "\" in the list is not a number");
+        Fail(bad, "in the list is not a number");
         values.clear();
     }
     value = ConfigArray<float>(std::move(values));

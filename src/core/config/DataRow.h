@@ -34,5 +34,5 @@ public:
 private:
     // The next cell (empty past the last one), trimmed of spaces.
     std::string_view Next();
-    void Fail(const std::string& message);
+    void Fail(std::string_view cell, std::string_view what);
 };
