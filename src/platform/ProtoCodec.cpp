@@ -40,8 +40,13 @@ const pb::Descriptor* FindType(std::string_view type) {
     return pb::DescriptorPool::generated_pool()->FindMessageTypeByName(std::string(type));
 }
 
-std::unique_ptr<pb::Message> NewMessage(const pb::Descriptor* descriptor) {
-    const pb::Message* prototype = pb::MessageFactory::generated_factory()->GetPrototype(descriptor);
+// An empty message of the type, or null with the reason in error.
+std::unique_ptr<pb::Message> NewMessage(std::string_view type, std::string& error) {
+    RouteProtobufLog();
+    const pb::Descriptor* descriptor = FindType(type);
+    const pb::Message* prototype =
+        descriptor ? pb::MessageFactory::generated_factory()->GetPrototype(descriptor) : nullptr;
+    if (!prototype) error = "unknown message type " + std::string(type);
     return std::unique_ptr<pb::Message>(prototype ? prototype->New() : nullptr);
 }
 
@@ -159,16 +164,11 @@ bool FromJson(const json& in, pb::Message& message, const std::string& where, st
 } // namespace
 
 bool ProtoCodec::Decode(std::string_view type, std::string_view bytes, json& out, std::string& error) {
-    RouteProtobufLog();
-    const pb::Descriptor* descriptor = FindType(type);
-    auto message = descriptor ? NewMessage(descriptor) : nullptr;
-    if (!message) {
-        error = "unknown message type " + std::string(type);
-        return false;
-    }
+    auto message = NewMessage(type, error);
+    if (!message) return false;
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
         !message->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
-        error = "not a readable " + descriptor->name() + " document (damaged or truncated, " +
+        error = "not a readable " + message->GetDescriptor()->name() + " document (damaged or truncated, " +
                 std::to_string(bytes.size()) + " bytes)";
         return false;
     }
@@ -176,17 +176,13 @@ bool ProtoCodec::Decode(std::string_view type, std::string_view bytes, json& out
 }
 
 bool ProtoCodec::Encode(std::string_view type, const json& in, std::string& bytes, std::string& error) {
-    RouteProtobufLog();
-    const pb::Descriptor* descriptor = FindType(type);
-    auto message = descriptor ? NewMessage(descriptor) : nullptr;
-    if (!message) {
-        error = "unknown message type " + std::string(type);
-        return false;
-    }
-    if (!FromJson(in, *message, descriptor->name(), error)) return false;
+    auto message = NewMessage(type, error);
+    if (!message) return false;
+    const std::string& name = message->GetDescriptor()->name();
+    if (!FromJson(in, *message, name, error)) return false;
     bytes.clear();
     if (!message->SerializeToString(&bytes)) {
-        error = "cannot encode " + descriptor->name();
+        error = "cannot encode " + name;
         return false;
     }
     return true;

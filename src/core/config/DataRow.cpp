@@ -68,23 +68,18 @@ void DataRow::Fail(std::string_view cell, std::string_view what) {
     Errors.push_back({m_iPullIndex, std::move(message)});
 }
 
-void DataRow::Pull(int& value) {
+template <class T>
+void DataRow::PullNumber(T& value, const char* what) {
     const std::string_view cell = Next();
     value = 0;
-    if (!cell.empty() && !ParseInt(cell, value)) {
+    if (!cell.empty() && !ParseElement(cell, value)) {
         value = 0;
-        Fail(cell, "is not a whole number");
+        Fail(cell, what);
     }
 }
 
-void DataRow::Pull(float& value) {
-    const std::string_view cell = Next();
-    value = 0;
-    if (!cell.empty() && !ParseFloat(cell, value)) {
-        value = 0;
-        Fail(cell, "is not a number");
-    }
-}
+void DataRow::Pull(int& value) { PullNumber(value, "is not a whole number"); }
+void DataRow::Pull(float& value) { PullNumber(value, "is not a number"); }
 
 void DataRow::Pull(bool& value) {
     const std::string_view cell = Next();
@@ -99,22 +94,16 @@ void DataRow::Pull(bool& value) {
 
 void DataRow::Pull(std::string& value) { value = std::string(Next()); }
 
-void DataRow::Pull(ConfigArray<int>& value) {
-    std::vector<int> values;
+template <class T>
+void DataRow::PullArray(ConfigArray<T>& value, const char* what) {
+    std::vector<T> values;
     std::string bad;
     if (!ParseArray(Next(), values, bad)) {
-        Fail(bad, "in the list is not a whole number");
+        Fail(bad, what);
         values.clear();
     }
-    value = ConfigArray<int>(std::move(values));
+    value = ConfigArray<T>(std::move(values));
 }
 
-void DataRow::Pull(ConfigArray<float>& value) {
-    std::vector<float> values;
-    std::string bad;
-    if (!ParseArray(Next(), values, bad)) {
-        Fail(bad, "in the list is not a number");
-        values.clear();
-    }
-    value = ConfigArray<float>(std::move(values));
-}
+void DataRow::Pull(ConfigArray<int>& value) { PullArray(value, "in the list is not a whole number"); }
+void DataRow::Pull(ConfigArray<float>& value) { PullArray(value, "in the list is not a number"); }

@@ -35,4 +35,8 @@ private:
     // The next cell (empty past the last one), trimmed of spaces.
     std::string_view Next();
     void Fail(std::string_view cell, std::string_view what);
+    template <class T>
+    void PullNumber(T& value, const char* what);
+    template <class T>
+    void PullArray(ConfigArray<T>& value, const char* what);
 };
