@@ -40,5 +40,3 @@ void BM_CheckConfigurations(benchmark::State& state) {
 BENCHMARK(BM_CheckConfigurations)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();
