@@ -1,5 +1,5 @@
 // Loading the configuration at boot: the real document, and documents that must stop the boot.
-#include "TestWorld.h"
+#include "SaveWorld.h"
 #include "core/DataContral.h"
 #include "core/S0.h"
 #include "platform/Application.h"
@@ -11,10 +11,11 @@
 
 namespace {
 
-class DataContralTest : public TestWorld {
+// Saves go to a fresh folder (SaveWorld): a load that gets past the configuration reads them.
+class DataContralTest : public SaveWorld {
 protected:
     void SetUp() override {
-        TestWorld::SetUp();
+        SaveWorld::SetUp();
         original_ = gc::Paths::GeneratedAssetsDir();
         std::string error;
         ASSERT_TRUE(gc::Resources::LoadBytes(DataContral::ConfigurationsFile, document_, &error)) << error;
@@ -22,7 +23,7 @@ protected:
     void TearDown() override {
         gc::Paths::SetGeneratedAssetsDir(original_);
         std::filesystem::remove_all(dir_);
-        TestWorld::TearDown();
+        SaveWorld::TearDown();
     }
     // Makes the game read bytes as its configuration document.
     void UseDocument(const std::string& bytes) {
