@@ -68,8 +68,10 @@ bool DataContral::LoadData(std::function<void()> InitFinishCB) {
         Game = std::make_unique<GameModel>(gameData);
         gc::Log::Info("Load PlayerInfo");
         playerData = Load<PlayerInfo>();
-        gc::Log::Info("PlayerModel [placeholder: the progression models are not built yet]");
-        gc::Log::Info("Player LaterInit [placeholder: the progression models are not built yet]");
+        gc::Log::Info("PlayerModel");
+        Player = NewPlayerModel ? NewPlayerModel(playerData) : nullptr;
+        gc::Log::Info("Player LaterInit");
+        if (Player && PlayerLaterInit) PlayerLaterInit(*Player);
         if (cb) cb();
     });
 }

@@ -2,6 +2,11 @@
 // The static data hub: everything the game reads at run time hangs off it, and it lives for
 // the whole run. The configuration document, the save records and the model tree join it as
 // they are built.
+//
+// The model tree is progression code, which builds on this folder, so the hub knows the model
+// classes by name only: the application hands in the construction step (NewPlayerModel,
+// PlayerLaterInit), and the shortcuts into the tree are templates whose bodies are compiled
+// where they are used, next to progression/PlayerModel.h.
 #include "core/GameModel.h"
 #include "core/config/GameConfigurations.h"
 #include "core/config/ResourcesConfig.h"
@@ -15,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class PlayerModel;
+
 class DataContral {
 public:
     // The configuration document, decoded once at boot; read it through ExcleData().
@@ -22,8 +29,13 @@ public:
     // The game clock's record and its model.
     static inline std::shared_ptr<GameInfo> gameData;
     static inline std::unique_ptr<GameModel> Game;
-    // The player's record.
+    // The player's record and its model (null until the boot has built it).
     static inline std::shared_ptr<PlayerInfo> playerData;
+    static inline std::shared_ptr<PlayerModel> Player;
+    // How the boot builds the player model over its record and runs its late init; set by the
+    // application (app/ComponentTypes.cpp). Unset, LoadData builds no model.
+    static inline std::function<std::shared_ptr<PlayerModel>(std::shared_ptr<PlayerInfo>)> NewPlayerModel;
+    static inline std::function<void(PlayerModel&)> PlayerLaterInit;
     // Icons, names, materials and enemy templates that the tables cannot hold.
     static inline ResourcesConfig Config;
 
@@ -39,6 +51,25 @@ public:
     static inline std::vector<std::string> LoadWarnings;
 
     static GameConfigurations& ExcleData() { return m_data; }
+
+    // Shortcuts into the model tree; only while Player is set. Call them without template
+    // arguments (DataContral::CurrentWorld()) from code that includes progression/PlayerModel.h.
+    template <class P = PlayerModel>
+    static auto& CurrentWorld() {
+        return *static_cast<P&>(*Player).WorldModels[0];
+    }
+    template <class P = PlayerModel>
+    static auto& CurrentLevelModel() {
+        return CurrentWorld<P>().CurrentLevelModel();
+    }
+    template <class P = PlayerModel>
+    static auto& MaxLevelModel() {
+        return CurrentWorld<P>().MaxLevelModel();
+    }
+    template <class P = PlayerModel>
+    static auto& EvolveSystem() {
+        return *CurrentWorld<P>().EvolveSystem;
+    }
 
     // Loads the configuration and the saves, builds the models, then calls InitFinishCB.
     // False, with the reason in LoadError(), when the configuration cannot be loaded; the

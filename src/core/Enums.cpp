@@ -2,6 +2,29 @@
 
 const char* SceneName(SceneType type) { return type == SceneType::MainScene ? "MainScene" : "ReadyScene"; }
 
+const char* AttributeTypeName(AttributeType type) {
+    switch (type) {
+    case AttributeType::AddPowerTime: return "AddPowerTime";
+    case AttributeType::CarHP: return "CarHP";
+    case AttributeType::GearAttack_Scale: return "GearAttack_Scale";
+    case AttributeType::CarHP_Scale: return "CarHP_Scale";
+    case AttributeType::CompleReward_Scale: return "CompleReward_Scale";
+    case AttributeType::CritProbability_Scale: return "CritProbability_Scale";
+    case AttributeType::CritAttack_Scale: return "CritAttack_Scale";
+    }
+    return "";
+}
+
+const char* WeaponTypeName(WeaponType type) {
+    switch (type) {
+    case WeaponType::Gear: return "Gear";
+    case WeaponType::Flamethrower: return "Flamethrower";
+    case WeaponType::Gatling: return "Gatling";
+    case WeaponType::Empty: return "Empty";
+    }
+    return "";
+}
+
 const char* EquipTypeName(EquipType type) {
     switch (type) {
     case EquipType::MainWeapon: return "主武器";

@@ -1,5 +1,6 @@
 #pragma once
 // The game's shared enumerations; the numbers are stored in tables and saves.
+#include <array>
 
 enum class SceneType { ReadyScene = 0, MainScene = 1 };
 enum class LevelType { Main = 0 };
@@ -13,6 +14,13 @@ enum class AttributeType {
     CompleReward_Scale = 203,
     CritProbability_Scale = 204,
     CritAttack_Scale = 205,
+};
+// Every attribute, in ascending order.
+inline constexpr std::array<AttributeType, 7> AllAttributeTypes = {
+    AttributeType::AddPowerTime,     AttributeType::CarHP,
+    AttributeType::GearAttack_Scale, AttributeType::CarHP_Scale,
+    AttributeType::CompleReward_Scale, AttributeType::CritProbability_Scale,
+    AttributeType::CritAttack_Scale,
 };
 // 主武器 main weapon, 战术装备 tactical equipment, 服装 clothing.
 enum class EquipType { MainWeapon = 0, Tactical = 1, Clothing = 2 };
@@ -34,6 +42,11 @@ enum class DebugDrawColor { BLACK = 0, RED = 1, GREEN = 2, BLUE = 3, GAMMA = 4, 
 
 // The names of the scene types are the scene names.
 const char* SceneName(SceneType type);
+// The attribute's name as the enumeration spells it ("GearAttack_Scale"); "" for a number that
+// is no attribute.
+const char* AttributeTypeName(AttributeType type);
+// The weapon type's name as the enumeration spells it ("Gear").
+const char* WeaponTypeName(WeaponType type);
 // The Chinese names of the equipment slots and grades, as the enumerations spell them.
 const char* EquipTypeName(EquipType type);
 const char* EquipGradeName(EquipGradeType grade);

@@ -6,8 +6,8 @@
 
 namespace {
 
-void SetLevelType(LevelType) {
-    // The world model that keeps the level type is not built yet.
+void SetWorldLevelType(LevelType levelType) {
+    if (SceneControl::SetLevelType) SceneControl::SetLevelType(levelType);
 }
 
 void LoadByName(SceneType sceneType) { gc::Engine::Inst().Scenes().LoadScene(SceneName(sceneType)); }
@@ -17,7 +17,7 @@ void LoadByName(SceneType sceneType) { gc::Engine::Inst().Scenes().LoadScene(Sce
 void SceneControl::LoadScene(SceneType sceneType, LevelType levelType, bool showLoad, std::function<void()> cb) {
     CurrentScene = sceneType;
     SceneStartCB = std::move(cb);
-    SetLevelType(levelType);
+    SetWorldLevelType(levelType);
     if (showLoad && UIRoot::Inst) UIRoot::Inst->Add<LoadPanel>()->Show(1.5f, nullptr);
     LoadByName(sceneType);
 }
@@ -25,7 +25,7 @@ void SceneControl::LoadScene(SceneType sceneType, LevelType levelType, bool show
 void SceneControl::LoadSceneFast(SceneType sceneType, LevelType levelType, std::function<void()> cb) {
     CurrentScene = sceneType;
     SceneStartCB = std::move(cb);
-    SetLevelType(levelType);
+    SetWorldLevelType(levelType);
     UIRoot* root = UIRoot::Inst.Get();
     if (!root) {
         LoadByName(sceneType);

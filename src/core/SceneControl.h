@@ -9,6 +9,9 @@ public:
     static inline SceneType CurrentScene = SceneType::ReadyScene;
     // Handed in with a scene change and kept; nothing calls it.
     static inline std::function<void()> SceneStartCB;
+    // Hands the level type of a scene change to the current world; set by the application,
+    // since the world model builds on this folder.
+    static inline std::function<void(LevelType)> SetLevelType;
 
     // Sets the current scene first (so the new scene's objects read it), optionally opens the
     // loading panel, then loads the scene in place of the current one.
