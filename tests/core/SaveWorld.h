@@ -26,6 +26,7 @@ protected:
         DataContral::CloseStore();
         DataContral::Game.reset();
         DataContral::gameData.reset();
+        DataContral::Player.reset();
         DataContral::playerData.reset();
         DataContral::LoadWarnings.clear();
         for (ClockHook* hook : {&GameSupport::OnUpdate, &GameSupport::OnLaterUpdate, &GameSupport::OnFreeUpdate,
