@@ -7,13 +7,6 @@
 
 namespace {
 
-std::vector<nlohmann::json> Answers(const std::string& out) {
-    std::vector<nlohmann::json> answers;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
-    return answers;
-}
-
 TEST(GameApp, HeadlessRunWalksTheBootInOrderToTheWorkshop) {
     GameBinary game;
     const GameRun run = game.Run("--headless --frames 300 --seed 7 --save-dir " + game.SaveDir());

@@ -39,3 +39,10 @@ GameRun GameBinary::Run(const std::string& args, const std::string& input) const
     run.err = ReadAll(err);
     return run;
 }
+
+std::vector<nlohmann::json> Answers(const std::string& out) {
+    std::vector<nlohmann::json> answers;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
+    return answers;
+}

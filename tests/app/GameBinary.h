@@ -1,7 +1,9 @@
 #pragma once
 // Runs the built game binary for end-to-end tests: its own temporary save folder, the given
 // arguments and standard input; returns the exit code and what it printed.
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 struct GameRun {
     int exitCode = -1;
@@ -23,3 +25,6 @@ public:
 private:
     std::string saveDir_;
 };
+
+// The driver's answers in out, one JSON value per line.
+std::vector<nlohmann::json> Answers(const std::string& out);

@@ -3,6 +3,7 @@
 #include "progression/ProgressionWorld.h"
 
 #include "core/Const.h"
+#include "core/SceneControl.h"
 #include "progression/RedPointNames.h"
 
 #include <any>
@@ -61,6 +62,13 @@ TEST_F(WorldModelTest, AWinMovesToTheHighestLevelReached) {
         World().SetLevel(level);
         EXPECT_EQ(World().CurrentLevel(), expected);
     }
+}
+
+TEST_F(WorldModelTest, ASceneChangeHandsItsLevelTypeToTheWorld) {
+    NewPlayer();
+    World().levelType = static_cast<LevelType>(7);
+    SceneControl::LoadScene(SceneType::MainScene, LevelType::Main, false, nullptr);
+    EXPECT_EQ(World().levelType, LevelType::Main);
 }
 
 TEST_F(WorldModelTest, SpendingFloorsAtZeroAndAlwaysAnnounces) {
