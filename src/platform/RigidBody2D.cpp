@@ -230,7 +230,9 @@ void RigidBody2D::SyncFromNode() {
     // A node moved by game code (any body type) puts its body there.
     const Vec2 p = node()->Position().xy();
     const float radians = node()->Rotation() * kDegToRad;
-    if (std::fabs(p.x - lastPosition_.x) > kMoveEpsilon || std::fabs(p.y - lastPosition_.y) > kMoveEpsilon ||
+    // Far from the origin a node's position read back carries more rounding; the tolerance grows.
+    const float tolerance = kMoveEpsilon * std::max({1.0f, std::fabs(p.x), std::fabs(p.y)});
+    if (std::fabs(p.x - lastPosition_.x) > tolerance || std::fabs(p.y - lastPosition_.y) > tolerance ||
         std::fabs(radians - lastRadians_) > kMoveEpsilon) {
         body_->SetTransform({p.x, p.y}, radians);
         body_->SetAwake(true);
@@ -274,11 +276,12 @@ void RigidBody2D::AfterStep() {
     const b2Vec2 p = body_->GetPosition();
     const float radians = body_->GetAngle();
     if (p.x == lastPosition_.x && p.y == lastPosition_.y && radians == lastRadians_) return;
-    // The body drives its node; the node keeps its depth.
+    // The body drives its node; the node keeps its depth. What was written is remembered, so
+    // only a later move by game code reads as a teleport.
     node()->SetPosition({p.x, p.y, node()->Position().z});
     node()->SetRotation(radians / kDegToRad);
-    lastPosition_ = node()->Position().xy();
-    lastRadians_ = node()->Rotation() * kDegToRad;
+    lastPosition_ = {p.x, p.y};
+    lastRadians_ = radians;
 }
 
 } // namespace gc
