@@ -65,7 +65,9 @@ void BuffMgr::LessBuffTime(const std::string& key, float time) {
 }
 
 void BuffMgr::StopAllBuff() {
-    const auto ending = allbuffs; // End() callbacks may touch the list
-    for (const auto& b : ending) b->End();
+    // The list is emptied before the End() callbacks run, so what they ask the manager (a magic
+    // cube recomputing its bonus) already finds every buff gone.
+    const auto ending = std::move(allbuffs);
     allbuffs.clear();
+    for (const auto& b : ending) b->End();
 }
