@@ -6,14 +6,20 @@
 #include "platform/EventSystem.h"
 #include "platform/Gestures.h"
 #include "platform/Input.h"
+#include "platform/Paths.h"
+#include "platform/Physics2D.h"
 #include "platform/Random.h"
 #include "platform/RenderSystem.h"
+#include "platform/Resources.h"
 #include "platform/Settings.h"
+#include "platform/Tweens.h"
 
 #include <algorithm>
 
 void TestWorld::SetUp() {
     gc::Engine::Inst().Shutdown();
+    gc::Tweens::Reset();
+    gc::Physics2D::Reset();
     gc::Time::Reset();
     gc::Application::Reset();
     gc::Input::Reset();
@@ -35,6 +41,27 @@ void TestWorld::TearDown() {
     gc::Engine::Inst().Shutdown();
     EvtDispatcher::RemoveAllListener();
     gc::Log::RemoveHook(hook_);
+    if (!savedAssets_.empty()) {
+        gc::Paths::SetAssetsDir(savedAssets_);
+        gc::Resources::ClearCache();
+    }
+}
+
+gc::Node* TestWorld::BuildInScene(const std::string& templateJson) {
+    std::string error;
+    auto built = gc::Resources::Build(nlohmann::json::parse(templateJson), "test", error);
+    EXPECT_TRUE(built) << error;
+    if (!built) return nullptr;
+    gc::Node* node = built.get();
+    gc::Engine::Inst().Scenes().ActiveScene().AddRoot(std::move(built));
+    node->NotifyActivated();
+    return node;
+}
+
+void TestWorld::UseFixtureAssets() {
+    if (savedAssets_.empty()) savedAssets_ = gc::Paths::AssetsDir();
+    gc::Paths::SetAssetsDir(GEARCAR_SOURCE_DIR "/tests/fixtures/assets");
+    gc::Resources::ClearCache();
 }
 
 void TestWorld::Frames(int n) {

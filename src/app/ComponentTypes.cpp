@@ -1,5 +1,7 @@
 #include "app/ComponentTypes.h"
 
+#include "battle/AttackAnimatorCB.h"
+#include "battle/BaseStateBehaviour.h"
 #include "battle/BuffMgr.h"
 #include "battle/CubeBuff.h"
 #include "board/ReadyScene.h"
@@ -10,19 +12,35 @@
 #include "core/SceneControl.h"
 #include "core/ToolManager.h"
 #include "fx/AudioControl.h"
+#include "fx/ParticleDestroySelf.h"
+#include "fx/Pool_Effect.h"
+#include "fx/Pool_OBJ.h"
+#include "fx/Pool_Sound.h"
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/AudioDevice.h"
+#include "platform/AudioSource.h"
 #include "platform/AutomationKeys.h"
+#include "platform/BoxCollider2D.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/CircleCollider2D.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/LineRenderer.h"
+#include "platform/ObjectPool.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/Physics2D.h"
+#include "platform/PolygonCollider2D.h"
 #include "platform/RectTransform.h"
+#include "platform/RigidBody2D.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "platform/TweenAnimation.h"
+#include "platform/Tweens.h"
 #include "platform/WorldText.h"
 #include "progression/PlayerModel.h"
 #include "progression/RedPointTree.h"
@@ -43,6 +61,14 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<SDKManager>("SDKManager");
     ComponentRegistry::Register<TapTapControl>("TapTapControl");
     ComponentRegistry::Register<ReadyScene>("ReadyScene");
+    ComponentRegistry::Register<AttackAnimatorCB>("AttackAnimatorCB");
+    gc::StateMachineBehaviour::Register<BaseStateBehaviour>("BaseStateBehaviour");
+    ComponentRegistry::Register<Pool_OBJ>("Pool_OBJ");
+    ComponentRegistry::Register<Pool_Effect>("Pool_Effect");
+    ComponentRegistry::Register<Pool_Sound>("Pool_Sound");
+    ComponentRegistry::Register<ParticleDestroySelf>("ParticleDestroySelf");
+    GameSupport::BuffInit = [] { BuffMgr::Inst().Init(); };
+    GameSupport::BuffUpdate = [] { BuffMgr::Inst().BuffUpdate(); };
 
     // Engine components that templates place.
     ComponentRegistry::Register<gc::Camera>("Camera");
@@ -55,8 +81,14 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<gc::Image>("Image");
     ComponentRegistry::Register<gc::Text>("Text");
     ComponentRegistry::Register<gc::Button>("Button");
-    GameSupport::BuffInit = [] { BuffMgr::Inst().Init(); };
-    GameSupport::BuffUpdate = [] { BuffMgr::Inst().BuffUpdate(); };
+    ComponentRegistry::Register<gc::Animator>("Animator");
+    ComponentRegistry::Register<gc::AudioSource>("AudioSource");
+    ComponentRegistry::Register<gc::TweenAnimation>("TweenAnimation");
+    ComponentRegistry::Register<gc::ObjectPool>("ObjectPool");
+    ComponentRegistry::Register<gc::RigidBody2D>("RigidBody2D");
+    ComponentRegistry::Register<gc::BoxCollider2D>("BoxCollider2D");
+    ComponentRegistry::Register<gc::CircleCollider2D>("CircleCollider2D");
+    ComponentRegistry::Register<gc::PolygonCollider2D>("PolygonCollider2D");
 
     // The model tree builds on core, so the hub and the scene switch get it from here; the
     // magic cubes reach the buff manager of the battle code the same way.
@@ -180,6 +212,9 @@ void RegisterAutomationKeys() {
         });
         return rows;
     });
+    AutomationKeys::Add("audio.backend", [] { return json(gc::Audio::Device().Name()); });
+    AutomationKeys::Add("tweens.active", [] { return json(gc::Tweens::ActiveCount()); });
+    AutomationKeys::Add("physics.worlds", [] { return json(gc::Physics2D::WorldCount()); });
     AutomationKeys::Add("frame", [] { return json(gc::Time::frameCount()); });
     AutomationKeys::Add("time", [] { return json(gc::Time::time()); });
     AutomationKeys::Add(

@@ -4,6 +4,7 @@
 #include "app/Driver.h"
 #include "core/DataContral.h"
 #include "platform/Application.h"
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/Log.h"
@@ -103,6 +104,7 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
     RegisterAutomationKeys();
     gc::RenderSystem::Install();
     gc::EventSystem::Install();
+    gc::Audio::Init(options.headless);
 
     const std::string& startScene = options.scene;
     if (!gc::Paths::IsSafeResourcePath(startScene) || !gc::Resources::HasScene(startScene)) {
@@ -208,5 +210,6 @@ void GameApp::Shutdown() {
     gc::Application::NotifyQuit();
     gc::Engine::Inst().Shutdown();
     DataContral::CloseStore();
+    gc::Audio::Shutdown();
     gc::Log::Info("gearcar ends");
 }

@@ -1,5 +1,7 @@
 #include "platform/JsonFields.h"
 
+#include "platform/Log.h"
+
 #include <nlohmann/json.hpp>
 
 namespace gc {
@@ -28,41 +30,82 @@ int HexDigit(char ch) {
 
 } // namespace
 
+void JsonFields::Warn(const nlohmann::json& fields, const char* key, const std::string& problem) {
+    const bool named = fields.is_object() && fields.contains("type") && fields["type"].is_string();
+    Log::Warning((named ? fields["type"].get<std::string>() : std::string("component")) + "." + key + ": " + problem);
+}
+
 void JsonFields::Read(const nlohmann::json& fields, const char* key, float& out) {
-    if (auto* v = Field(fields, key); v && v->is_number()) out = v->get<float>();
+    if (auto* v = Field(fields, key)) {
+        if (v->is_number()) out = v->get<float>();
+        else Warn(fields, key, "expected a number; kept " + std::to_string(out));
+    }
 }
 
 void JsonFields::Read(const nlohmann::json& fields, const char* key, int& out) {
-    if (auto* v = Field(fields, key); v && v->is_number_integer()) out = v->get<int>();
+    if (auto* v = Field(fields, key)) {
+        if (v->is_number_integer()) out = v->get<int>();
+        else Warn(fields, key, "expected a whole number; kept " + std::to_string(out));
+    }
 }
 
 void JsonFields::Read(const nlohmann::json& fields, const char* key, bool& out) {
-    if (auto* v = Field(fields, key); v && v->is_boolean()) out = v->get<bool>();
+    if (auto* v = Field(fields, key)) {
+        if (v->is_boolean()) out = v->get<bool>();
+        else Warn(fields, key, std::string("expected true or false; kept ") + (out ? "true" : "false"));
+    }
 }
 
 void JsonFields::Read(const nlohmann::json& fields, const char* key, std::string& out) {
-    if (auto* v = Field(fields, key); v && v->is_string()) out = v->get<std::string>();
+    if (auto* v = Field(fields, key)) {
+        if (v->is_string()) out = v->get<std::string>();
+        else Warn(fields, key, "expected a text; kept \"" + out + "\"");
+    }
 }
 
 void JsonFields::Read(const nlohmann::json& fields, const char* key, Vec2& out) {
-    if (auto* v = Field(fields, key); NumberArray(v, 2)) out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
+    if (auto* v = Field(fields, key)) {
+        if (NumberArray(v, 2)) out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
+        else Warn(fields, key, "expected [x, y]; kept the old value");
+    }
 }
 
 void JsonFields::Read(const nlohmann::json& fields, const char* key, Vec3& out) {
     auto* v = Field(fields, key);
-    if (!NumberArray(v, 2)) return;
+    if (!v) return;
+    if (!NumberArray(v, 2)) {
+        Warn(fields, key, "expected [x, y] or [x, y, z]; kept the old value");
+        return;
+    }
     out = {(*v)[0].get<float>(), (*v)[1].get<float>(), v->size() > 2 ? (*v)[2].get<float>() : 0.0f};
 }
 
 void JsonFields::Read(const nlohmann::json& fields, const char* key, Color& out) {
     auto* v = Field(fields, key);
     if (!v) return;
+    std::optional<Color> c;
     if (v->is_string()) {
-        if (auto c = ParseHexColor(v->get<std::string>())) out = *c;
+        c = ParseHexColor(v->get<std::string>());
     } else if (NumberArray(v, 3)) {
-        out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(),
-               v->size() > 3 ? (*v)[3].get<float>() : 1.0f};
+        c = Color{(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(),
+                  v->size() > 3 ? (*v)[3].get<float>() : 1.0f};
     }
+    if (c) out = *c;
+    else Warn(fields, key, "expected \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]; kept the old colour");
+}
+
+void JsonFields::Read(const nlohmann::json& fields, const char* key, std::vector<Vec2>& out) {
+    auto* v = Field(fields, key);
+    if (!v) return;
+    std::vector<Vec2> points;
+    bool ok = v->is_array();
+    for (std::size_t i = 0; ok && i < v->size(); ++i) {
+        const auto& p = (*v)[i];
+        ok = NumberArray(&p, 2) && p.size() == 2;
+        if (ok) points.push_back({p[0].get<float>(), p[1].get<float>()});
+    }
+    if (ok) out = std::move(points);
+    else Warn(fields, key, "expected a list of [x, y] points; kept the old value");
 }
 
 std::optional<Color> JsonFields::ParseHexColor(std::string_view text) {

@@ -6,13 +6,12 @@
 // Keeps one texture per picture for as long as the backend lives.
 #include "platform/RenderBackend.h"
 
+#include <SDL.h> // SDL_Vertex is held by value in the scratch buffer
+
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Vertex;
 
 namespace gc {
 

@@ -1,5 +1,6 @@
 // Loading the configuration at boot: the real document, and documents that must stop the boot.
 #include "SaveWorld.h"
+#include "TempDir.h"
 #include "core/DataContral.h"
 #include "core/S0.h"
 #include "platform/Application.h"
@@ -22,7 +23,6 @@ protected:
     }
     void TearDown() override {
         gc::Paths::SetGeneratedAssetsDir(original_);
-        std::filesystem::remove_all(dir_);
         SaveWorld::TearDown();
     }
     // Makes the game read bytes as its configuration document.
@@ -34,7 +34,8 @@ protected:
 
     std::string document_;
     std::string original_;
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "gearcar_datacontral_test";
+    TempDir documents_; // one folder per test, since tests run in parallel
+    std::filesystem::path dir_ = documents_.Path();
 };
 
 TEST_F(DataContralTest, TheBuiltDocumentLoads) {

@@ -1,4 +1,5 @@
 // The configuration checker: our tables pass; broken references are found and located.
+#include "TempDir.h"
 #include "core/config/GameConfigurationsChecker.h"
 #include "core/config/GameConfigurationsHelper.h"
 
@@ -121,8 +122,8 @@ TEST(GameConfigurationsCheckerTest, BrokenReferencesAreFound) {
 // A copy of the tables with one cell changed: the fault names file, line and column.
 TEST(GameConfigurationsCheckerTest, FaultsInTablesNameFileLineAndColumn) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "gearcar_checker_test";
-    fs::remove_all(dir);
+    const TempDir temp;
+    const fs::path dir = fs::path(temp.Path()) / "tables";
     fs::copy(kTables, dir);
     const fs::path levels = dir / "LevelData.tsv";
     std::ifstream in(levels);
@@ -158,7 +159,6 @@ TEST(GameConfigurationsCheckerTest, FaultsInTablesNameFileLineAndColumn) {
     EXPECT_TRUE(has(l.faults, (dir / "EffectInfo.tsv").string(), "missing")) << Joined(l.faults);
     const auto faults = GameConfigurationsChecker(l.doc, &l.resources, &l.sources).Check();
     EXPECT_TRUE(has(faults, at + ": column 6 (MapID)", "map 55")) << Joined(faults);
-    fs::remove_all(dir);
 }
 
 TEST(GameConfigurationsCheckerTest, SeatNeighbours) {

@@ -1,0 +1,39 @@
+#pragma once
+// A curve through keyframes (time, value) with optional tangents, evaluated with cubic Hermite
+// segments; keys without tangents get smooth ones from their neighbours. Tweens use it as a
+// custom easing and animation clips as a keyed track.
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+namespace gc {
+
+class AnimationCurve {
+public:
+    struct Key {
+        float time = 0;
+        float value = 0;
+        float inTangent = 0;
+        float outTangent = 0;
+    };
+
+    AnimationCurve() = default;
+    // Keys in any order; they are sorted by time.
+    explicit AnimationCurve(std::vector<Key> keys);
+    // A straight line from (0, 0) to (1, 1).
+    static AnimationCurve Linear();
+    // Reads [[t, v], ...] or [[t, v, inTangent, outTangent], ...]; false with a message in
+    // error when the data is not a list of number pairs. Keys of pairs get smooth tangents.
+    static bool FromJson(const nlohmann::json& data, AnimationCurve& out, std::string& error);
+
+    // The value at time t; before the first key and after the last the end values hold.
+    float Evaluate(float t) const;
+    bool Empty() const { return keys_.empty(); }
+    const std::vector<Key>& Keys() const { return keys_; }
+
+private:
+    void SmoothTangents(const std::vector<bool>& given);
+    std::vector<Key> keys_;
+};
+
+} // namespace gc

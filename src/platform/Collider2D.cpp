@@ -1,0 +1,141 @@
+#include "platform/Collider2D.h"
+
+#include "platform/JsonFields.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Physics2D.h"
+#include "platform/PhysicsWorld2D.h"
+#include "platform/RigidBody2D.h"
+
+#include <box2d/box2d.h>
+#include <cmath>
+#include <numbers>
+
+namespace gc {
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+// The nearest active rigid body on the node or its parents.
+RigidBody2D* NearestBody(Node* node) {
+    for (Node* n = node; n; n = n->Parent())
+        if (auto* rb = n->Get<RigidBody2D>(); rb && rb->IsActiveAndEnabled()) return rb;
+    return nullptr;
+}
+
+} // namespace
+
+Collider2D::~Collider2D() = default;
+
+Vec2 Collider2D::BodyFrame::ToBody(Vec2 local) const {
+    const Vec3 w = node->TransformPoint({local.x, local.y, 0});
+    const float dx = w.x - bodyPosition.x, dy = w.y - bodyPosition.y;
+    const float c = std::cos(-bodyRadians), s = std::sin(-bodyRadians);
+    return {c * dx - s * dy, s * dx + c * dy};
+}
+
+float Collider2D::BodyFrame::Radians() const { return node->Rotation() * kDegToRad - bodyRadians; }
+
+Vec2 Collider2D::BodyFrame::Scale() const {
+    const Vec2 s = node->LossyScale();
+    return {std::fabs(s.x), std::fabs(s.y)};
+}
+
+void Collider2D::Load(const nlohmann::json& fields) {
+    JsonFields::Read(fields, "isTrigger", isTrigger);
+    JsonFields::Read(fields, "offset", offset);
+    JsonFields::Read(fields, "density", density);
+    JsonFields::Read(fields, "friction", friction);
+    JsonFields::Read(fields, "bounciness", bounciness);
+}
+
+void Collider2D::ShapeError(const std::string& problem) const {
+    Log::Error(TypeName() + " on \"" + (node() ? node()->Path() : std::string("?")) + "\": " + problem +
+               "; the collider is left out of the physics");
+}
+
+void Collider2D::OnEnable() {
+    world_ = Physics2D::WorldOf(node()->GetScene());
+    world_->AddCollider(this);
+}
+
+void Collider2D::OnDisable() {
+    if (!world_) return;
+    PhysicsWorld2D* world = world_;
+    DestroyFixture();
+    world->RemoveCollider(this);
+    world_ = nullptr;
+    world->Deliver(); // exits caused by this collider leaving, while both sides still exist
+}
+
+void Collider2D::Refresh() {
+    if (world_) world_->Rebuild(this);
+}
+
+void Collider2D::Build(PhysicsWorld2D& world) {
+    DestroyFixture();
+    RigidBody2D* rb = NearestBody(node());
+    b2Body* body = rb ? rb->EnsureBody() : nullptr;
+    const Node* bodyNode = body ? rb->node() : node();
+    const Vec3 pos = bodyNode->Position();
+    const float radians = bodyNode->Rotation() * kDegToRad;
+    if (!body) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position.Set(pos.x, pos.y);
+        def.angle = radians;
+        ownBody_ = world.World().CreateBody(&def);
+        body = ownBody_;
+        lastPosition_ = pos.xy();
+        lastRadians_ = radians;
+    }
+    const std::unique_ptr<b2Shape> shape = MakeShape({node(), pos.xy(), radians});
+    if (!shape) {
+        if (ownBody_) world.World().DestroyBody(ownBody_);
+        ownBody_ = nullptr;
+        return;
+    }
+    b2FixtureDef def;
+    def.shape = shape.get();
+    def.density = density;
+    def.friction = friction;
+    def.restitution = bounciness;
+    def.isSensor = isTrigger;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    fixture_ = body->CreateFixture(&def);
+    if (!ownBody_) {
+        attached_ = rb;
+        rb->Attach(this);
+        rb->RefreshMass();
+    }
+}
+
+void Collider2D::DestroyFixture() {
+    if (ownBody_) {
+        ownBody_->GetWorld()->DestroyBody(ownBody_);
+    } else if (fixture_ && attached_ && attached_->Body()) {
+        attached_->Body()->DestroyFixture(fixture_);
+        attached_->Detach(this);
+        attached_->RefreshMass();
+    }
+    ownBody_ = nullptr;
+    fixture_ = nullptr;
+    attached_ = nullptr;
+}
+
+void Collider2D::ForgetFixture() {
+    fixture_ = nullptr;
+    attached_ = nullptr;
+}
+
+void Collider2D::SyncStaticBody() {
+    if (!ownBody_) return;
+    const Vec3 p = node()->Position();
+    const float radians = node()->Rotation() * kDegToRad;
+    if (p.xy() == lastPosition_ && radians == lastRadians_) return;
+    ownBody_->SetTransform({p.x, p.y}, radians);
+    lastPosition_ = p.xy();
+    lastRadians_ = radians;
+}
+
+} // namespace gc

@@ -1,0 +1,76 @@
+#pragma once
+// Base of the 2D colliders (box, circle, polygon). A collider joins the nearest active rigid
+// body on its node or its parents; without one it is a static collider that follows its node.
+// Solid colliders push each other; triggers only report contacts (ContactListener2D).
+// Shapes take the node's scale when the collider is built; Refresh() rebuilds it after a
+// change of shape fields, offset, trigger flag or material.
+//
+// Template fields: isTrigger (bool), offset [x, y], density, friction, bounciness.
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+#include <memory>
+
+class b2Body;
+class b2Fixture;
+class b2Shape;
+
+namespace gc {
+
+class PhysicsWorld2D;
+class RigidBody2D;
+
+class Collider2D : public Component {
+public:
+    ~Collider2D() override;
+
+    bool isTrigger = false;
+    Vec2 offset;
+    float density = 1;
+    float friction = 0.4f;
+    float bounciness = 0;
+
+    // The rigid body this collider moves with, or null for a static collider.
+    RigidBody2D* AttachedRigidbody() const { return attached_; }
+    // Rebuilds the shape from the current fields and node scale.
+    void Refresh();
+    // True once the shape exists in the physics world.
+    bool IsBuilt() const { return fixture_ != nullptr; }
+
+    void Load(const nlohmann::json& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Physics-world side.
+    // Where a collider's own points go in the frame of the body it is attached to.
+    struct BodyFrame {
+        const Node* node = nullptr;
+        Vec2 bodyPosition;
+        float bodyRadians = 0;
+        Vec2 ToBody(Vec2 local) const; // a point in the collider's node space
+        float Radians() const;         // the node's turn relative to the body
+        Vec2 Scale() const;            // the node's world scale (absolute)
+    };
+    void Build(PhysicsWorld2D& world);
+    void ForgetFixture(); // its body was destroyed with the fixture
+    void SyncStaticBody();
+    b2Fixture* Fixture() const { return fixture_; }
+
+protected:
+    Collider2D() = default;
+    // The shape in the body's frame, or null (with an error in the log) when the collider's
+    // fields describe no valid shape.
+    virtual std::unique_ptr<b2Shape> MakeShape(const BodyFrame& frame) const = 0;
+    void ShapeError(const std::string& problem) const;
+
+private:
+    void DestroyFixture();
+    PhysicsWorld2D* world_ = nullptr;
+    RigidBody2D* attached_ = nullptr;
+    b2Fixture* fixture_ = nullptr;
+    b2Body* ownBody_ = nullptr; // a static body of its own when no rigid body is found
+    Vec2 lastPosition_;
+    float lastRadians_ = 0;
+};
+
+} // namespace gc

@@ -1,0 +1,161 @@
+#include "platform/PhysicsWorld2D.h"
+
+#include "platform/Collider2D.h"
+#include "platform/ContactListener2D.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Physics2D.h"
+#include "platform/RigidBody2D.h"
+
+#include <algorithm>
+#include <box2d/box2d.h>
+
+namespace gc {
+namespace {
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+// The node of the rigid body a fixture belongs to (null for a collider's own static body).
+Node* BodyNodeOf(b2Fixture* f) {
+    auto* rb = reinterpret_cast<RigidBody2D*>(f->GetBody()->GetUserData().pointer);
+    return rb ? rb->node() : nullptr;
+}
+
+// Deliveries that cause more contacts (a callback disabling colliders) stop after this many.
+constexpr std::size_t kMaxContactsPerDelivery = 100000;
+
+} // namespace
+
+struct PhysicsWorld2D::Events : b2ContactListener, b2ContactFilter {
+    struct Contact {
+        bool begin = false;
+        bool trigger = false;
+        Ref<Collider2D> a, b;
+        Ref<Node> bodyA, bodyB;
+        Vec2 point, normal; // normal from a towards b
+    };
+    std::vector<Contact> list;
+    bool delivering = false;
+
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        const Collider2D* a = ColliderOf(fa);
+        const Collider2D* b = ColliderOf(fb);
+        return a && b && Physics2D::LayersCollide(a->node()->Layer(), b->node()->Layer());
+    }
+    void BeginContact(b2Contact* c) override { Record(c, true); }
+    void EndContact(b2Contact* c) override { Record(c, false); }
+
+    void Record(b2Contact* c, bool begin) {
+        Contact e;
+        e.begin = begin;
+        e.trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+        e.a = ColliderOf(c->GetFixtureA());
+        e.b = ColliderOf(c->GetFixtureB());
+        e.bodyA = BodyNodeOf(c->GetFixtureA());
+        e.bodyB = BodyNodeOf(c->GetFixtureB());
+        if (begin && !e.trigger && c->GetManifold()->pointCount > 0) {
+            b2WorldManifold wm;
+            c->GetWorldManifold(&wm);
+            e.point = {wm.points[0].x, wm.points[0].y};
+            e.normal = {wm.normal.x, wm.normal.y};
+        }
+        list.push_back(e);
+    }
+};
+
+PhysicsWorld2D::PhysicsWorld2D()
+    : world_(std::make_unique<b2World>(b2Vec2{Physics2D::Gravity().x, Physics2D::Gravity().y})),
+      events_(std::make_unique<Events>()) {
+    world_->SetContactListener(events_.get());
+    world_->SetContactFilter(events_.get());
+}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+    // Bodies go first, while the listener still exists to hear their last contacts.
+    world_.reset();
+}
+
+void PhysicsWorld2D::AddBody(RigidBody2D* body) {
+    if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) bodies_.push_back(body);
+}
+
+void PhysicsWorld2D::RemoveBody(RigidBody2D* body) { std::erase(bodies_, body); }
+
+void PhysicsWorld2D::AddCollider(Collider2D* c) {
+    if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
+    Rebuild(c);
+}
+
+void PhysicsWorld2D::RemoveCollider(Collider2D* c) {
+    std::erase(colliders_, c);
+    std::erase(pending_, c);
+}
+
+void PhysicsWorld2D::Rebuild(Collider2D* c) {
+    if (std::find(pending_.begin(), pending_.end(), c) == pending_.end()) pending_.push_back(c);
+}
+
+void PhysicsWorld2D::RefilterAll() {
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+void PhysicsWorld2D::Prepare() {
+    // Building a collider may make a body that takes in more colliders; go until none waits.
+    for (int round = 0; round < 8 && !pending_.empty(); ++round) {
+        const std::vector<Collider2D*> list = std::move(pending_);
+        pending_.clear();
+        for (Collider2D* c : list)
+            if (c->IsActiveAndEnabled()) c->Build(*this);
+    }
+    for (RigidBody2D* b : bodies_) b->SyncFromNode();
+    for (Collider2D* c : colliders_) c->SyncStaticBody();
+}
+
+void PhysicsWorld2D::Step(float dt) {
+    Prepare();
+    for (RigidBody2D* b : bodies_) b->BeforeStep(dt);
+    world_->Step(dt, 8, 3);
+    for (RigidBody2D* b : bodies_) b->AfterStep();
+    Deliver();
+}
+
+void PhysicsWorld2D::Deliver() {
+    if (events_->delivering || world_->IsLocked() || events_->list.empty()) return;
+    events_->delivering = true;
+    auto tell = [](Node* n, Collider2D* self, Collider2D* other, const Events::Contact& e, float sign) {
+        for (std::size_t i = 0; n && i < n->ComponentCount(); ++i) {
+            Component* c = n->ComponentAt(i);
+            auto* l = dynamic_cast<ContactListener2D*>(c);
+            if (!l || !c->lifecycle().enabledCalled || c->IsDestroying()) continue;
+            if (e.trigger) {
+                if (e.begin) l->OnTriggerEnter2D(other);
+                else l->OnTriggerExit2D(other);
+            } else {
+                const Collision2D col{other, self, e.point, e.normal * sign};
+                if (e.begin) l->OnCollisionEnter2D(col);
+                else l->OnCollisionExit2D(col);
+            }
+        }
+    };
+    auto side = [&](const Ref<Collider2D>& selfRef, const Ref<Node>& bodyRef, const Ref<Collider2D>& otherRef,
+                    const Events::Contact& e, float sign) {
+        Collider2D* self = selfRef.Get();
+        Collider2D* other = otherRef.Get();
+        if (!self || !other) return;
+        Node* own = self->node();
+        tell(own, self, other, e, sign);
+        if (Node* bodyNode = bodyRef.Get(); bodyNode && bodyNode != own) tell(bodyNode, self, otherRef.Get(), e, sign);
+    };
+    std::size_t i = 0;
+    for (; i < events_->list.size() && i < kMaxContactsPerDelivery; ++i) {
+        const Events::Contact e = events_->list[i]; // a copy: callbacks may add contacts
+        side(e.a, e.bodyA, e.b, e, 1);
+        side(e.b, e.bodyB, e.a, e, -1);
+    }
+    if (i < events_->list.size()) Log::Error("physics contacts kept causing new contacts; the rest were dropped");
+    events_->list.clear();
+    events_->delivering = false;
+}
+
+} // namespace gc

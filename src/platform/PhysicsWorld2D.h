@@ -1,0 +1,52 @@
+#pragma once
+// The physics of one scene: a Box2D world with the game's 32-layer collision matrix, stepped
+// at the fixed step. Before a step (and before a query) kinematic and static bodies take their
+// nodes' places; after it dynamic bodies move their nodes; then the contacts of the step are
+// delivered to the components (ContactListener2D).
+#include <memory>
+#include <vector>
+
+class b2World;
+
+namespace gc {
+
+class Collider2D;
+class RigidBody2D;
+
+class PhysicsWorld2D {
+public:
+    PhysicsWorld2D();
+    ~PhysicsWorld2D();
+    PhysicsWorld2D(const PhysicsWorld2D&) = delete;
+    PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
+
+    b2World& World() { return *world_; }
+    // One fixed step of dt seconds.
+    void Step(float dt);
+    // Builds waiting colliders and moves non-dynamic bodies to their nodes.
+    void Prepare();
+    bool Empty() const { return bodies_.empty() && colliders_.empty(); }
+    std::size_t BodyCount() const { return bodies_.size(); }
+
+    void AddBody(RigidBody2D* body);
+    void RemoveBody(RigidBody2D* body);
+    void AddCollider(Collider2D* collider); // built at the next Prepare
+    void RemoveCollider(Collider2D* collider);
+    void Rebuild(Collider2D* collider);
+    const std::vector<Collider2D*>& Colliders() const { return colliders_; }
+    void RefilterAll();
+    // Hands the recorded contacts to the components, unless a step or a delivery is running
+    // (then they follow when it ends).
+    void Deliver();
+
+    struct Events; // contacts recorded since the last delivery
+
+private:
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<Events> events_;
+    std::vector<RigidBody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Collider2D*> pending_;
+};
+
+} // namespace gc

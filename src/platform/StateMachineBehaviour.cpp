@@ -1,0 +1,20 @@
+#include "platform/StateMachineBehaviour.h"
+
+#include <map>
+
+namespace gc {
+namespace {
+std::map<std::string, StateMachineBehaviour::Factory>& Factories() {
+    static std::map<std::string, StateMachineBehaviour::Factory> f;
+    return f;
+}
+} // namespace
+
+void StateMachineBehaviour::Add(const std::string& name, Factory factory) { Factories()[name] = std::move(factory); }
+
+std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::Create(const std::string& name) {
+    auto it = Factories().find(name);
+    return it == Factories().end() ? nullptr : it->second();
+}
+
+} // namespace gc

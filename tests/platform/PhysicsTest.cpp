@@ -1,0 +1,230 @@
+#include "TestWorld.h"
+
+#include "platform/BoxCollider2D.h"
+#include "platform/CircleCollider2D.h"
+#include "platform/ContactListener2D.h"
+#include "platform/Node.h"
+#include "platform/Physics2D.h"
+#include "platform/PolygonCollider2D.h"
+#include "platform/Resources.h"
+#include "platform/RigidBody2D.h"
+
+#include <nlohmann/json.hpp>
+
+using gc::BodyType2D;
+using gc::Node;
+using gc::Physics2D;
+using gc::Vec2;
+
+namespace {
+
+// Writes every contact callback of its node as "enter:Other", "exit:Other", "hit:Other".
+class Recorder : public gc::Component, public gc::ContactListener2D {
+public:
+    void OnTriggerEnter2D(gc::Collider2D* other) override { log.push_back("enter:" + other->node()->Name()); }
+    void OnTriggerExit2D(gc::Collider2D* other) override { log.push_back("exit:" + other->node()->Name()); }
+    void OnCollisionEnter2D(const gc::Collision2D& c) override {
+        log.push_back("hit:" + c.collider->node()->Name());
+        normal = c.normal;
+    }
+    std::vector<std::string> log;
+    Vec2 normal;
+};
+
+class PhysicsTest : public TestWorld {
+protected:
+    Node* Box(const char* name, Vec2 pos, Vec2 size, int layer = 0, bool trigger = false) {
+        Node* n = Node::Create(name);
+        n->SetPosition({pos.x, pos.y, 0});
+        n->SetLayer(layer);
+        auto* box = n->Add<gc::BoxCollider2D>();
+        box->size = size;
+        box->isTrigger = trigger;
+        box->Refresh();
+        return n;
+    }
+    gc::RigidBody2D* Body(Node* n, BodyType2D type = BodyType2D::Dynamic, float gravity = 1) {
+        auto* rb = n->Add<gc::RigidBody2D>();
+        rb->SetBodyType(type);
+        rb->SetGravityScale(gravity);
+        return rb;
+    }
+};
+
+TEST_F(PhysicsTest, DynamicBodyFallsOntoGroundAndDrivesItsNode) {
+    Box("Ground", {0, 0}, {10, 1}, 13);
+    Node* crate = Box("Crate", {0.3f, 5}, {1, 1});
+    Body(crate);
+    Frames(120);
+    EXPECT_NEAR(crate->Position().y, 1.0f, 0.03f);
+    EXPECT_NEAR(crate->Position().x, 0.3f, 0.01f);
+    EXPECT_EQ(Physics2D::WorldCount(), 1u);
+
+    // Game code moving a dynamic body's node puts the body there.
+    crate->SetPosition({3, 4, 0});
+    Frames(2); // at least one physics step
+    EXPECT_NEAR(crate->Position().x, 3, 0.01f);
+    EXPECT_LT(crate->Position().y, 4.0f);
+    EXPECT_GT(crate->Position().y, 3.9f);
+}
+
+TEST_F(PhysicsTest, CollisionMatrixLetsIgnoredLayersPass) {
+    Box("Ground", {0, 0}, {10, 1}, 13);
+    Physics2D::IgnoreLayerCollision(8, 13);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(13, 8));
+    EXPECT_FALSE(Physics2D::LayersCollide(8, 13));
+    Node* ghost = Box("Ghost", {0, 3}, {1, 1}, 8);
+    Node* crate = Box("Crate", {2, 3}, {1, 1}, 9);
+    Body(ghost);
+    Body(crate);
+    Frames(90);
+    EXPECT_LT(ghost->Position().y, -1.0f);
+    EXPECT_NEAR(crate->Position().y, 1.0f, 0.03f);
+    Physics2D::IgnoreLayerCollision(40, 1);
+    EXPECT_TRUE(Logged("layers are 0 to 31"));
+}
+
+TEST_F(PhysicsTest, QueriesByLayerMask) {
+    Box("Seat", {0, 0}, {1, 1}, 19);
+    Box("Gear", {0, 0}, {0.5f, 0.5f}, 18);
+    Node* rim = Box("Rim", {5, 0}, {4, 0.2f}, 7);
+    rim->SetRotation(90); // standing upright
+    Node* ball = Node::Create("Ball");
+    ball->SetPosition({0, 5, 0});
+    ball->SetLayer(6);
+    ball->Add<gc::CircleCollider2D>()->radius = 1;
+    Node* wedge = Node::Create("Wedge");
+    wedge->SetPosition({-5, 0, 0});
+    wedge->Add<gc::PolygonCollider2D>()->points = {{0, 0}, {2, 0}, {0, 2}};
+
+    const std::uint32_t seat = 1u << 19, gear = 1u << 18, rimMask = 1u << 7, ballMask = 1u << 6;
+    struct Case { const char* what; gc::Collider2D* hit; const char* expect; } cases[] = {
+        {"point seat", Physics2D::OverlapPoint({0.4f, 0.4f}, seat), "Seat"},
+        {"point gear", Physics2D::OverlapPoint({0.1f, 0.1f}, gear), "Gear"},
+        {"point gear outside", Physics2D::OverlapPoint({0.4f, 0.4f}, gear), nullptr},
+        {"point no mask", Physics2D::OverlapPoint({0.1f, 0.1f}, 0), nullptr},
+        {"circle ball", Physics2D::OverlapCircle({0, 3.5f}, 0.6f, ballMask), "Ball"},
+        {"circle short", Physics2D::OverlapCircle({0, 3.5f}, 0.4f, ballMask), nullptr},
+        {"box flat misses upright rim", Physics2D::OverlapBox({5, 1.5f}, {0.1f, 0.1f}, 0, rimMask), "Rim"},
+        {"box beside rim", Physics2D::OverlapBox({6.2f, 0}, {2, 0.2f}, 0, rimMask), nullptr},
+        {"box turned onto rim", Physics2D::OverlapBox({6.2f, 1.2f}, {4, 0.2f}, 45, rimMask), "Rim"},
+        {"wedge inside", Physics2D::OverlapPoint({-4.5f, 0.5f}), "Wedge"},
+        {"wedge outside hull", Physics2D::OverlapPoint({-3.2f, 1.2f}), nullptr},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.expect) {
+            EXPECT_EQ(c.hit, nullptr);
+        } else {
+            ASSERT_NE(c.hit, nullptr);
+            EXPECT_EQ(c.hit->node()->Name(), c.expect);
+        }
+    }
+    EXPECT_EQ(Physics2D::OverlapPointAll({0.1f, 0.1f}, seat | gear).size(), 2u);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 10, Physics2D::AllLayers).size(), 5u);
+
+    // A ray finds the nearest collider of the mask and looks past the others.
+    auto hit = Physics2D::Raycast({0, 10}, {0, -1}, 20, seat | ballMask);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.node()->Name(), "Ball");
+    EXPECT_NEAR(hit.distance, 4, 1e-3);
+    EXPECT_NEAR(hit.normal.y, 1, 1e-3);
+    hit = Physics2D::Raycast({0, 10}, {0, -1}, 20, seat);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.node()->Name(), "Seat");
+    EXPECT_NEAR(hit.point.y, 0.5f, 1e-3);
+    EXPECT_FALSE(Physics2D::Raycast({0, 10}, {0, -1}, 3, seat));
+    EXPECT_FALSE(Physics2D::Raycast({0, 10}, {0, 0}, 20));
+
+    // Queries see where game code moved a static collider this frame.
+    rim->SetPosition({50, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({50, 1.5f}, rimMask)->node(), rim);
+}
+
+TEST_F(PhysicsTest, TriggerEnterAndExitReachBothSides) {
+    Node* zone = Node::Create("Zone");
+    zone->Add<gc::CircleCollider2D>()->radius = 1;
+    zone->Get<gc::CircleCollider2D>()->isTrigger = true;
+    auto* zoneLog = zone->Add<Recorder>();
+    Node* bullet = Box("Bullet", {-3, 0}, {0.2f, 0.2f});
+    auto* rb = Body(bullet, BodyType2D::Dynamic, 0);
+    rb->SetVelocity({10, 0});
+    auto* bulletLog = bullet->Add<Recorder>();
+    Frames(60);
+    EXPECT_EQ(zoneLog->log, (std::vector<std::string>{"enter:Bullet", "exit:Bullet"}));
+    EXPECT_EQ(bulletLog->log, (std::vector<std::string>{"enter:Zone", "exit:Zone"}));
+
+    // Leaving by being switched off (a pooled object handed back) also ends the contact.
+    bullet->SetPosition({0, 0, 0});
+    rb->SetVelocity({});
+    Frames(2);
+    ASSERT_EQ(zoneLog->log.size(), 3u);
+    bullet->SetActive(false);
+    ASSERT_EQ(zoneLog->log.size(), 4u);
+    EXPECT_EQ(zoneLog->log.back(), "exit:Bullet");
+    bullet->SetActive(true); // back from the pool: in the zone again next step
+    Frames(2);
+    EXPECT_EQ(zoneLog->log.back(), "enter:Bullet");
+    bullet->Destroy();
+    Frames(1);
+    EXPECT_EQ(zoneLog->log.back(), "exit:Bullet");
+}
+
+TEST_F(PhysicsTest, CollisionEnterAndChildCollidersReportToTheBody) {
+    Box("Ground", {0, 0}, {10, 1});
+    Node* car = Node::Create("Car");
+    car->SetPosition({0, 3, 0});
+    Body(car);
+    auto* carLog = car->Add<Recorder>();
+    Node* wheel = Node::Create("Wheel", car);
+    wheel->SetLocalPosition({0.5f, -0.5f, 0});
+    wheel->Add<gc::CircleCollider2D>()->radius = 0.25f;
+    Frames(90);
+    ASSERT_FALSE(carLog->log.empty());
+    EXPECT_EQ(carLog->log.front(), "hit:Ground");
+    EXPECT_NEAR(carLog->normal.y, -1, 1e-3); // from the car towards the ground
+    EXPECT_EQ(wheel->Get<gc::CircleCollider2D>()->AttachedRigidbody(), car->Get<gc::RigidBody2D>());
+    EXPECT_NEAR(car->Position().y, 0.5f + 0.25f + 0.5f, 0.03f);
+}
+
+TEST_F(PhysicsTest, KinematicBodiesFollowTheirNodeAndPushDynamicOnes) {
+    Node* paddle = Box("Paddle", {0, 0}, {1, 1});
+    auto* kin = Body(paddle, BodyType2D::Kinematic);
+    Node* crate = Box("Crate", {1.5f, 0}, {1, 1});
+    Body(crate, BodyType2D::Dynamic, 0);
+    Frames(1);
+    paddle->SetPosition({0, 2, 0});
+    Frames(1);
+    EXPECT_NEAR(kin->Position().y, 2, 1e-4);
+    kin->MovePosition({0.2f, 0}); // sweeping back down
+    Frames(1);
+    EXPECT_NEAR(paddle->Position().x, 0.2f, 1e-3);
+    kin->SetVelocity({2, 0});
+    Frames(60);
+    EXPECT_GT(crate->Position().x, 2.2f); // pushed along
+    EXPECT_GT(paddle->Position().x, 1.5f);
+}
+
+TEST_F(PhysicsTest, FrozenAxesAndTemplateFields) {
+    Node* walker = BuildInScene(R"({"name": "Walker", "pos": [0, 2], "components": [
+        {"type": "RigidBody2D", "bodyType": "Dynamic", "freezePositionY": true, "drag": "lots", "velocity": [3, 0]},
+        {"type": "BoxCollider2D", "size": [1, 1], "isTrigger": false}]})");
+    ASSERT_NE(walker, nullptr);
+    EXPECT_TRUE(Logged("RigidBody2D.drag: expected a number"));
+    Frames(30);
+    EXPECT_FLOAT_EQ(walker->Position().y, 2); // no fall
+    EXPECT_NEAR(walker->Position().x, 1.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, BadShapesAreReportedAndLeftOut) {
+    Node* n = Node::Create("Flat");
+    n->Add<gc::PolygonCollider2D>()->points = {{0, 0}, {1, 0}, {2, 0}};
+    n->Add<gc::CircleCollider2D>()->radius = 0;
+    Frames(2);
+    EXPECT_TRUE(Logged("its points enclose no area"));
+    EXPECT_TRUE(Logged("its radius is too small"));
+    EXPECT_FALSE(n->Get<gc::PolygonCollider2D>()->IsBuilt());
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 0}), nullptr);
+}
+
+} // namespace
