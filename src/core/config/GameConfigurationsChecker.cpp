@@ -445,12 +445,27 @@ void GameConfigurationsChecker::CheckWeaponNames() {
 void GameConfigurationsChecker::CheckOtherTables() {
     for (const CardProbabilityData& row : doc_.m_CardProbabilityData)
         if (row.MaxExp < 0) Fault(row, "MaxExp", "cannot be negative");
+    // A new save holds three items per slot, each built from the slot's rows in order.
+    int slotRows[3] = {0, 0, 0};
     for (const EquipItemData& row : doc_.m_EquipItemData) {
         if (row.ID / 100 < 1 || row.ID / 100 > 3) Fault(row, "ID", "equipment ids are 1xx, 2xx or 3xx");
+        else ++slotRows[row.ID / 100 - 1];
+        if (row.Rank < 0 || row.Rank > 2) Fault(row, "Rank", "grades are 0 rare, 1 epic or 2 legendary");
+        const std::string id = Text(row.ID);
+        if (FieldIndex<EquipValueData>("Value_" + id) < 0 || FieldIndex<EquipValueData>("Card_" + id) < 0)
+            Fault(row, "ID", "EquipValueData has no Value_" + id + " and Card_" + id + " columns");
         if (row.EffectLv.size() != row.EffectID.size()) Fault(row, "EffectID", "one effect per level in EffectLv");
         for (int effect : row.EffectID)
             if (!doc_.GetEffectInfo(effect)) Fault(row, "EffectID", "effect " + Text(effect) + " is not in EffectInfo");
     }
+    for (int slot = 0; slot < 3; ++slot)
+        if (slotRows[slot] < 3)
+            TableFault<EquipItemData>("slot " + Text(slot) + " needs at least 3 equipment rows (ids " + Text(slot + 1) +
+                                      "xx), one per saved item");
+    for (std::size_t i = 0; i < doc_.m_TaskData.size(); ++i)
+        if (doc_.m_TaskData[i].Id != static_cast<int>(i))
+            Fault(doc_.m_TaskData[i], "Id", "tasks run in row order: row " + Text(static_cast<int>(i)) + " must have Id " +
+                                                Text(static_cast<int>(i)));
     for (const TaskData& row : doc_.m_TaskData) {
         if (!doc_.GetTaskTypeData(row.TaskType)) Fault(row, "TaskType", "task type " + Text(row.TaskType) + " is missing");
         if (row.RewardType != 0 && row.RewardType != 1) Fault(row, "RewardType", "0 coins or 1 diamonds");

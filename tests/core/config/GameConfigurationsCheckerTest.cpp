@@ -99,6 +99,12 @@ TEST(GameConfigurationsCheckerTest, BrokenReferencesAreFound) {
         {"first layout", [](auto& d) { d.m_InitGearData[0].SeatID = 1; }, "m_InitGearData[0].SeatID", "seat 8"},
         {"not finite", [](auto& d) { d.m_UpgradeData[3].BoxValue = NAN; }, "m_UpgradeData[3].BoxValue", "finite"},
         {"task type", [](auto& d) { d.m_TaskData[0].TaskType = 9; }, "m_TaskData[0].TaskType", "task type 9"},
+        {"task out of order", [](auto& d) { std::swap(d.m_TaskData[1], d.m_TaskData[2]); }, "m_TaskData[1].Id",
+         "must have Id 1"},
+        {"equipment grade", [](auto& d) { d.m_EquipItemData[4].Rank = 3; }, "m_EquipItemData[4].Rank", "legendary"},
+        {"equipment without columns", [](auto& d) { d.m_EquipItemData[8].ID = 304; }, "m_EquipItemData[8].ID",
+         "Card_304"},
+        {"slot short of items", [](auto& d) { d.m_EquipItemData.pop_back(); }, "m_EquipItemData", "slot 2"},
     };
     const Loaded base = Load(kTables);
     for (const Case& c : cases) {
