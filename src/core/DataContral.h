@@ -70,6 +70,11 @@ public:
     static auto& EvolveSystem() {
         return *CurrentWorld<P>().EvolveSystem;
     }
+    // The task chain, or null until PlayerModel::InitTask built it.
+    template <class P = PlayerModel>
+    static auto* GetTaskModel() {
+        return static_cast<P&>(*Player).Task.get();
+    }
 
     // Loads the configuration and the saves, builds the models, then calls InitFinishCB.
     // False, with the reason in LoadError(), when the configuration cannot be loaded; the

@@ -36,3 +36,5 @@ CDKEYConfig& PlayerModel::GetSDKEY(const std::string& key, bool isDayRefresh) {
     code.IsDayRefresh = isDayRefresh;
     return code;
 }
+
+void PlayerModel::InitTask() { Task = std::make_unique<TaskModel>(&Data->taskInfo); }

@@ -2,6 +2,7 @@
 // The live view of the player's record: the one world, the named counters and the redeemed
 // codes. Built once at boot; it builds the whole progression tree.
 #include "core/save/PlayerInfo.h"
+#include "progression/TaskModel.h"
 #include "progression/WorldModel.h"
 
 #include <memory>
@@ -16,6 +17,8 @@ public:
 
     std::shared_ptr<PlayerInfo> Data;
     std::vector<std::unique_ptr<WorldModel>> WorldModels;
+    // The task chain; only built by InitTask (the boot does not).
+    std::unique_ptr<TaskModel> Task;
 
     // The world's late init.
     void LaterInit();
@@ -25,4 +28,6 @@ public:
     void AddCustomInfo(const std::string& evtName);
     // The record of a redeem code, added when the code was never redeemed.
     CDKEYConfig& GetSDKEY(const std::string& key, bool isDayRefresh);
+    // Builds the task chain over the player's task record.
+    void InitTask();
 };
