@@ -102,6 +102,13 @@ void SceneExtension::SetZ(gc::Node* t, float z) { SetWorldAxis(t, &gc::Vec3::z, 
 void SceneExtension::SetLocalX(gc::Node* t, float x) { SetLocalAxis(t, &gc::Vec3::x, x); }
 void SceneExtension::SetLocalY(gc::Node* t, float y) { SetLocalAxis(t, &gc::Vec3::y, y); }
 
+void SceneExtension::SetColora(gc::Colorable* c, float a) {
+    if (!c) return;
+    gc::Color color = c->GetColor();
+    color.a = a;
+    c->SetColor(color);
+}
+
 gc::Vec2 SceneExtension::position2D(const gc::Node* t) { return t->Position().xy(); }
 
 void SceneExtension::Visit(gc::Node* t, const std::function<void(gc::Node*)>& handler) {

@@ -1,5 +1,6 @@
 #pragma once
 // Formatting and transform shortcuts used all over the game.
+#include "platform/Colorable.h"
 #include "platform/Math.h"
 #include "platform/Node.h"
 
@@ -27,6 +28,8 @@ public:
     static void SetLocalX(gc::Node* t, float x);
     static void SetLocalY(gc::Node* t, float y);
     static gc::Vec2 position2D(const gc::Node* t);
+    // Sets only the alpha of a picture's or text's colour.
+    static void SetColora(gc::Colorable* c, float a);
     // The T on the descendant at a slash-separated child path.
     template <class T>
     static T* Find(const gc::Node* t, std::string_view path);

@@ -42,3 +42,20 @@ TEST(SceneExtension, NewNodeName) {
 }
 
 } // namespace
+
+namespace {
+
+struct Swatch : gc::Colorable {
+    gc::Color c{0.2f, 0.4f, 0.6f, 1};
+    gc::Color GetColor() const override { return c; }
+    void SetColor(gc::Color color) override { c = color; }
+};
+
+TEST(SceneExtension, SetColoraChangesOnlyTheAlpha) {
+    Swatch s;
+    SceneExtension::SetColora(&s, 0.25f);
+    EXPECT_EQ(s.c, (gc::Color{0.2f, 0.4f, 0.6f, 0.25f}));
+    SceneExtension::SetColora(nullptr, 0.5f); // nothing to change
+}
+
+} // namespace
