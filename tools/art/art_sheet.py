@@ -16,7 +16,8 @@ import os
 from icon_art import all_icons
 
 PITCH = 1.4
-BOARD_CAMERA = 7.7      # the camera's orthographic size while the board is edited
+BOARD_CAMERA = 8.7      # an orthographic size that shows the whole 5-column board and the car across
+ICON_CAMERA = 7.7       # the default size of the board camera
 FIGHT_CAMERA = 12       # zoomed out like the fight camera, so all eight hulls fit
 
 
@@ -64,61 +65,65 @@ def gear(name, picture, pos, turned, icon=None, speed=None, lock=False, ad=False
 
 
 def board_sheet():
-    cols, rows = 4, 5
-    x0, y0 = -PITCH * (cols - 1) / 2, 5.2
+    """The board of docs/content.md: 5 x 4 seats, the main gear on seat 7."""
+    cols, rows = 5, 4
+    x0, y0 = -PITCH * (cols - 1) / 2, 5.0
     seats, edges, gears = [], [], []
     layout = {
-        (0, 0): ("Gear/Lv1", "Icon/Gear/Gear_Lv_1", {"speed": None}),
-        (0, 1): ("Gear/Lv2", "Icon/Gear/Gear_Lv_2", {}),
-        (0, 2): ("Gear/Lv3", "Icon/Gear/Gear_Lv_3", {"lock": True}),
-        (0, 3): ("Gear/Lv4", "Icon/Gear/Gear_Lv_4", {}),
-        (1, 0): ("Gear/Func", "Icon/Gear/Gear_Func", {"icon": "Icon/GearFuncIcon/BOMB_lv_01_icon", "speed": "0.13"}),
-        (1, 1): ("Gear/Main", "Icon/Gear/MainGear", {}),
-        (1, 2): ("Gear/Lv5", "Icon/Gear/Gear_Lv_5", {}),
-        (1, 3): ("Gear/Func", "Icon/Gear/Gear_Func", {"icon": "Icon/GearFuncIcon/Laser_icon", "speed": "0.04"}),
-        (2, 0): ("Gear/X15", "Icon/Gear/Gear_Multiple_1.5", {}),
-        (2, 1): ("Gear/Func", "Icon/Gear/Gear_Func", {"icon": "Icon/GearFuncIcon/Coin_icon", "speed": "0.21"}),
-        (2, 2): ("Gear/X2", "Icon/Gear/Gear_Multiple_2", {"ad": True}),
-        (3, 1): ("Gear/Func", "Icon/Gear/Gear_Func", {"icon": "Icon/GearFuncIcon/Speed_icon", "speed": "0.05"}),
-        (3, 2): ("Gear/Lv1", "Icon/Gear/Gear_Lv_1", {}),
-        (4, 3): ("Gear/Func", "Icon/Gear/Gear_Func", {"icon": "Icon/GearFuncIcon/Frost_icon", "speed": "0.09"}),
+        1: ("Lv1", "Icon/Gear/Gear_Lv_1", "1", {}),
+        2: ("Lv2", "Icon/Gear/Gear_Lv_2", "2", {}),
+        3: ("Lv3", "Icon/Gear/Gear_Lv_3", "4", {"lock": True}),
+        4: ("Lv4", "Icon/Gear/Gear_Lv_4", "8", {}),
+        5: ("Lv5", "Icon/Gear/Gear_Lv_5", "16", {}),
+        6: ("Func", "Icon/Gear/Gear_Func", None, {"icon": "Icon/GearFuncIcon/BOMB_lv_01_icon", "speed": "0.13"}),
+        7: ("Main", "Icon/Gear/MainGear", None, {}),
+        8: ("Func", "Icon/Gear/Gear_Func", None, {"icon": "Icon/GearFuncIcon/UAV_01_icon", "speed": "0.09"}),
+        9: ("Lv1", "Icon/Gear/Gear_Lv_1", "1", {}),
+        10: ("Func", "Icon/Gear/Gear_Func", None, {"icon": "Icon/GearFuncIcon/Laser_icon", "speed": "0.04"}),
+        11: ("X15", "Icon/Gear/Gear_Multiple_1.5", "x1.5", {}),
+        12: ("Func", "Icon/Gear/Gear_Func", None, {"icon": "Icon/GearFuncIcon/Coin_icon", "speed": "0.21"}),
+        14: ("X2", "Icon/Gear/Gear_Multiple_2", "x2", {"ad": True}),
+        15: ("Func", "Icon/Gear/Gear_Func", None, {"icon": "Icon/GearFuncIcon/Bomber_icon", "speed": "0.05"}),
+        17: ("Func", "Icon/Gear/Gear_Func", None, {"icon": "Icon/GearFuncIcon/Speed_icon", "speed": "0.05"}),
+        20: ("Func", "Icon/Gear/Gear_Func", None, {"icon": "Icon/GearFuncIcon/Frost_icon", "speed": "0.09"}),
     }
-    labels = {"Gear/X15": "x1.5", "Gear/X2": "x2", "Gear/Lv1": "1", "Gear/Lv2": "2", "Gear/Lv3": "4",
-              "Gear/Lv4": "8", "Gear/Lv5": "16"}
     for r in range(rows):
         for c in range(cols):
             pos = (x0 + c * PITCH, y0 - r * PITCH, 0)
             seat_id = r * cols + c + 1
             edges.append(sprite(f"Edge{seat_id}", "Icon/Tank/Gear_Box_Edge_01", pos, "Map", 0))
             seats.append(sprite(f"Seat{seat_id}", "Icon/Tank/Gear_Box_01", pos, "Map", 1))
-            if (r, c) in layout:
-                kind, picture, options = layout[(r, c)]
-                options = {k: v for k, v in options.items() if v is not None}
-                node = gear(f"{kind}@{seat_id}", picture, pos, (r + c) % 2 == 1, **options)
-                if kind in labels:
-                    node["children"].append(text("LV", labels[kind], (0, 0, 0), 40 if len(labels[kind]) < 3 else 32))
-                if kind == "Gear/Main":
+            if seat_id in layout:
+                kind, picture, label, options = layout[seat_id]
+                # gears on seats of the main gear's parity are drawn as it is, the others turned to mesh
+                node = gear(f"{kind}@{seat_id}", picture, pos, seat_id % 2 == 0, **options)
+                if label:
+                    node["children"].append(text("LV", label, (0, 0, 0), 40 if len(label) < 3 else 32))
+                if kind == "Main":
                     node["children"].insert(0, sprite("Main_Gear_Trail", "Icon/Gear/MainGear_Trail", (0, 0, 0), "Effect", 0))
                 gears.append(node)
     grid_bottom = y0 - (rows - 1) * PITCH - PITCH / 2 - 0.2
-    hull = sprite("Tank_01", "Icon/Tank/Tank_01", (0, grid_bottom - 0.88 * 0.85, 0), "Map", -1, scale=0.85)
-    ready_y = grid_bottom - 3.3
+    hull = sprite("Tank_01", "Icon/Tank/Tank_01", (0.05, grid_bottom - 0.88, 0), "Map", -1)
+    ready_y = grid_bottom - 4.0
     ready = []
-    offers = (("Icon/Gear/Gear_Lv_2", None, "12", False), ("Icon/Gear/Gear_Func", "Icon/GearFuncIcon/Bomber_icon", None, True),
-              ("Icon/Gear/Gear_Multiple_1.5", None, "15", False))
-    for i, (picture, icon, price, trial) in enumerate(offers):
+    offers = (("Icon/Gear/Gear_Lv_2", None, "2", "12", False),
+              ("Icon/Gear/Gear_Func", "Icon/GearFuncIcon/FireBall_icon", None, None, True),
+              ("Icon/Gear/Gear_Multiple_1.5", None, "x1.5", "15", False))
+    for i, (picture, icon, label, price, trial) in enumerate(offers):
         pos = (-2.1 + i * 2.1, ready_y, 0)
         ready.append(sprite(f"ReadySeat{i}", "Board/ReadySeat", pos, "Map", 1))
         node = gear(f"Offer{i}", picture, pos, False, icon=icon, ad=price is None)
+        if label:
+            node["children"].append(text("LV", label, (0, 0, 0), 40 if len(label) < 3 else 32))
         ready.append(node)
         if price:
-            ready.append(text(f"Num{i}", price, (pos[0], pos[1] - 0.9, 0), 40, "#ffffff"))
+            ready.append(text(f"Num{i}", price, (pos[0], pos[1] - 1.15, 0), 40, "#ffffff"))
         if trial:
-            ready.append(sprite(f"Try{i}", "Board/Try", (pos[0], pos[1] + 0.85, 0), "Front", 3))
-            ready.append(text(f"TryText{i}", "试用", (pos[0] + 0.2, pos[1] + 0.85, 0), 28, "#ffffff", 6))
-    sell = [sprite("Sell", "Board/Sell", (0, -6.9, 0), "Front", 0),
-            text("SellNum", "+6", (0.75, -6.9, 0), 48, "#ffd25a")]
-    title = text("Title", "美术总览 · 棋盘", (0, 7.2, 0), 40, "#ff9a1f")
+            ready.append(sprite(f"Try{i}", "Board/Try", (pos[0], pos[1] + 1.0, 0), "Front", 3))
+            ready.append(text(f"TryText{i}", "试用", (pos[0] + 0.2, pos[1] + 1.0, 0), 28, "#ffffff", 6))
+    sell = [sprite("Sell", "Board/Sell", (0, -7.6, 0), "Front", 0),
+            text("SellNum", "+6", (0.75, -7.6, 0), 48, "#ffd25a")]
+    title = text("Title", "美术总览 · 棋盘", (0, 8.1, 0), 40, "#ff9a1f")
     return [camera(BOARD_CAMERA, "#2f2a36"), title,
             {"name": "Board", "children": edges + seats + gears + [hull] + ready + sell}]
 
@@ -159,7 +164,7 @@ def icons_sheet():
     nodes.append(sprite("ReadySeat", "Board/ReadySeat", (x0 + 0.3, row, 0), "Map", 1))
     nodes.append(sprite("Sell", "Board/Sell", (x0 + 3.4, row, 0), "Front", 1))
     title = text("Title", "美术总览 · 功能图标与齿轮", (0, 7.25, 0), 36, "#ff9a1f")
-    return [camera(BOARD_CAMERA, "#2f2a36"), title, {"name": "Icons", "children": nodes}]
+    return [camera(ICON_CAMERA, "#2f2a36"), title, {"name": "Icons", "children": nodes}]
 
 
 def cars_sheet():

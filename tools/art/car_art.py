@@ -1,8 +1,8 @@
 """The car's eight hulls and the board's seat tiles for each car rank (run through make_art.py from the
 repository root).
 
-Hull "Icon/Tank/Tank_0k": a chunky armoured truck seen from the side, facing right, 720 x 300 px. Its flat
-deck rail (top at y = 62 px, x from 30 to 660) is where the seat grid stands. Higher ranks grow heavier (bigger wheels,
+Hull "Icon/Tank/Tank_0k": a chunky armoured truck seen from the side, facing right, 800 x 300 px. Its flat
+deck rail (top at y = 62 px, x from 30 to 740) is where the seat grid stands. Higher ranks grow heavier (bigger wheels,
 more of them, armour skirts, a ram, spikes) and brighter (the paint climbs from rust to gold).
 
 Seat tile "Icon/Tank/Gear_Box_0k": 140 x 140 px, one seat pitch, so tiles laid edge to edge form the grid.
@@ -22,7 +22,8 @@ PAINT = (
     ("#ffa8a8", "#d42c3e", "#640c18"),
     ("#fff6b0", "#f0b830", "#80520a"),
 )
-W, H = 720, 300
+W, H = 800, 300
+F = W - 720                 # the nose is drawn from a 720 px design, moved out to the width
 GROUND = 294
 SEAT = 140
 SLATE = "#2a313c"           # seat tiles lean toward it, so the gears on them stand out
@@ -51,73 +52,73 @@ def hull(rank):
     paint = PAINT[rank - 1]
     light, mid, dark = paint
     belly = 196 + rank * 3                      # heavier ranks sit deeper and on bigger wheels
-    count = 3 if rank <= 3 else 4 if rank <= 6 else 5
-    radius = 54 + 2 * rank - 6 * (count - 3)     # more wheels, each a little smaller, so they never touch
+    count = 3 if rank <= 2 else 4 if rank <= 5 else 5
+    radius = 52 + 2 * rank - 4 * (count - 3)     # more wheels, none so big that they touch
     defs = (lit("paint", tint(light, 0.1), mid, dark) + lit("rim", tint(light, 0.4), light, mid) +
             lit("steel", "#e4e9ee", "#9aa4b0", "#4a525c"))
     parts = []
     # the chassis in the shadow under the body
-    parts.append(f'<rect x="56" y="{belly - 20}" width="600" height="44" rx="8" fill="#22252b" {stroke(6)}/>')
+    parts.append(f'<rect x="56" y="{belly - 20}" width="{W - 120}" height="44" rx="8" fill="#22252b" {stroke(6)}/>')
     # the body: deck, a steep armoured nose at the front (right), an angled tail
-    body = polygon([(26, 78), (652, 78), (712, 150), (706, belly - 8), (664, belly), (52, belly), (16, belly - 36),
+    body = polygon([(26, 78), (F + 652, 78), (F + 712, 150), (F + 706, belly - 8), (F + 664, belly), (52, belly), (16, belly - 36),
                     (16, 104)])
     parts.append(f'<path d="{body}" fill="url(#paint)" {stroke(8)}/>')
     # the upper armour strake: a sloped plate along the top of the side, lit from above
-    strake = polygon([(30, 82), (650, 82), (676, 114), (24, 114)])
+    strake = polygon([(30, 82), (F + 650, 82), (F + 676, 114), (24, 114)])
     parts.append(f'<path d="{strake}" fill="{tint(mid, 0.25)}" {stroke(5)}/>')
-    parts.append(f'<path d="M40,90 H644" stroke="{tint(light, 0.55)}" stroke-width="4" stroke-linecap="round" opacity="0.8"/>')
-    parts.append(f'<path d="M58,{belly - 10} H656" stroke="{shade(dark, 0.3)}" stroke-width="6" stroke-linecap="round" opacity="0.6"/>')
+    parts.append(f'<path d="M40,90 H{F + 644}" stroke="{tint(light, 0.55)}" stroke-width="4" stroke-linecap="round" opacity="0.8"/>')
+    parts.append(f'<path d="M58,{belly - 10} H{F + 656}" stroke="{shade(dark, 0.3)}" stroke-width="6" stroke-linecap="round" opacity="0.6"/>')
     # armour panel seams with rivets; more plates on higher ranks
     panels = 3 + rank // 2
     for i in range(1, panels):
-        x = 24 + i * (640 / panels)
+        x = 24 + i * ((F + 640) / panels)
         parts.append(f'<path d="M{x:.1f},118 V{belly - 6}" stroke="{shade(mid, 0.45)}" stroke-width="4"/>')
         parts.append(rivets((x - 9, x + 9), 128) + rivets((x - 9, x + 9), belly - 20))
     # a side hatch near the tail and a vent grille near the nose
     parts.append(f'<rect x="54" y="124" width="62" height="{belly - 150}" rx="6" fill="{shade(mid, 0.2)}" {stroke(5)}/>')
     parts.append(f'<rect x="98" y="{(belly + 124) / 2 - 6:.1f}" width="10" height="12" rx="2" fill="{shade(dark, 0.4)}"/>')
     for j in range(4):
-        parts.append(f'<path d="M{560 + j * 16},128 V{belly - 30}" stroke="{shade(dark, 0.35)}" stroke-width="6" '
+        parts.append(f'<path d="M{F + 560 + j * 16},128 V{belly - 30}" stroke="{shade(dark, 0.35)}" stroke-width="6" '
                      f'stroke-linecap="round"/>')
     # the deck rail the seat grid stands on
-    parts.append(f'<rect x="30" y="62" width="630" height="20" rx="6" fill="url(#steel)" {stroke(6)}/>')
-    parts.append(rivets([50 + i * 60 for i in range(11)], 72, 3))
+    parts.append(f'<rect x="30" y="62" width="{F + 630}" height="20" rx="6" fill="url(#steel)" {stroke(6)}/>')
+    parts.append(rivets([50 + i * 60 for i in range(12)], 72, 3))
     # driver's visor on the nose, headlight, tail light
-    parts.append(f'<path d="{polygon([(652, 112), (684, 112), (700, 136), (662, 136)])}" fill="#141a22" {stroke(5)}/>')
-    parts.append(f'<path d="M662,118 H684" stroke="#7ff4ff" stroke-width="3" stroke-linecap="round" opacity="0.8"/>')
-    parts.append(f'<circle cx="698" cy="{belly - 34}" r="10" fill="#fff27a" {stroke(4)}/>')
+    parts.append(f'<path d="{polygon([(F + 652, 112), (F + 684, 112), (F + 700, 136), (F + 662, 136)])}" fill="#141a22" {stroke(5)}/>')
+    parts.append(f'<path d="M{F + 662},118 H{F + 684}" stroke="#7ff4ff" stroke-width="3" stroke-linecap="round" opacity="0.8"/>')
+    parts.append(f'<circle cx="{F + 698}" cy="{belly - 34}" r="10" fill="#fff27a" {stroke(4)}/>')
     parts.append(f'<rect x="8" y="{belly - 76}" width="14" height="24" rx="3" fill="#ff4a3a" {stroke(4)}/>')
     if rank >= 2:   # side exhaust pipe
         parts.append(f'<rect x="140" y="130" width="170" height="16" rx="8" fill="url(#steel)" {stroke(5)}/>')
     if rank >= 6:   # hazard stripes on the nose
         for j in range(4):
-            x = 610 + j * 22
+            x = F + 610 + j * 22
             parts.append(f'<path d="{polygon([(x, 146), (x + 11, 146), (x + 27, 178), (x + 16, 178)])}" fill="#1c1c1c" opacity="0.75"/>')
-        parts.append(f'<path d="M606,146 H704 M606,178 H706" stroke="#ffd23a" stroke-width="3"/>')
+        parts.append(f'<path d="M{F + 606},146 H{F + 704} M{F + 606},178 H{F + 706}" stroke="#ffd23a" stroke-width="3"/>')
     # wheels, in front of the body's lower edge
-    first, last = 120, 606
+    first, last = 120, F + 606
     for i in range(count):
         parts.append(wheel(first + i * (last - first) / (count - 1), radius, paint))
     if rank >= 4:   # armour skirt over the top half of the wheels
         top = GROUND - 2 * radius - 4
         depth = round(radius * 0.55)
-        parts.append(f'<path d="{polygon([(64, top), (660, top), (676, top + depth), (80, top + depth)])}" '
+        parts.append(f'<path d="{polygon([(64, top), (F + 660, top), (F + 676, top + depth), (80, top + depth)])}" '
                      f'fill="{shade(mid, 0.12)}" {stroke(6)}/>')
-        parts.append(f'<path d="M74,{top + 8} H656" stroke="{tint(light, 0.3)}" stroke-width="3" stroke-linecap="round"/>')
-        parts.append(rivets([96 + i * 56 for i in range(11)], top + depth / 2, 4))
+        parts.append(f'<path d="M74,{top + 8} H{F + 656}" stroke="{tint(light, 0.3)}" stroke-width="3" stroke-linecap="round"/>')
+        parts.append(rivets([96 + i * 56 for i in range(12)], top + depth / 2, 4))
         if rank >= 7:   # skirt spikes
-            for i in range(9):
+            for i in range(10):
                 x = 104 + i * 64
                 parts.append(f'<path d="{polygon([(x - 10, top + depth), (x, top + depth + 20), (x + 10, top + depth)])}" '
                              f'fill="url(#steel)" {stroke(3.5)}/>')
     if rank >= 3:   # a ram on the nose
-        ram = polygon([(688, 160), (716, 176), (716, belly + 22), (680, belly + 30)])
+        ram = polygon([(F + 688, 160), (F + 716, 176), (F + 716, belly + 22), (F + 680, belly + 30)])
         parts.append(f'<path d="{ram}" fill="url(#steel)" {stroke(6)}/>')
         if rank >= 5:
             for y in range(182, belly + 18, 22):
-                parts.append(f'<path d="{polygon([(716, y - 7), (719, y), (716, y + 7)])}" fill="#dfe6ee" {stroke(3)}/>')
+                parts.append(f'<path d="{polygon([(F + 716, y - 7), (F + 719, y), (F + 716, y + 7)])}" fill="#dfe6ee" {stroke(3)}/>')
     if rank == 8:   # chrome trim along the deck
-        parts.append(f'<path d="M40,66 H650" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.9"/>')
+        parts.append(f'<path d="M40,66 H{F + 650}" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.9"/>')
     write(f"Icon/Tank/Tank_0{rank}", W, H, "\n".join(parts), defs)
 
 

@@ -15,7 +15,7 @@ SW = 4
 
 # (light, mid, dark) per rank 1..6
 RANK_METALS = (
-    ("#d4dbe2", "#7d8893", "#3a4149"),
+    ("#f2f5f8", "#a6b0bc", "#4f5964"),
     ("#c8f08a", "#5fa22e", "#2a5512"),
     ("#a8dcff", "#2f86d6", "#153f72"),
     ("#e2b8ff", "#8a4fd6", "#42207a"),
@@ -230,7 +230,7 @@ def bomb_rank(rank):
 def uav_rank(rank):
     light, mid, dark = RANK_METALS[rank - 1]
     defs = lit("body", light, mid, dark)
-    span = 34 + rank * 2                        # the arms widen with rank
+    span = 30 + rank * 2                        # the arms widen with rank
     rotor_y = 30
     arms = ""
     for side in (-1, 1):
@@ -238,7 +238,9 @@ def uav_rank(rank):
         arms += (f'<path d="M{C},{54} L{x},{rotor_y + 6}" {stroke(9)}/>'
                  f'<path d="M{C},{54} L{x},{rotor_y + 6}" stroke="{shade(mid, 0.2)}" stroke-width="4" stroke-linecap="round"/>'
                  f'<rect x="{x - 4}" y="{rotor_y}" width="8" height="10" rx="2" fill="{dark}" {stroke(2.5)}/>'
-                 f'<ellipse cx="{x}" cy="{rotor_y - 2}" rx="{12 + rank}" ry="4.5" fill="#ffffff" fill-opacity="0.75" {stroke(2.5)}/>')
+                 f'<ellipse cx="{x}" cy="{rotor_y - 3}" rx="{15 + rank}" ry="6.5" fill="#dffaff" fill-opacity="0.8" {stroke(3)}/>'
+                 f'<path d="M{x - 12 - rank},{rotor_y - 3} H{x + 12 + rank}" stroke="#ffffff" stroke-width="2.5" '
+                 f'stroke-linecap="round"/>')
     guns = ""
     if rank >= 2:
         offsets = (-8, 8) if rank >= 5 else (0,)
@@ -253,7 +255,7 @@ def uav_rank(rank):
         plates = f'<path d="M{C - 20},52 Q{C},40 {C + 20},52" fill="none" stroke="{tint(light, 0.4)}" stroke-width="3"/>'
     glow = f'<ellipse cx="{C}" cy="56" rx="30" ry="20" fill="#ffd23a" opacity="0.35"/>' if rank >= 6 else ""
     body = (f'{glow}{arms}\n{guns}\n{antenna}\n'
-            f'<ellipse cx="{C}" cy="56" rx="24" ry="16" fill="url(#body)" {stroke(SW)}/>\n{plates}\n'
+            f'<ellipse cx="{C}" cy="56" rx="27" ry="17" fill="url(#body)" {stroke(SW)}/>\n{plates}\n'
             f'<circle cx="{C}" cy="59" r="8" fill="#1c232c" {stroke(3)}/>\n'
             f'<circle cx="{C - 2}" cy="57" r="3" fill="#7ff4ff"/>\n'
             f'{pips(rank, 92)}')
