@@ -5,8 +5,8 @@ gear drawn turned by 22.5 degrees meshes with its neighbour one seat (140 px) aw
 74 px with their tips and 60 px at the tooth roots (74 + 60 < 140 leaves a hair of play); the main gear
 is larger (80 / 66) and still meshes: 80 + 60 = 74 + 66 = 140.
 """
-from svgkit import (OUTLINE, arc, gear_path, lit, polar, polygon, radial, ring_band, shade, star, stroke,
-                    tint, write)
+from svgkit import (OUTLINE, arc, gear_path, lit, piped, polar, polygon, radial, ring_band, shade, star,
+                    stroke, tint, write)
 
 GEAR = 160                     # canvas of the ordinary gears (1.6 units)
 OUTER, ROOT = 74, 60
@@ -70,10 +70,8 @@ def level_gear(level):
 def cross_mark(x, y, size, colour):
     """A small raised "x": the multiplier motif on the multiple gears."""
     d = size / 2
-    return (f'<path d="M{x - d:.1f},{y - d:.1f} L{x + d:.1f},{y + d:.1f} M{x + d:.1f},{y - d:.1f} L{x - d:.1f},{y + d:.1f}" '
-            f'{stroke(7)}/>\n'
-            f'<path d="M{x - d:.1f},{y - d:.1f} L{x + d:.1f},{y + d:.1f} M{x + d:.1f},{y - d:.1f} L{x - d:.1f},{y + d:.1f}" '
-            f'fill="none" stroke="{colour}" stroke-width="3.5" stroke-linecap="round"/>')
+    return piped(f"M{x - d:.1f},{y - d:.1f} L{x + d:.1f},{y + d:.1f} M{x + d:.1f},{y - d:.1f} L{x - d:.1f},{y + d:.1f}",
+                 colour, 3.5, 7)
 
 
 def multiple_gear(name, metal, marks, trim):
@@ -145,9 +143,7 @@ def func_gear_socket():
 def lock_badge():
     w, h = 64, 72
     defs = lit("gold", "#fff0b0", "#f0b429", "#9c6614")
-    body = (f'<path d="M18,36 V24 a14,14 0 0 1 28,0 V36" fill="none" {stroke(13)}/>\n'
-            f'<path d="M18,36 V24 a14,14 0 0 1 28,0 V36" fill="none" stroke="#c7cdd4" stroke-width="6" '
-            f'stroke-linecap="round"/>\n'
+    body = (f'{piped("M18,36 V24 a14,14 0 0 1 28,0 V36", "#c7cdd4", 6, 13)}\n'
             f'<rect x="8" y="32" width="48" height="36" rx="8" fill="url(#gold)" {stroke(4.5)}/>\n'
             f'<path d="M14,39 H40" stroke="#fff6d0" stroke-width="3" stroke-linecap="round" opacity="0.8"/>\n'
             f'<circle cx="32" cy="48" r="5.5" fill="{OUTLINE}"/>\n'
@@ -159,8 +155,7 @@ def ad_badge():
     """The rewarded-video badge: an orange screen with a white play mark."""
     w, h = 88, 68
     defs = lit("screen", "#ffd08a", ORANGE, "#c45a00")
-    body = (f'<path d="M30,10 L40,18 M58,10 L48,18" {stroke(7)}/>\n'
-            f'<path d="M30,10 L40,18 M58,10 L48,18" stroke="#c7cdd4" stroke-width="3" stroke-linecap="round"/>\n'
+    body = (f'{piped("M30,10 L40,18 M58,10 L48,18", "#c7cdd4", 3, 7)}\n'
             f'<rect x="5" y="17" width="78" height="46" rx="11" fill="url(#screen)" {stroke(4.5)}/>\n'
             f'<path d="M13,25 H60" stroke="#ffe6c0" stroke-width="3" stroke-linecap="round" opacity="0.8"/>\n'
             f'<path d="M36,28 L57,40 L36,52 Z" fill="#ffffff" {stroke(4)}/>')

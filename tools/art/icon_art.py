@@ -7,7 +7,7 @@ Icons are bright and saturated against that dark socket. The same picture is wri
 The bomb, drone and roller come in six ranks (the weapon upgrades): the metal climbs grey, green, blue,
 purple, red, gold, the shape gains parts, and a row of pips under the icon counts the rank.
 """
-from svgkit import OUTLINE, arc, lit, polar, polygon, radial, shade, star, stroke, tint, write
+from svgkit import OUTLINE, arc, lit, piped, polar, polygon, radial, shade, star, stroke, tint, write
 
 S = 100
 C = S / 2
@@ -112,8 +112,7 @@ def round_bomb(gid, metal, cx=46, cy=58, r=28):
     light, mid, dark = metal
     defs = radial(gid, ((0, tint(light, 0.3)), (0.5, mid), (1, dark)), 35, 30, 75)
     nx, ny = polar(cx, cy, r - 2, 45)
-    body = (f'<path d="M{nx:.1f},{ny:.1f} q10,-18 26,-26" fill="none" {stroke(7)}/>\n'
-            f'<path d="M{nx:.1f},{ny:.1f} q10,-18 26,-26" fill="none" stroke="#d9c59a" stroke-width="3"/>\n'
+    body = (f'{piped(f"M{nx:.1f},{ny:.1f} q10,-18 26,-26", "#d9c59a", 3, 7)}\n'
             f'<rect x="{nx - 9:.1f}" y="{ny - 7:.1f}" width="18" height="14" rx="3" fill="{shade(mid, 0.4)}" '
             f'transform="rotate(45 {nx:.1f} {ny:.1f})" {stroke(SW)}/>\n'
             f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="url(#{gid})" {stroke(SW)}/>\n'
@@ -127,8 +126,7 @@ def frost():
     for a in (0, 60, 120):
         x0, y0 = polar(46, 58, 17, a)
         x1, y1 = polar(46, 58, 17, a + 180)
-        flake += f'<path d="M{x0:.1f},{y0:.1f} L{x1:.1f},{y1:.1f}" stroke="#1a5a8a" stroke-width="7" stroke-linecap="round"/>'
-        flake += f'<path d="M{x0:.1f},{y0:.1f} L{x1:.1f},{y1:.1f}" stroke="#ffffff" stroke-width="3.5" stroke-linecap="round"/>'
+        flake += piped(f"M{x0:.1f},{y0:.1f} L{x1:.1f},{y1:.1f}", "#ffffff", 3.5, 7, "#1a5a8a")
     icicles = f'<path d="M30,80 L34,94 L38,82 L46,96 L52,84 L58,92 L62,80 Z" fill="#dff8ff" {stroke(3)}/>'
     return f'{body}\n{icicles}\n{flake}\n{spark(80, 20, 9, "#bff4ff")}', defs
 
@@ -179,11 +177,9 @@ def flamethrower():
 
 def damage_up():
     defs = lit("blade", "#ffffff", "#c9d2dc", "#6f7a88") + lit("arrow", "#ffb0a0", "#ff3a2a", "#9a0c10")
-    body = (f'<path d="M12,88 L20,80" stroke="{OUTLINE}" stroke-width="11" stroke-linecap="round"/>\n'
-            f'<path d="M12,88 L20,80" stroke="#8a5a2a" stroke-width="5" stroke-linecap="round"/>\n'
+    body = (f'{piped("M12,88 L20,80", "#8a5a2a", 5, 11)}\n'
             f'<path d="M20,80 L62,22 L70,16 L68,26 L28,86 Z" fill="url(#blade)" {stroke(SW)}/>\n'
-            f'<path d="M12,68 L32,90" stroke="{OUTLINE}" stroke-width="11" stroke-linecap="round"/>\n'
-            f'<path d="M12,68 L32,90" stroke="#ffd25a" stroke-width="5" stroke-linecap="round"/>\n'
+            f'{piped("M12,68 L32,90", "#ffd25a", 5, 11)}\n'
             f'<path d="M74,12 L96,40 L84,40 L84,70 L64,70 L64,40 L52,40 Z" fill="url(#arrow)" {stroke(SW)}/>\n'
             f'{highlight(70, 44, 70, 62, 3, "#ffe0d8")}')
     return body, defs
@@ -215,8 +211,7 @@ def bomb_rank(rank):
             extras += f'<path d="{polygon([l, tip, r])}" fill="{tint(metal[1], 0.2)}" {stroke(3)}/>'
     band = ""
     if rank >= 2:   # a band round the belly, riveted from rank 3
-        band = (f'<path d="M19,62 Q46,74 73,62" fill="none" {stroke(9)}/>'
-                f'<path d="M19,62 Q46,74 73,62" fill="none" stroke="{tint(metal[0], 0.2)}" stroke-width="4"/>')
+        band = piped("M19,62 Q46,74 73,62", tint(metal[0], 0.2), 4, 9)
         if rank >= 3:
             band += "".join(f'<circle cx="{x}" cy="{y}" r="2.6" fill="{OUTLINE}"/>' for x, y in ((32, 66), (46, 68), (60, 66)))
     emblem = ""
@@ -235,8 +230,7 @@ def uav_rank(rank):
     arms = ""
     for side in (-1, 1):
         x = C + side * span
-        arms += (f'<path d="M{C},{54} L{x},{rotor_y + 6}" {stroke(9)}/>'
-                 f'<path d="M{C},{54} L{x},{rotor_y + 6}" stroke="{shade(mid, 0.2)}" stroke-width="4" stroke-linecap="round"/>'
+        arms += (piped(f"M{C},54 L{x},{rotor_y + 6}", shade(mid, 0.2), 4, 9) +
                  f'<rect x="{x - 4}" y="{rotor_y}" width="8" height="10" rx="2" fill="{dark}" {stroke(2.5)}/>'
                  f'<ellipse cx="{x}" cy="{rotor_y - 3}" rx="{15 + rank}" ry="6.5" fill="#dffaff" fill-opacity="0.8" {stroke(3)}/>'
                  f'<path d="M{x - 12 - rank},{rotor_y - 3} H{x + 12 + rank}" stroke="#ffffff" stroke-width="2.5" '

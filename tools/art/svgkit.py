@@ -128,3 +128,12 @@ def star(cx, cy, r_out, r_in, n=5, rotate=0):
 
 def stroke(sw, colour=OUTLINE):
     return f'stroke="{colour}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"'
+
+
+def piped(d, colour, width, outline_width, outline=OUTLINE):
+    """A stroked line with its own outline: a wide dark stroke under a narrower coloured one
+    (fuses, shackles, handles, arms)."""
+    return (f'<path d="{d}" fill="none" stroke="{outline}" stroke-width="{outline_width}" stroke-linejoin="round" '
+            f'stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linejoin="round" '
+            f'stroke-linecap="round"/>')
