@@ -1,58 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the SVG art of the engine demo scene into assets/sprites (run from the repository root).
+"""Writes the SVG art of the engine demo scene into assets/sprites (run from the repository root, or through make_art.py).
 
 Flat cartoon shapes with a dark outline (#2b1d14, about 4 % of the sprite), light from the upper
-left, authored at 100 px per world unit.
+left, authored at 100 px per world unit. The gear pictures the demo shows come from board_art.py.
 """
-import math
-import os
-
-OUT = os.path.join("assets", "sprites")
-OUTLINE = "#2b1d14"
-
-
-def write(path, width, height, body, defs=""):
-    full = os.path.join(OUT, path + ".svg")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                f'viewBox="0 0 {width} {height}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
-
-
-def vertical_gradient(gid, stops):
-    """A top-to-bottom gradient; stops are (offset, colour) pairs."""
-    return (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="0%" y2="100%">' +
-            "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops) + '</linearGradient>')
-
-
-def gear_path(cx, cy, teeth, outer, root):
-    pts = []
-    step = 2 * math.pi / teeth
-    for i in range(teeth):
-        a = i * step - math.pi / 2
-        for frac, r in ((-0.28, root), (-0.17, outer), (0.17, outer), (0.28, root)):
-            pts.append((cx + r * math.cos(a + frac * step), cy + r * math.sin(a + frac * step)))
-        # the valley between teeth
-        for frac in (0.38, 0.5, 0.62):
-            pts.append((cx + root * math.cos(a + frac * step), cy + root * math.sin(a + frac * step)))
-    return "M" + " L".join(f"{x:.1f},{y:.1f}" for x, y in pts) + " Z"
-
-
-def gold_gear():
-    size, c = 140, 70
-    defs = ('<linearGradient id="metal" x1="0%" y1="0%" x2="100%" y2="100%">'
-            '<stop offset="0" stop-color="#ffe08a"/><stop offset="0.45" stop-color="#e3a92f"/>'
-            '<stop offset="1" stop-color="#9c6614"/></linearGradient>'
-            '<radialGradient id="hub" cx="40%" cy="35%" r="70%">'
-            '<stop offset="0" stop-color="#fff1c4"/><stop offset="1" stop-color="#c98a1e"/></radialGradient>')
-    body = (f'<path d="{gear_path(c, c, 10, 64, 51)}" fill="url(#metal)" stroke="{OUTLINE}" '
-            f'stroke-width="5.5" stroke-linejoin="round"/>\n'
-            f'<circle cx="{c}" cy="{c}" r="38" fill="none" stroke="#a8741a" stroke-width="4"/>\n'
-            f'<circle cx="{c}" cy="{c}" r="27" fill="url(#hub)" stroke="{OUTLINE}" stroke-width="4.5"/>\n'
-            # the number plate "3"
-            f'<path d="M61,56 h17 l-9,11 c8,0 11,5 11,9 c0,7 -6,10 -11,10 c-5,0 -8,-2 -10,-5" fill="none" '
-            f'stroke="{OUTLINE}" stroke-width="5.5" stroke-linecap="round" stroke-linejoin="round"/>')
-    write("Icon/Gear/Gear_Lv_3", size, size, body, defs)
+from svgkit import OUTLINE, vertical_gradient, write
 
 
 def zombie():
@@ -118,10 +70,13 @@ def button():
     write("UI/Common/Button_Orange", w, h, body, defs)
 
 
-if __name__ == "__main__":
-    gold_gear()
+def main():
     zombie()
     street()
     sky()
     panel()
     button()
+
+
+if __name__ == "__main__":
+    main()
