@@ -4,7 +4,17 @@
 #include "battle/BaseStateBehaviour.h"
 #include "battle/BuffMgr.h"
 #include "battle/CubeBuff.h"
+#include "battle/GameControl.h"
+#include "board/FuncGear_Creat.h"
+#include "board/FuncGear_Persistent.h"
+#include "board/GameSeat.h"
+#include "board/GearBG.h"
+#include "board/GearControl.h"
+#include "board/LevelGear.h"
+#include "board/MainGear.h"
+#include "board/MultipleGear.h"
 #include "board/ReadyScene.h"
+#include "board/ReadySeat.h"
 #include "core/DataContral.h"
 #include "core/GameSupport.h"
 #include "core/OfflineControl.h"
@@ -47,6 +57,9 @@
 #include "services/SDKManager.h"
 #include "services/TapTapControl.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/panels/AssemblePanel.h"
+#include "ui/panels/FightPanel.h"
+#include "ui/panels/MainPanel.h"
 #include "ui/panels/LoadPanel.h"
 
 void RegisterComponentTypes() {
@@ -61,6 +74,20 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<SDKManager>("SDKManager");
     ComponentRegistry::Register<TapTapControl>("TapTapControl");
     ComponentRegistry::Register<ReadyScene>("ReadyScene");
+    ComponentRegistry::Register<GameControl>("GameControl");
+    ComponentRegistry::Register<FightPanel>("FightPanel");
+    ComponentRegistry::Register<AssemblePanel>("AssemblePanel");
+    ComponentRegistry::Register<MainPanel>("MainPanel");
+    // The gear board.
+    ComponentRegistry::Register<GearControl>("GearControl");
+    ComponentRegistry::Register<GearBG>("GearBG");
+    ComponentRegistry::Register<GameSeat>("GameSeat");
+    ComponentRegistry::Register<ReadySeat>("ReadySeat");
+    ComponentRegistry::Register<MainGear>("MainGear");
+    ComponentRegistry::Register<LevelGear>("LevelGear");
+    ComponentRegistry::Register<MultipleGear>("MultipleGear");
+    ComponentRegistry::Register<FuncGear_Creat>("FuncGear_Creat");
+    ComponentRegistry::Register<FuncGear_Persistent>("FuncGear_Persistent");
     ComponentRegistry::Register<AttackAnimatorCB>("AttackAnimatorCB");
     gc::StateMachineBehaviour::Register<BaseStateBehaviour>("BaseStateBehaviour");
     ComponentRegistry::Register<Pool_OBJ>("Pool_OBJ");

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Writes the battle scene assets/scenes/MainScene.json: the camera, the level controller and
+the gear board (20 game seats in 5 columns x 4 rows numbered row by row from the top left,
+three ready seats below, and the board's canvas with one tip per ready seat).
+
+The seat grid lives in the scene rather than being laid out at run time; run this after
+changing the grid and commit the result:  python3 tools/board/board_layout.py
+"""
+import json
+import os
+
+COLUMNS, ROWS = 5, 4
+GRID = 1.4                      # world units between seat centres (140 px of art)
+TOP_ROW_Y = 2.9                 # world y of the first row
+READY_Y = -3.6                  # world y of the ready seats (far below the probe's reach)
+READY_X = [-2.4, 0.0, 2.4]
+CAMERA_SIZE = 8.4               # half the view height in world units
+REF_W, REF_H = 1080, 2340
+PPU = REF_H / (2 * CAMERA_SIZE)  # reference pixels per world unit
+SEAT_LAYER, GEAR_LAYER = 19, 18
+SEAT_SIZE = 1.3                 # seat collider: the seat under the finger, never two at once
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes", "MainScene.json")
+
+
+def screen(x, y):
+    return [round(REF_W / 2 + x * PPU, 1), round(REF_H / 2 - y * PPU, 1)]
+
+
+def game_seat(seat_id, x, y):
+    return {
+        "name": f"Seat_{seat_id}", "layer": SEAT_LAYER, "pos": [round(x, 3), round(y, 3), 0],
+        "components": [
+            {"type": "GameSeat", "ID": seat_id},
+            {"type": "BoxCollider2D", "size": [SEAT_SIZE, SEAT_SIZE], "isTrigger": True},
+            {"type": "SpriteRenderer", "sprite": "Board/Seat_1", "sortingLayer": "Map"},
+        ],
+        "children": [
+            {"name": "Select", "active": False, "components": [
+                {"type": "SpriteRenderer", "sprite": "Board/SeatSelect", "sortingLayer": "Map", "sortingOrder": 1}]},
+            {"name": "ID", "active": False, "pos": [-0.45, 0.45, 0], "components": [
+                {"type": "WorldText", "text": str(seat_id), "fontSize": 28, "alignment": "MiddleCenter",
+                 "outline": 2, "sortingLayer": "Front"}]},
+        ],
+    }
+
+
+def ready_seat(index, x):
+    return {
+        "name": f"ReadySeat_{index}", "layer": SEAT_LAYER, "pos": [x, READY_Y, 0],
+        "components": [
+            {"type": "ReadySeat"},
+            {"type": "BoxCollider2D", "size": [SEAT_SIZE, SEAT_SIZE], "isTrigger": True},
+        ],
+        "children": [
+            {"name": "Floor", "components": [
+                {"type": "SpriteRenderer", "sprite": "Board/ReadySeat", "sortingLayer": "Map"}]},
+        ],
+    }
+
+
+def ui_rect(x, y, w, h):
+    """A rectangle centred on a reference-frame point (origin top left, y down)."""
+    return {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0.5, 0.5],
+            "size": [w, h]}, [x, -y, 0]
+
+
+def tip(index, x):
+    sx, sy = screen(x, READY_Y - 0.78)
+    rect, pos = ui_rect(sx, sy, 240, 84)
+    return {
+        "name": f"Tip_{index}", "pos": pos, "components": [rect],
+        "children": [
+            {"name": "Num", "active": False, "components": [
+                {"type": "Text", "text": "0", "fontSize": 56, "alignment": "MiddleCenter", "outline": 4,
+                 "raycastTarget": False}]},
+            {"name": "AD", "active": False, "components": [
+                {"type": "RectTransform", "size": [96, 84]},
+                {"type": "Image", "sprite": "Icon/Badge/AD", "raycastTarget": False}]},
+            {"name": "Try", "active": False, "pos": [75, 190, 0], "components": [
+                {"type": "RectTransform", "size": [150, 60]},
+                {"type": "Image", "sprite": "Icon/Badge/Try", "raycastTarget": False}]},
+        ],
+    }
+
+
+def main():
+    seats = []
+    for row in range(ROWS):
+        for col in range(COLUMNS):
+            seat_id = row * COLUMNS + col + 1
+            x = (col - (COLUMNS - 1) / 2) * GRID
+            y = TOP_ROW_Y - row * GRID
+            seats.append(game_seat(seat_id, x, y))
+    board_centre_y = TOP_ROW_Y - (ROWS - 1) * GRID / 2
+    sx, sy = screen(0, TOP_ROW_Y + 1.05)
+    special_rect, special_pos = ui_rect(sx, sy, 900, 70)
+    scene = {"roots": [
+        {"name": "Main Camera", "pos": [0, 0, -10],
+         "components": [{"type": "Camera", "size": CAMERA_SIZE, "background": "#1f2630"}]},
+        {"name": "MainScene", "components": [{"type": "GameControl"}]},
+        {"name": "GearControl", "components": [{"type": "GearControl", "PointerOffsetY": 0}], "children": [
+            {"name": "CarBG", "components": [
+                {"type": "GearBG", "seat": "Board/Seat", "X": COLUMNS, "Y": ROWS, "GridSize": [GRID, GRID]}],
+             "children": [
+                 {"name": "Edge", "pos": [0, round(board_centre_y, 3), 1], "components": [
+                     {"type": "SpriteRenderer", "sprite": "Board/SeatEdge_1", "sortingLayer": "Background",
+                      "size": [COLUMNS * GRID + 0.3, ROWS * GRID + 0.3]}]},
+                 {"name": "SeatList", "children": seats}]},
+            {"name": "ReadySeatList", "children": [ready_seat(i, x) for i, x in enumerate(READY_X)]},
+            {"name": "Canvas", "components": [{"type": "Canvas", "sortOrder": 1}], "children": [
+                {"name": "Root", "children": [
+                    {"name": "List", "children": [tip(i, x) for i, x in enumerate(READY_X)]},
+                    {"name": "Special", "active": False, "pos": special_pos, "components": [
+                        special_rect,
+                        {"type": "Text", "text": "<color=#ff9a1f>建筑区域</color>：高级齿轮更容易出现",
+                         "fontSize": 44, "alignment": "MiddleCenter", "outline": 3, "raycastTarget": False}]},
+                ]},
+            ]},
+        ]},
+        {"template": "Pool/Pool_OBJ"},
+        {"template": "Pool/Pool_Effect"},
+    ]}
+    with open(OUT, "w", encoding="utf-8") as f:
+        json.dump(scene, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
