@@ -1,5 +1,6 @@
 #include "app/ComponentTypes.h"
 
+#include "app/BoardKeys.h"
 #include "battle/AttackAnimatorCB.h"
 #include "battle/BaseStateBehaviour.h"
 #include "battle/BuffMgr.h"
@@ -216,6 +217,7 @@ void RegisterProgressionKeys() {
 } // namespace
 
 void RegisterAutomationKeys() {
+    RegisterBoardKeys();
     using gc::AutomationKeys;
     using nlohmann::json;
     RegisterProgressionKeys();
