@@ -3,6 +3,7 @@
 #include "board/GearLook.h"
 #include "core/SceneExtension.h"
 #include "platform/Node.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/WorldText.h"
 
 void MultipleGear::Awake() {
@@ -12,7 +13,9 @@ void MultipleGear::Awake() {
 
 void MultipleGear::Init(const GearCreatData* creatData) {
     BaseGear::Init(creatData);
-    if (MultipleTmp) MultipleTmp->SetText("x" + SceneExtension::ToNumString(Multiple, 2));
+    const std::string factor = SceneExtension::ToNumString(Multiple, 2);
+    if (gc::SpriteRenderer* picture = Picture()) picture->SetSpritePath("Icon/Gear/Gear_Multiple_" + factor);
+    if (MultipleTmp) MultipleTmp->SetText("x" + factor);
 }
 
 void MultipleGear::SetShowState(bool isShow) { GearLook::SetShowState(*this, IsShow, isShow); }

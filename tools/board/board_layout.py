@@ -11,10 +11,10 @@ import os
 
 COLUMNS, ROWS = 5, 4
 GRID = 1.4                      # world units between seat centres (140 px of art)
-TOP_ROW_Y = 2.9                 # world y of the first row
-READY_Y = -3.6                  # world y of the ready seats (far below the probe's reach)
-READY_X = [-2.4, 0.0, 2.4]
-CAMERA_SIZE = 8.4               # half the view height in world units
+TOP_ROW_Y = 5.0                 # world y of the first row
+READY_Y = -4.1                  # world y of the ready seats (far below the probe's reach)
+READY_X = [-2.1, 0.0, 2.1]
+CAMERA_SIZE = 8.7               # half the view height in world units
 REF_W, REF_H = 1080, 2340
 PPU = REF_H / (2 * CAMERA_SIZE)  # reference pixels per world unit
 SEAT_LAYER, GEAR_LAYER = 19, 18
@@ -33,11 +33,12 @@ def game_seat(seat_id, x, y):
         "components": [
             {"type": "GameSeat", "ID": seat_id},
             {"type": "BoxCollider2D", "size": [SEAT_SIZE, SEAT_SIZE], "isTrigger": True},
-            {"type": "SpriteRenderer", "sprite": "Board/Seat_1", "sortingLayer": "Map"},
+            {"type": "SpriteRenderer", "sprite": "Icon/Tank/Gear_Box_01", "sortingLayer": "Map"},
         ],
         "children": [
             {"name": "Select", "active": False, "components": [
-                {"type": "SpriteRenderer", "sprite": "Board/SeatSelect", "sortingLayer": "Map", "sortingOrder": 1}]},
+                {"type": "SpriteRenderer", "sprite": "Icon/Tank/Gear_Box_01", "sortingLayer": "Map", "sortingOrder": 1,
+                 "color": [1.0, 0.75, 0.35, 0.55]}]},
             {"name": "ID", "active": False, "pos": [-0.45, 0.45, 0], "components": [
                 {"type": "WorldText", "text": str(seat_id), "fontSize": 28, "alignment": "MiddleCenter",
                  "outline": 2, "sortingLayer": "Front"}]},
@@ -54,7 +55,7 @@ def ready_seat(index, x):
         ],
         "children": [
             {"name": "Floor", "components": [
-                {"type": "SpriteRenderer", "sprite": "Board/ReadySeat", "sortingLayer": "Map"}]},
+                {"type": "SpriteRenderer", "sprite": "Board/ReadySeat", "sortingLayer": "Map", "sortingOrder": 1}]},
         ],
     }
 
@@ -66,7 +67,7 @@ def ui_rect(x, y, w, h):
 
 
 def tip(index, x):
-    sx, sy = screen(x, READY_Y - 0.78)
+    sx, sy = screen(x, READY_Y - 1.15)
     rect, pos = ui_rect(sx, sy, 240, 84)
     return {
         "name": f"Tip_{index}", "pos": pos, "components": [rect],
@@ -76,10 +77,13 @@ def tip(index, x):
                  "raycastTarget": False}]},
             {"name": "AD", "active": False, "components": [
                 {"type": "RectTransform", "size": [96, 84]},
-                {"type": "Image", "sprite": "Icon/Badge/AD", "raycastTarget": False}]},
-            {"name": "Try", "active": False, "pos": [75, 190, 0], "components": [
-                {"type": "RectTransform", "size": [150, 60]},
-                {"type": "Image", "sprite": "Icon/Badge/Try", "raycastTarget": False}]},
+                {"type": "Image", "sprite": "Board/AD", "raycastTarget": False}]},
+            {"name": "Try", "active": False, "pos": [0, round(2.15 * PPU), 0], "components": [
+                {"type": "RectTransform", "size": [132 * PPU / 100, 56 * PPU / 100]},
+                {"type": "Image", "sprite": "Board/Try", "raycastTarget": False}],
+             "children": [{"name": "Text", "pos": [round(0.2 * PPU), 0, 0], "components": [
+                 {"type": "Text", "text": "试用", "fontSize": 36, "alignment": "MiddleCenter", "outline": 3,
+                  "raycastTarget": False}]}]},
         ],
     }
 
@@ -92,8 +96,10 @@ def main():
             x = (col - (COLUMNS - 1) / 2) * GRID
             y = TOP_ROW_Y - row * GRID
             seats.append(game_seat(seat_id, x, y))
-    board_centre_y = TOP_ROW_Y - (ROWS - 1) * GRID / 2
-    sx, sy = screen(0, TOP_ROW_Y + 1.05)
+    edges = [{"name": f"Edge_{e['components'][0]['ID']}", "pos": e["pos"], "components": [
+        {"type": "SpriteRenderer", "sprite": "Icon/Tank/Gear_Box_Edge_01", "sortingLayer": "Background",
+         "sortingOrder": 1}]} for e in seats]
+    sx, sy = screen(0, TOP_ROW_Y + 1.15)
     special_rect, special_pos = ui_rect(sx, sy, 900, 70)
     scene = {"roots": [
         {"name": "Main Camera", "pos": [0, 0, -10],
@@ -103,9 +109,9 @@ def main():
             {"name": "CarBG", "components": [
                 {"type": "GearBG", "seat": "Board/Seat", "X": COLUMNS, "Y": ROWS, "GridSize": [GRID, GRID]}],
              "children": [
-                 {"name": "Edge", "pos": [0, round(board_centre_y, 3), 1], "components": [
-                     {"type": "SpriteRenderer", "sprite": "Board/SeatEdge_1", "sortingLayer": "Background",
-                      "size": [COLUMNS * GRID + 0.3, ROWS * GRID + 0.3]}]},
+                 {"name": "Tank", "pos": [0.05, round(TOP_ROW_Y - (ROWS - 1) * GRID - 1.78, 3), 2], "components": [
+                     {"type": "SpriteRenderer", "sprite": "Icon/Tank/Tank_01", "sortingLayer": "Background"}]},
+                 {"name": "SeatEdgeList", "children": edges},
                  {"name": "SeatList", "children": seats}]},
             {"name": "ReadySeatList", "children": [ready_seat(i, x) for i, x in enumerate(READY_X)]},
             {"name": "Canvas", "components": [{"type": "Canvas", "sortOrder": 1}], "children": [
