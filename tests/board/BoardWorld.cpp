@@ -1,0 +1,73 @@
+#include "BoardWorld.h"
+
+#include "core/DataContral.h"
+#include "core/GameSupport.h"
+#include "platform/Paths.h"
+#include "platform/View.h"
+#include "progression/PlayerModel.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/panels/FightPanel.h"
+
+void BoardWorld::SetUp() {
+    TestWorld::SetUp();
+    ASSERT_TRUE(gc::Paths::SetUserDataDir(dir_.Path()));
+    ASSERT_TRUE(DataContral::LoadData([] {})) << DataContral::LoadError();
+    gc::Node::Create("UIRoot")->Add<UIRoot>();
+    auto& scenes = gc::Engine::Inst().Scenes();
+    ASSERT_TRUE(scenes.LoadScene("MainScene"));
+    scenes.ApplyPendingLoad();
+    Frames(3); // the board's layout, then the assembly
+    ASSERT_TRUE(GearControl::Inst);
+    ASSERT_TRUE(FightPanel::Current());
+}
+
+void BoardWorld::TearDown() {
+    TestWorld::TearDown();
+    DataContral::CloseStore();
+    DataContral::Player.reset();
+    DataContral::Game.reset();
+    DataContral::gameData.reset();
+    DataContral::playerData.reset();
+    for (ClockHook* hook : {&GameSupport::OnUpdate, &GameSupport::OnLaterUpdate, &GameSupport::OnFreeUpdate,
+                            &GameSupport::OnFixedUpdate})
+        hook->Clear();
+}
+
+BaseGear* BoardWorld::Place(int creatId, int seatId) {
+    BaseGear* gear = Board().CreatGear(creatId);
+    EXPECT_TRUE(gear) << creatId;
+    if (gear) gear->EnterSeat(Seat(seatId), true);
+    return gear;
+}
+
+BaseGear* BoardWorld::Offer(int creatId, std::size_t i, bool needAD) {
+    BaseGear* gear = Board().CreatGear(creatId);
+    EXPECT_TRUE(gear) << creatId;
+    Ready(i)->IsNeedAD = needAD;
+    if (gear) gear->EnterSeat(Ready(i), true);
+    return gear;
+}
+
+void BoardWorld::Drag(const BaseSeat* from, const BaseSeat* to) {
+    const gc::Vec2 a = gc::View::WorldToReference(from->Pos());
+    const gc::Vec2 b = gc::View::WorldToReference(to->Pos());
+    Board().OnFingerDown(a);
+    Board().On_Swipe(a + (b - a) * 0.5f);
+    Board().On_Swipe(b);
+    Board().OnFingerUp(b);
+    Frames(40);
+}
+
+int BoardWorld::Coins() const { return FightPanel::Current()->Coin; }
+
+void BoardWorld::SetCoins(int coins) const { FightPanel::Current()->SetCoin(coins - Coins()); }
+
+void BoardWorld::ClearBoard() {
+    Board().CleanReadySeat();
+    for (const auto& seat : Board().AllSeatList)
+        if (BaseGear* g = seat->Gear.Get(); g && g->GearType() != BaseGearType::Main) {
+            g->ExitSeat();
+            g->DestroySelf();
+        }
+    Frames(1);
+}

@@ -1,0 +1,118 @@
+#include "BoardWorld.h"
+
+#include "board/FuncGear_Creat.h"
+#include "board/FuncGear_Persistent.h"
+#include "board/MainGear.h"
+#include "core/DataContral.h"
+#include "core/SceneExtension.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/WorldText.h"
+#include "progression/PlayerModel.h"
+
+namespace {
+
+class FuncGearTest : public BoardWorld {
+protected:
+    void SetUp() override {
+        BoardWorld::SetUp();
+        ClearBoard();
+    }
+    MainGear& Main() const { return *Board().MainGearList.at(0); }
+    float Clip(const FuncGear* gear) const { return gear->HideModel->ClipUvDown(); }
+};
+
+} // namespace
+
+TEST_F(FuncGearTest, AFiringGearFiresOncePerWholeChargeAndKeepsTheRest) {
+    auto* coins = static_cast<FuncGear_Creat*>(Place(205, 19)); // away from the main gear
+    const float perFire = coins->Data->Value1;
+    SetCoins(0);
+    coins->StartPlay();
+    coins->Progress = 0.2f;
+    coins->AddProgress(2.5f);
+    EXPECT_NEAR(coins->Progress, 0.7f, 1e-5);
+    EXPECT_NEAR(Clip(coins), 0.7f, 1e-5);
+    EXPECT_EQ(Coins(), static_cast<int>(perFire) * 2);
+    // The other functions come with the battle; firing one is noted.
+    auto* bomb = static_cast<FuncGear_Creat*>(Place(401, 20));
+    bomb->AddProgress(1);
+    EXPECT_TRUE(Logged("fires function 301"));
+}
+
+TEST_F(FuncGearTest, ATimedGearFiresOnceShowsFullAndStartsAgainWhenItsTimeIsOver) {
+    auto* speedGear = static_cast<FuncGear_Persistent*>(Place(203, 19));
+    const float duration = speedGear->Data->Value1;
+    speedGear->StartPlay();
+    speedGear->Progress = 0.3f;
+    speedGear->AddProgress(1.0f);
+    EXPECT_TRUE(speedGear->IsProgress);
+    EXPECT_FLOAT_EQ(speedGear->Progress, 1);
+    EXPECT_FLOAT_EQ(Clip(speedGear), 1);
+    EXPECT_FLOAT_EQ(Main().SpeedMultiple, speedGear->Data->Value2);
+    speedGear->AddProgress(5); // frozen while it runs
+    EXPECT_FLOAT_EQ(speedGear->Progress, 1);
+    Frames(static_cast<int>(duration * 60) + 5);
+    EXPECT_FALSE(speedGear->IsProgress);
+    EXPECT_FLOAT_EQ(speedGear->Progress, 0);
+    EXPECT_FLOAT_EQ(Main().SpeedMultiple, 1);
+}
+
+TEST_F(FuncGearTest, TwoSpeedGearsOfOneTemplateShareOneBuffKey) {
+    auto* a = static_cast<FuncGear_Persistent*>(Place(203, 19));
+    auto* b = static_cast<FuncGear_Persistent*>(Place(203, 20));
+    const float duration = a->Data->Value1;
+    a->StartPlay();
+    b->StartPlay();
+    a->AddProgress(1);
+    Frames(60);
+    b->AddProgress(1);
+    EXPECT_FLOAT_EQ(Main().SpeedMultiple, a->Data->Value2); // buffed once, not twice
+    Frames(static_cast<int>((duration - 1) * 60) + 5);       // a's time is over, b still runs
+    EXPECT_FALSE(a->IsProgress);
+    EXPECT_TRUE(b->IsProgress);
+    EXPECT_FLOAT_EQ(Main().SpeedMultiple, 1);
+}
+
+TEST_F(FuncGearTest, TheDamageUpReachesEveryFunctionGearButShowsOnlyOnWeapons) {
+    auto* damageUp = static_cast<FuncGear_Persistent*>(Place(203, 19));
+    damageUp->InitFunc(Board().GetFuncData(606));
+    auto* bomb = static_cast<FuncGear*>(Place(401, 20));
+    auto* coins = static_cast<FuncGear*>(Place(205, 18));
+    damageUp->StartPlay();
+    damageUp->AddProgress(1);
+    for (FuncGear* g : {static_cast<FuncGear*>(damageUp), bomb, coins}) EXPECT_FLOAT_EQ(g->DamageMultiple, damageUp->Data->Value2);
+    EXPECT_TRUE(bomb->DamageEffect->ActiveSelf());
+    EXPECT_FALSE(coins->DamageEffect->ActiveSelf());
+    EXPECT_FALSE(damageUp->DamageEffect->ActiveSelf());
+    Frames(static_cast<int>(damageUp->Data->Value1 * 60) + 5);
+    EXPECT_FLOAT_EQ(bomb->DamageMultiple, 0);
+    EXPECT_FALSE(bomb->DamageEffect->ActiveSelf());
+}
+
+TEST_F(FuncGearTest, TheSpeedLabelShowsWhileEditingAndFlashesWithTheChange) {
+    auto* drone = static_cast<FuncGear*>(Place(402, 8)); // next to the main gear
+    gc::WorldText* label = drone->SpeedTmp.Get();
+    EXPECT_TRUE(label->node()->ActiveSelf());
+    EXPECT_EQ(label->GetColor(), (gc::Color{0, 1, 0, 1})); // up from 0
+    Frames(20);
+    EXPECT_EQ(label->GetColor(), (gc::Color{1, 1, 1, 1}));
+    Place(101, 9);
+    EXPECT_EQ(label->GetText(), SceneExtension::ToNumString(drone->BaseSpeed() + 0.025f, 2));
+    Board().StartPlay();
+    EXPECT_FALSE(label->node()->ActiveSelf());
+    EXPECT_FLOAT_EQ(Clip(drone), 0);
+    Board().EndPlay();
+    EXPECT_TRUE(label->node()->ActiveSelf());
+    EXPECT_FLOAT_EQ(Clip(drone), 1);
+}
+
+TEST_F(FuncGearTest, WeaponIconsFollowTheWeaponRankWithinOneToSix) {
+    auto& evolve = DataContral::EvolveSystem();
+    for (auto [rank, step] : {std::pair{0, 1}, std::pair{2, 3}, std::pair{7, 6}}) {
+        evolve.Weapon1.Info->Rank = rank;
+        auto* bomb = static_cast<FuncGear*>(Board().CreatGear(401));
+        EXPECT_EQ(bomb->ShowModel->SpritePath(), "Icon/GearFuncIcon/BOMB_lv_0" + std::to_string(step) + "_icon");
+        bomb->DestroySelf();
+    }
+}
