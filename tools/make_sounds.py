@@ -57,6 +57,11 @@ def main():
     write("点击按钮音效", tone(0.08, 1400, 1100, decay=10, harmonics=(1.0, 0.3)))
     write("拿起齿轮", tone(0.16, 420, 840, decay=4, harmonics=(1.0, 0.4, 0.2)))
     write("放下齿轮", mix(tone(0.18, 320, 150, decay=9, harmonics=(1.0, 0.5)), noise(0.06, 12, 0.5, rng)))
+    # A bright rising arpeggio for a merge or an upgrade.
+    chime = []
+    for f in (523, 659, 784, 1047):
+        chime += tone(0.09, f, decay=6, harmonics=(1.0, 0.35, 0.15))
+    write("天赋或战车升级成功音效", mix(chime, [0.0] * int(RATE * 0.1)))
     write("手雷爆炸", mix(noise(1.2, 5, 0.08, rng), tone(0.6, 90, 40, decay=5)))
     # One second of gatling fire, twelve shots, cut to loop without a seam.
     shots = []

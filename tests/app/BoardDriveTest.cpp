@@ -1,0 +1,66 @@
+#include "app/GameBinary.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+std::vector<nlohmann::json> Answers(const std::string& out) {
+    std::vector<nlohmann::json> answers;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
+    return answers;
+}
+
+} // namespace
+
+// A new player opens the battle: the scripted first offer waits on the ready seats; two bought
+// level-1 gears dragged onto one seat merge into a level-2 gear.
+TEST(BoardDrive, ABoughtOfferIsDraggedOntoTheBoardAndTwoLevelOneGearsMerge) {
+    GameBinary game;
+    const std::string seat8 = "MainScene/GearControl/CarBG/SeatList/Seat_8";
+    const std::string input = R"({"cmd":"wait","frames":120}
+{"cmd":"load","scene":"MainScene"}
+{"cmd":"wait","frames":5}
+{"cmd":"get","key":"board.seats"}
+{"cmd":"get","key":"board.ready"}
+{"cmd":"get","key":"fight.coin"}
+{"cmd":"drag","fromPath":"MainScene/GearControl/ReadySeatList/ReadySeat_1","toPath":")" + seat8 + R"("}
+{"cmd":"wait","frames":30}
+{"cmd":"drag","fromPath":"MainScene/GearControl/ReadySeatList/ReadySeat_2","toPath":")" + seat8 + R"("}
+{"cmd":"wait","frames":30}
+{"cmd":"get","key":"board.seats"}
+{"cmd":"get","key":"fight.coin"}
+)";
+    const GameRun run = game.Run("--headless --drive --seed 3 --save-dir " + game.SaveDir(), input);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto answers = Answers(run.out);
+    ASSERT_EQ(answers.size(), 12u) << run.out;
+    for (const auto& a : answers) ASSERT_TRUE(a["ok"].get<bool>()) << a.dump();
+
+    const auto& before = answers[3]["value"];
+    ASSERT_EQ(before.size(), 20u);
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(before[i]["id"], i + 1);
+    EXPECT_EQ(before[6]["gear"]["kind"], "Main");
+    EXPECT_FALSE(before[6]["gear"]["canMove"].get<bool>());
+    EXPECT_TRUE(before[7]["gear"].is_null());
+    // Seats are laid row by row from the top left.
+    EXPECT_LT(before[0]["screen"][0].get<float>(), before[1]["screen"][0].get<float>());
+    EXPECT_LT(before[0]["screen"][1].get<float>(), before[5]["screen"][1].get<float>());
+
+    const auto& ready = answers[4]["value"];
+    ASSERT_EQ(ready.size(), 3u);
+    EXPECT_EQ(ready[0]["gear"]["creatId"], 402);
+    EXPECT_EQ(ready[1]["gear"]["creatId"], 101);
+    EXPECT_EQ(ready[2]["gear"]["creatId"], 101);
+    const int price = ready[1]["price"].get<int>();
+    const int coins = answers[5]["value"].get<int>();
+    EXPECT_EQ(coins, 22 + 5);
+
+    const auto& after = answers[10]["value"];
+    EXPECT_EQ(after[7]["gear"]["kind"], "Level");
+    EXPECT_EQ(after[7]["gear"]["lv"], 2);
+    EXPECT_EQ(after[7]["gear"]["creatId"], 102);
+    EXPECT_EQ(answers[11]["value"].get<int>(), coins - 2 * price);
+}
