@@ -106,17 +106,19 @@ void BaseGear::OnEnterSeat(BaseSeat* seat) {
 }
 
 void BaseGear::ChackAroundGear() {
-    // The probe must not find the gear itself. Afterwards the collider gets back the state it
-    // had, so an advertisement lock or a tutorial mask is not lifted by a neighbour's check.
-    const bool wasEnabled = Collider && Collider->enabled();
-    if (Collider) Collider->SetEnabled(false);
+    // The probe must not find the gear itself; it is passed over rather than switched off, so
+    // that an advertisement lock or a tutorial mask on its collider stays as it is.
     const gc::Vec3 p = Pos();
     for (int i = 0; i < 4; ++i) {
         const gc::Vec2 at = gc::Vec2{p.x, p.y} + kDirections[i] * kProbeDistance;
-        gc::Collider2D* hit = gc::Physics2D::OverlapBox(at, {kProbeSize, kProbeSize}, 0, Const::GearLayer);
-        PosFXDictionary[i] = hit ? hit->node()->Get<BaseGear>() : nullptr;
+        BaseGear* found = nullptr;
+        for (gc::Collider2D* hit : gc::Physics2D::OverlapBoxAll(at, {kProbeSize, kProbeSize}, 0, Const::GearLayer)) {
+            if (hit == Collider.Get()) continue;
+            found = hit->node()->Get<BaseGear>();
+            break;
+        }
+        PosFXDictionary[i] = found;
     }
-    if (Collider) Collider->SetEnabled(wasEnabled);
 }
 
 void BaseGear::AroundGearChack() {

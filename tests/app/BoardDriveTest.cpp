@@ -2,18 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sstream>
-
-namespace {
-
-std::vector<nlohmann::json> Answers(const std::string& out) {
-    std::vector<nlohmann::json> answers;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
-    return answers;
-}
-
-} // namespace
 
 // A new player opens the battle: the scripted first offer waits on the ready seats; two bought
 // level-1 gears dragged onto one seat merge into a level-2 gear.

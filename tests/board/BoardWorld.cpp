@@ -1,16 +1,13 @@
 #include "BoardWorld.h"
 
 #include "core/DataContral.h"
-#include "core/GameSupport.h"
-#include "platform/Paths.h"
 #include "platform/View.h"
 #include "progression/PlayerModel.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/FightPanel.h"
 
 void BoardWorld::SetUp() {
-    TestWorld::SetUp();
-    ASSERT_TRUE(gc::Paths::SetUserDataDir(dir_.Path()));
+    SaveWorld::SetUp();
     ASSERT_TRUE(DataContral::LoadData([] {})) << DataContral::LoadError();
     gc::Node::Create("UIRoot")->Add<UIRoot>();
     auto& scenes = gc::Engine::Inst().Scenes();
@@ -22,15 +19,8 @@ void BoardWorld::SetUp() {
 }
 
 void BoardWorld::TearDown() {
-    TestWorld::TearDown();
-    DataContral::CloseStore();
+    SaveWorld::TearDown();
     DataContral::Player.reset();
-    DataContral::Game.reset();
-    DataContral::gameData.reset();
-    DataContral::playerData.reset();
-    for (ClockHook* hook : {&GameSupport::OnUpdate, &GameSupport::OnLaterUpdate, &GameSupport::OnFreeUpdate,
-                            &GameSupport::OnFixedUpdate})
-        hook->Clear();
 }
 
 BaseGear* BoardWorld::Place(int creatId, int seatId) {

@@ -2,8 +2,7 @@
 // The battle scene with its board, over the real tables and a fresh save: the interface root,
 // the level controller's assembly phase (fight panel with its coins, the board editable) and
 // helpers to place gears and drag them through the board's touch handling.
-#include "TempDir.h"
-#include "TestWorld.h"
+#include "core/SaveWorld.h"
 #include "board/BaseGear.h"
 #include "board/GameSeat.h"
 #include "board/GearControl.h"
@@ -11,7 +10,7 @@
 
 #include <string>
 
-class BoardWorld : public TestWorld {
+class BoardWorld : public SaveWorld {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -31,7 +30,4 @@ protected:
     void SetCoins(int coins) const;
     // Empties the ready seats and the board but for the main gear.
     void ClearBoard();
-
-private:
-    TempDir dir_;
 };
