@@ -4,6 +4,7 @@
 #include "board/MainGear.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/Collider2D.h"
 #include "platform/Input.h"
 #include "platform/Settings.h"
 #include "platform/View.h"
@@ -207,4 +208,28 @@ TEST_F(GearDropTest, AHeldGearOverTheSellAreaIsSoldForHalfItsPrice) {
     EXPECT_FALSE(readyRef);
     EXPECT_EQ(Coins(), 6); // the ready gear went for nothing
     EXPECT_TRUE(Seat(12)->IsEmpty());
+}
+
+TEST_F(GearDropTest, ALockedGearOpensOnlyThroughItsBadgeAndAnEarnedVideo) {
+    BaseGear* gear = Place(102, 12);
+    gear->SetADState(true);
+    EXPECT_FALSE(gear->Collider->enabled());
+    EXPECT_FALSE(Seat(12)->Collider->enabled());
+    Place(101, 13); // a neighbour's probe leaves the lock alone
+    EXPECT_FALSE(gear->Collider->enabled());
+    const gc::Vec2 centre = gc::View::WorldToReference(gear->Pos());
+    Board().OnFingerDown(centre); // cannot be picked up
+    EXPECT_FALSE(Board().IsSelect);
+    Board().OnFingerUp(centre);
+    Frames(20);
+    const gc::Vec2 badge = gc::View::WorldToReference(gear->ADTra->Position());
+    for (const char* mode : {"never", "ready"}) {
+        gc::Settings::Set("ads.mode", mode);
+        Board().On_SimpleTap(badge);
+        EXPECT_EQ(gear->hasAD, std::string(mode) != "ready") << mode;
+    }
+    EXPECT_TRUE(gear->Collider->enabled());
+    EXPECT_TRUE(Seat(12)->Collider->enabled());
+    EXPECT_FALSE(gear->ADTra->ActiveSelf());
+    EXPECT_TRUE(Logged("SendEvent adgear creatid=102 place=scene"));
 }
