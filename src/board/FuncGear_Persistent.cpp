@@ -30,7 +30,7 @@ void FuncGear_Persistent::OnFinish() {
                        },
                        0, Data->Value1 - 0.05f)
             .SetEase(gc::Ease::Linear)
-            .SetTarget(overlay);
+            .SetTarget(overlay->node());
     }
     StartCoroutine(IDoSomeThing(Data->Value1));
 }

@@ -69,7 +69,7 @@ void MainGear::TriggerGear() {
         ChangeSpeedTer = gc::Tweens::To([this] { return RotateSpeed; }, [this](float v) { RotateSpeed = v; }, 50,
                                         0.2f / s)
                              .SetEase(Back)
-                             .SetTarget(this);
+                             .SetTarget(node());
     }
     PosFX = static_cast<PosFXType>((side + 1) % 4);
     TargetAngle = SideAngle(PosFX);
