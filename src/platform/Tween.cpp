@@ -31,6 +31,11 @@ float Tween::TotalTime() const {
     return delay + duration * static_cast<float>(std::max(loops, 1));
 }
 
+Node* Tween::TargetNode() const {
+    // Only the transform kinds target a node; the others target a component or an owner.
+    return kind <= Kind::ShakeScale ? static_cast<Node*>(target.Get()) : nullptr;
+}
+
 void Tween::Clear() {
     const std::uint32_t gen = generation, slot = index;
     *this = Tween();
@@ -41,7 +46,7 @@ void Tween::Clear() {
 bool Tween::CaptureStart() {
     Object* o = target.Get();
     if (hasTarget && !o) return false;
-    auto* node = static_cast<Node*>(o);
+    Node* node = TargetNode();
     switch (kind) {
     case Kind::Move: from = FromVec3(node->Position()); break;
     case Kind::LocalMove:
@@ -116,7 +121,7 @@ bool Tween::Apply(float e, long long increment) {
 }
 
 void Tween::Write(const Lanes& v) {
-    auto* node = static_cast<Node*>(target.Get());
+    Node* node = TargetNode();
     switch (kind) {
     case Kind::Move: node->SetPosition({v[0], v[1], v[2]}); break;
     case Kind::LocalMove:

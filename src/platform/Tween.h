@@ -17,6 +17,7 @@
 namespace gc {
 
 class Colorable;
+class Node;
 
 enum class LoopType { Restart, Yoyo, Incremental };
 
@@ -79,6 +80,8 @@ public:
 
     // Delay plus every loop; a very large number for endless loops.
     float TotalTime() const;
+    // The target as a node for the transform kinds; null for the others.
+    Node* TargetNode() const;
     // Reads the start values from the target; false when the target is gone.
     bool CaptureStart();
     // Writes the values at eased progress e of loop number increment (incremental loops
