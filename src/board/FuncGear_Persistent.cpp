@@ -8,6 +8,11 @@
 
 #include <cmath>
 
+void FuncGear_Persistent::OnDestroy() {
+    if (IsProgress) EndCB();
+    FuncGear::OnDestroy();
+}
+
 void FuncGear_Persistent::AddProgress(float value) {
     if (IsProgress) return;
     const float t = Progress + value;

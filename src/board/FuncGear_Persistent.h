@@ -11,6 +11,9 @@ class FuncGear_Persistent : public FuncGear {
 public:
     bool IsProgress = false;
 
+    // A gear removed while its function runs (sold during the assembly after a fight) ends the
+    // function's buff with it; its timer stops with the gear.
+    void OnDestroy() override;
     void AddProgress(float value) override;
     void OnFinish() override;
     virtual gc::Routine IDoSomeThing(float time);

@@ -74,6 +74,28 @@ TEST_F(FuncGearTest, TwoSpeedGearsOfOneTemplateShareOneBuffKey) {
     EXPECT_FLOAT_EQ(Main().SpeedMultiple, 1);
 }
 
+TEST_F(FuncGearTest, ATimedGearRemovedWhileItRunsTakesItsBuffWithIt) {
+    // Sold during the assembly that follows a fight, while its time is still running.
+    auto* speedGear = static_cast<FuncGear_Persistent*>(Place(203, 19));
+    auto* damageUp = static_cast<FuncGear_Persistent*>(Place(203, 20));
+    damageUp->InitFunc(Board().GetFuncData(606));
+    auto* bomb = static_cast<FuncGear*>(Place(401, 18));
+    for (FuncGear_Persistent* g : {speedGear, damageUp}) {
+        g->StartPlay();
+        g->AddProgress(1);
+    }
+    ASSERT_FLOAT_EQ(Main().SpeedMultiple, speedGear->Data->Value2);
+    ASSERT_GT(bomb->DamageMultiple, 0);
+    for (FuncGear_Persistent* g : {speedGear, damageUp}) {
+        g->ExitSeat();
+        g->DestroySelf();
+    }
+    Frames(2);
+    EXPECT_FLOAT_EQ(Main().SpeedMultiple, 1);
+    EXPECT_FLOAT_EQ(bomb->DamageMultiple, 0);
+    EXPECT_FALSE(bomb->DamageEffect->ActiveSelf());
+}
+
 TEST_F(FuncGearTest, TheDamageUpReachesEveryFunctionGearButShowsOnlyOnWeapons) {
     auto* damageUp = static_cast<FuncGear_Persistent*>(Place(203, 19));
     damageUp->InitFunc(Board().GetFuncData(606));
