@@ -90,8 +90,8 @@ void BaseGear::EnterSeat(BaseSeat* seat, bool isInit) {
 }
 
 void BaseGear::MoveTo(gc::Vec3 pos, float duration, std::function<void()> done) {
-    auto tween = gc::Tweens::Move(node(), pos, duration);
-    if (done) tween.OnComplete(std::move(done));
+    moveTween_ = gc::Tweens::Move(node(), pos, duration);
+    if (done) moveTween_.OnComplete(std::move(done));
 }
 
 void BaseGear::OnEnterSeat(BaseSeat* seat) {
@@ -173,7 +173,7 @@ bool BaseGear::CanMerge(const BaseGear* gear) const {
 }
 
 void BaseGear::OnSelect(gc::Vec3 pos) {
-    gc::Tweens::Kill(node());
+    moveTween_.Kill();
     IsMoveing = false;
     node()->SetPosition(pos);
     SetSortingOrder(9);
@@ -248,7 +248,7 @@ gc::Routine BaseGear::IEnterSeat(gc::Ref<BaseSeat> seat, FinishCB finishCB) {
     }
     if (CanMerge(other.Get())) {
         IsMoveing = true;
-        gc::Tweens::Move(node(), seat->Pos(), 0.25f);
+        moveTween_ = gc::Tweens::Move(node(), seat->Pos(), 0.25f);
         co_await gc::Wait{0.25f};
         if (!seat || !other) { // the target went away meanwhile: nothing to merge with
             IsMoveing = false;

@@ -12,6 +12,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/TweenHandle.h"
 
 #include <array>
 #include <functional>
@@ -107,4 +108,7 @@ private:
         int baseOrder;
     };
     std::vector<SortedRenderer> renderers_;
+    // The running move (into a seat, back to it or toward a merge); a pick-up stops only this,
+    // so a merge's punch on the same node still ends at the gear's own size.
+    gc::TweenHandle moveTween_;
 };

@@ -96,6 +96,25 @@ TEST_F(GearDropTest, EqualLevelGearsMergeBelowTheTopLevelAndSwapAtIt) {
     }
 }
 
+TEST_F(GearDropTest, AMergedGearPickedUpDuringItsPunchKeepsItsSize) {
+    const gc::Vec2 size = Place(101, 10)->node()->LocalScale();
+    const gc::Ref<BaseGear> b = Place(101, 9);
+    Place(101, 8);
+    const gc::Vec2 from = gc::View::WorldToReference(Seat(8)->Pos());
+    const gc::Vec2 to = gc::View::WorldToReference(Seat(9)->Pos());
+    Board().OnFingerDown(from);
+    Board().On_Swipe(to);
+    Board().OnFingerUp(to);
+    for (int i = 0; i < 60 && b; ++i) Frames(1);
+    ASSERT_EQ(LevelOf(GearOn(9)), 2);
+    Frames(3); // the lock-out is over, the punch still runs
+    Board().OnFingerDown(to);
+    Board().OnFingerUp(to);
+    Frames(40);
+    EXPECT_EQ(GearOn(9)->node()->LocalScale().x, size.x);
+    EXPECT_EQ(GearOn(9)->node()->LocalScale().y, size.y);
+}
+
 TEST_F(GearDropTest, ACoinOfferEntersOnlyWhenTheBalanceCoversItsPrice) {
     for (int shortBy : {0, 1}) {
         SCOPED_TRACE(shortBy);
