@@ -22,6 +22,7 @@
 #include <condition_variable>
 #include <deque>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -32,43 +33,50 @@ namespace {
 constexpr int kOffscreenWidth = 540, kOffscreenHeight = 1170;
 
 // Reads standard input line by line on its own thread, so a windowed game keeps drawing
-// while it waits for the next request.
+// while it waits for the next request. The thread is detached and may still be blocked in a
+// read when the driver loop ends, so it shares the queue with the reader instead of pointing
+// into it.
 class LineReader {
 public:
-    LineReader() : thread_([this] { Loop(); }) { thread_.detach(); }
+    LineReader() : queue_(std::make_shared<Queue>()) {
+        std::thread([queue = queue_] { Loop(*queue); }).detach();
+    }
 
     // The next line; blocks when wait is set. False when no line is there (or input ended).
     bool Next(std::string& line, bool wait) {
-        std::unique_lock lock(mutex_);
-        if (wait) ready_.wait(lock, [&] { return !lines_.empty() || ended_; });
-        if (lines_.empty()) return false;
-        line = std::move(lines_.front());
-        lines_.pop_front();
+        std::unique_lock lock(queue_->mutex);
+        if (wait) queue_->ready.wait(lock, [&] { return !queue_->lines.empty() || queue_->ended; });
+        if (queue_->lines.empty()) return false;
+        line = std::move(queue_->lines.front());
+        queue_->lines.pop_front();
         return true;
     }
     bool Ended() {
-        std::lock_guard lock(mutex_);
-        return ended_ && lines_.empty();
+        std::lock_guard lock(queue_->mutex);
+        return queue_->ended && queue_->lines.empty();
     }
 
 private:
-    void Loop() {
+    struct Queue {
+        std::mutex mutex;
+        std::condition_variable ready;
+        std::deque<std::string> lines;
+        bool ended = false;
+    };
+
+    static void Loop(Queue& queue) {
         std::string line;
         while (std::getline(std::cin, line)) {
-            std::lock_guard lock(mutex_);
-            lines_.push_back(line);
-            ready_.notify_one();
+            std::lock_guard lock(queue.mutex);
+            queue.lines.push_back(line);
+            queue.ready.notify_one();
         }
-        std::lock_guard lock(mutex_);
-        ended_ = true;
-        ready_.notify_one();
+        std::lock_guard lock(queue.mutex);
+        queue.ended = true;
+        queue.ready.notify_one();
     }
 
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::deque<std::string> lines_;
-    bool ended_ = false;
-    std::thread thread_;
+    std::shared_ptr<Queue> queue_;
 };
 
 } // namespace

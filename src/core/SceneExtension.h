@@ -4,6 +4,7 @@
 #include "platform/Math.h"
 #include "platform/Node.h"
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string>

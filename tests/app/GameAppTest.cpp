@@ -70,6 +70,17 @@ not json
     EXPECT_TRUE(a[16]["ok"]);
 }
 
+// The input reader may still be reading when quit ends the driver loop; the run must end
+// cleanly however much input is left.
+TEST(GameApp, DriverQuitsCleanlyWithInputLeftUnread) {
+    GameBinary game;
+    std::string input = "{\"cmd\":\"quit\"}\n";
+    for (int i = 0; i < 200000; ++i) input += "{\"cmd\":\"wait\",\"frames\":1}\n";
+    const GameRun run = game.Run("--headless --drive --save-dir " + game.SaveDir(), input);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Answers(run.out).size(), 1u);
+}
+
 TEST(GameApp, BadArgumentsGetTheUsageAndExitCodeTwo) {
     GameBinary game;
     for (const char* args : {"--frames -3", "--no-such-flag", "--frames many", "--settings /no/such/file"}) {

@@ -191,7 +191,8 @@ void GameConfigurationsChecker::CheckItems() {
         if (item->Consume.size() < item->MaxLv.size()) Fault(*item, "Consume", "needs one price per rank");
         topLevel = std::max(topLevel, item->MaxLv.back());
     }
-    if (topLevel >= 0 && static_cast<int>(doc_.m_UpgradeData.size()) < topLevel + 1)
+    // Compared without adding 1, so a cap of the largest int cannot overflow.
+    if (topLevel >= 0 && doc_.m_UpgradeData.size() <= static_cast<std::size_t>(topLevel))
         TableFault<UpgradeData>("needs a row for every item level 0 to " + Text(topLevel) + ", has " +
                                 Text(static_cast<int>(doc_.m_UpgradeData.size())));
     std::size_t cubeRanks = 0;

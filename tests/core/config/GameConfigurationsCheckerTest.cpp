@@ -59,6 +59,16 @@ TEST(GameConfigurationsCheckerTest, BrokenReferencesAreFound) {
         {"reward box", [](auto& d) { d.m_LevelData[4].Reward2 = {100.f}; }, "m_LevelData[4].Reward2", "coins,diamonds"},
         {"item missing", [](auto& d) { d.m_ItemData.erase(d.m_ItemData.begin() + 5); }, "m_ItemData", "item 2002"},
         {"upgrade rows short", [](auto& d) { d.m_UpgradeData.resize(70); }, "m_UpgradeData", "0 to 79"},
+        {"level cap beyond every row",
+         [](auto& d) {
+             for (auto& item : d.m_ItemData) {
+                 if (item.ID != 1001) continue;
+                 auto caps = item.MaxLv.ToVector();
+                 caps.back() = INT32_MAX;
+                 item.MaxLv = caps;
+             }
+         },
+         "m_UpgradeData", "0 to 2147483647"},
         {"cube rows short", [](auto& d) { d.m_MagicCubeData.pop_back(); }, "m_MagicCubeData", "cube rank"},
         {"merge target missing",
          [](auto& d) { std::erase_if(d.m_GearCreatData, [](auto& r) { return r.ID == 103; }); }, "m_GearCreatData",
