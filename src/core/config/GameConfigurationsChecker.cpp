@@ -28,6 +28,7 @@ const std::vector<Row>& RowsOf(const GameConfigurations& doc) {
 }
 
 // The gear kinds that GearControl can make, by creation id.
+constexpr int kMaxGearWeight = 1000000;
 const std::set<int> kCreationIDs = {101, 102, 103, 104, 105, 201, 202, 203, 204, 205, 301, 302, 303, 304, 401, 402, 403};
 // Creation ids that stand for a fight-gear slot or a car weapon: they are not always offered.
 bool IsGatedCreation(int id) { return (id >= 301 && id <= 304) || (id >= 401 && id <= 403); }
@@ -224,8 +225,11 @@ void GameConfigurationsChecker::CheckCreations() {
         if (!kCreationIDs.contains(row.ID)) Fault(row, "ID", "the board makes no gear from creation id " + Text(row.ID));
         if (row.Price < 0) Fault(row, "Price", "a price cannot be negative");
         if (row.MaxNum < 1) Fault(row, "MaxNum", "must allow at least one gear");
-        if (row.NormalWeight < 0) Fault(row, "NormalWeight", "a weight cannot be negative");
-        if (row.HighWeight < 0) Fault(row, "HighWeight", "a weight cannot be negative");
+        // The board draws offers with whole-number weights, so a weight must fit one with room to add up.
+        if (!(row.NormalWeight >= 0 && row.NormalWeight <= kMaxGearWeight))
+            Fault(row, "NormalWeight", "a weight must be a number from 0 to " + Text(kMaxGearWeight));
+        if (!(row.HighWeight >= 0 && row.HighWeight <= kMaxGearWeight))
+            Fault(row, "HighWeight", "a weight must be a number from 0 to " + Text(kMaxGearWeight));
         if (!IsGatedCreation(row.ID) && row.MaxNum >= SeatCount + ReadySeatCount && row.NormalWeight >= 1 &&
             row.HighWeight >= 1)
             alwaysOffered = true;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -79,6 +80,10 @@ TEST(GameConfigurationsCheckerTest, BrokenReferencesAreFound) {
              for (auto& r : d.m_GearCreatData) r.HighWeight = 0.5f;
          },
          "m_GearCreatData", "always be offered"},
+        {"weight too large for the draw", [](auto& d) { d.m_GearCreatData[1].NormalWeight = 3e9f; },
+         "m_GearCreatData[1].NormalWeight", "0 to 1000000"},
+        {"weight not a number", [](auto& d) { d.m_GearCreatData[2].HighWeight = std::nanf(""); },
+         "m_GearCreatData[2].HighWeight", "0 to 1000000"},
         {"fight gear function", [](auto& d) { d.m_FightGearData[2].FuncID = 609; }, "m_FightGearData[2].FuncID",
          "609"},
         {"function missing",
