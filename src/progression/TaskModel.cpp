@@ -29,7 +29,7 @@ constexpr TaskKind kKinds[] = {
 TaskProgress NewEntry(int id) {
     TaskProgress entry;
     entry.id = id;
-    entry.progress = "0";
+    entry.progress = std::to_string(0); // progress is kept as decimal text
     return entry;
 }
 
