@@ -45,8 +45,11 @@ void Animator::Awake() {
 void Animator::SetController(std::shared_ptr<const AnimatorController> ctrl) {
     ctrl_ = std::move(ctrl);
     states_.clear();
+    params_.clear();
     current_ = -1;
     if (!ctrl_) return;
+    // Parameters may be set before the animator first runs (while it is disabled).
+    for (const auto& p : ctrl_->parameters) params_.push_back(p.defaultValue);
     for (const auto& state : ctrl_->states) {
         StateRuntime rt;
         for (const auto& spec : state.behaviours) {
