@@ -119,8 +119,9 @@ private:
     friend class Scene;
 };
 
-// Keeps a node's child list from changing while it is walked; a change meanwhile is a bug
-// and is refused with an error in the log.
+// Marks a node's child list as being walked; a change meanwhile is a bug and is reported with
+// an error in the log (the change itself goes through: walks go by index, so it skips or
+// repeats a child at worst).
 class ChildWalkGuard {
 public:
     explicit ChildWalkGuard(const Node* node) : node_(node) { ++node_->walkDepth_; }

@@ -106,7 +106,7 @@ TEST_F(NodeTest, WorldTransformsComposeThroughParents) {
     EXPECT_EQ(c->Parent(), other);
 }
 
-TEST_F(NodeTest, ChangingAChildListWhileWalkingItIsRefused) {
+TEST_F(NodeTest, ChangingAChildListWhileWalkingItIsReported) {
     gc::Node* p = gc::Node::Create("P");
     gc::Node::Create("A", p);
     {
@@ -114,6 +114,7 @@ TEST_F(NodeTest, ChangingAChildListWhileWalkingItIsRefused) {
         gc::Node::Create("B", p);
     }
     EXPECT_TRUE(Logged("changed while it was walked"));
+    EXPECT_EQ(p->ChildCount(), 2u);
 }
 
 TEST_F(NodeTest, TemplatesInstantiateWithComponentsFieldsAndNestedTemplates) {
