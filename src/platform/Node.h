@@ -87,7 +87,6 @@ public:
     void RemoveDestroyedComponents();
     std::unique_ptr<Node> DetachChild(Node* child);
     void AdoptChild(std::unique_ptr<Node> child, int index = -1);
-    void SetSceneRoot(Scene* scene) { scene_ = scene; }
     // Runs the activation hooks of every component in the subtree that is now active.
     void NotifyActivated();
     // Runs the deactivation hooks of every component in the subtree.
