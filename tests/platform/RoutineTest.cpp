@@ -82,6 +82,26 @@ TEST_F(RoutineTest, AConditionTooLargeToStoreInlineIsFreedOnce) {
     EXPECT_EQ(gc::Engine::Inst().Routines().Count(), 0u);
 }
 
+TEST_F(RoutineTest, AConditionMayStopItsOwnRoutine) {
+    auto* r = gc::Node::Create("R")->Add<Runner>();
+    int checks = 0;
+    bool resumed = false;
+    auto wait = [&]() -> gc::Routine {
+        // The condition goes on using its own captures after the stop.
+        co_await gc::WaitUntil{[r, &checks, &resumed] {
+            r->StopAllCoroutines();
+            ++checks;
+            return !resumed;
+        }};
+        resumed = true;
+    };
+    r->StartCoroutine(wait());
+    Frames(3);
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(gc::Engine::Inst().Routines().Count(), 0u);
+}
+
 TEST_F(RoutineTest, StopsWithItsOwner) {
     int ticks = 0;
     auto loop = [&]() -> gc::Routine {
