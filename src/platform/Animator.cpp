@@ -45,20 +45,23 @@ void Animator::Awake() {
 void Animator::SetController(std::shared_ptr<const AnimatorController> ctrl) {
     ctrl_ = std::move(ctrl);
     states_.clear();
+    params_.clear();
     current_ = -1;
     if (!ctrl_) return;
+    // Parameters may be set before the animator first runs (while it is disabled).
+    for (const auto& p : ctrl_->parameters) params_.push_back(p.defaultValue);
     for (const auto& state : ctrl_->states) {
         StateRuntime rt;
-        for (const auto& spec : state.behaviours) {
-            const std::string type = spec.is_object() && spec.contains("type") && spec["type"].is_string()
-                                         ? spec["type"].get<std::string>()
+        for (const auto& desc : state.behaviours) {
+            const std::string type = desc.is_object() && desc.contains("type") && desc["type"].is_string()
+                                         ? desc["type"].get<std::string>()
                                          : std::string();
             auto b = StateMachineBehaviour::Create(type);
             if (!b) {
                 Log::Error("animator state \"" + state.name + "\": unknown behaviour type \"" + type + "\"");
                 continue;
             }
-            b->Load(spec);
+            b->Load(desc);
             rt.behaviours.push_back(std::move(b));
         }
         states_.push_back(std::move(rt));

@@ -87,7 +87,6 @@ public:
     void RemoveDestroyedComponents();
     std::unique_ptr<Node> DetachChild(Node* child);
     void AdoptChild(std::unique_ptr<Node> child, int index = -1);
-    void SetSceneRoot(Scene* scene) { scene_ = scene; }
     // Runs the activation hooks of every component in the subtree that is now active.
     void NotifyActivated();
     // Runs the deactivation hooks of every component in the subtree.
@@ -119,8 +118,9 @@ private:
     friend class Scene;
 };
 
-// Keeps a node's child list from changing while it is walked; a change meanwhile is a bug
-// and is refused with an error in the log.
+// Marks a node's child list as being walked; a change meanwhile is a bug and is reported with
+// an error in the log (the change itself goes through: walks go by index, so it skips or
+// repeats a child at worst).
 class ChildWalkGuard {
 public:
     explicit ChildWalkGuard(const Node* node) : node_(node) { ++node_->walkDepth_; }

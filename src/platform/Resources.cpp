@@ -44,39 +44,39 @@ bool ReadVec(const json& j, const char* key, float* out, std::size_t n, const st
     return true;
 }
 
-std::unique_ptr<Node> BuildNode(const json& spec, const std::string& where, std::string& error, int depth);
+std::unique_ptr<Node> BuildNode(const json& desc, const std::string& where, std::string& error, int depth);
 
-// Applies the node keys (name, active, layer, tag, transform) found in spec.
-bool ApplyNodeKeys(Node& node, const json& spec, const std::string& where, std::string& error) {
-    if (auto it = spec.find("name"); it != spec.end()) {
+// Applies the node keys (name, active, layer, tag, transform) found in desc.
+bool ApplyNodeKeys(Node& node, const json& desc, const std::string& where, std::string& error) {
+    if (auto it = desc.find("name"); it != desc.end()) {
         if (!it->is_string()) {
             error = where + ".name: not a text";
             return false;
         }
         node.SetName(it->get<std::string>());
     }
-    if (auto it = spec.find("layer"); it != spec.end()) {
+    if (auto it = desc.find("layer"); it != desc.end()) {
         if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 31) {
             error = where + ".layer: expected a layer number 0 to 31";
             return false;
         }
         node.SetLayer(it->get<int>());
     }
-    if (auto it = spec.find("tag"); it != spec.end() && it->is_string()) node.SetTag(it->get<std::string>());
+    if (auto it = desc.find("tag"); it != desc.end() && it->is_string()) node.SetTag(it->get<std::string>());
     Vec3 p = node.LocalPosition();
     float pos[3] = {p.x, p.y, p.z};
     float scale[2] = {node.LocalScale().x, node.LocalScale().y};
-    if (!ReadVec(spec, "pos", pos, 3, where, error) || !ReadVec(spec, "scale", scale, 2, where, error)) return false;
+    if (!ReadVec(desc, "pos", pos, 3, where, error) || !ReadVec(desc, "scale", scale, 2, where, error)) return false;
     node.SetLocalPosition({pos[0], pos[1], pos[2]});
     node.SetLocalScale({scale[0], scale[1]});
-    if (auto it = spec.find("rot"); it != spec.end()) {
+    if (auto it = desc.find("rot"); it != desc.end()) {
         if (!it->is_number()) {
             error = where + ".rot: not a number";
             return false;
         }
         node.SetLocalRotation(it->get<float>());
     }
-    if (auto it = spec.find("active"); it != spec.end()) {
+    if (auto it = desc.find("active"); it != desc.end()) {
         if (!it->is_boolean()) {
             error = where + ".active: expected true or false";
             return false;
@@ -105,13 +105,13 @@ std::unique_ptr<Node> BuildFromTemplate(const std::string& path, const std::stri
     return BuildNode(*doc, path, error, depth + 1);
 }
 
-std::unique_ptr<Node> BuildNode(const json& spec, const std::string& where, std::string& error, int depth) {
-    if (!spec.is_object()) {
+std::unique_ptr<Node> BuildNode(const json& desc, const std::string& where, std::string& error, int depth) {
+    if (!desc.is_object()) {
         error = where + ": a node must be an object";
         return nullptr;
     }
     std::unique_ptr<Node> node;
-    if (auto t = spec.find("template"); t != spec.end()) {
+    if (auto t = desc.find("template"); t != desc.end()) {
         if (!t->is_string()) {
             error = where + ".template: not a text";
             return nullptr;
@@ -121,9 +121,9 @@ std::unique_ptr<Node> BuildNode(const json& spec, const std::string& where, std:
     } else {
         node = Node::CreateDetached("Node");
     }
-    if (!ApplyNodeKeys(*node, spec, where, error)) return nullptr;
+    if (!ApplyNodeKeys(*node, desc, where, error)) return nullptr;
 
-    if (auto comps = spec.find("components"); comps != spec.end()) {
+    if (auto comps = desc.find("components"); comps != desc.end()) {
         if (!comps->is_array()) {
             error = where + ".components: expected an array";
             return nullptr;
@@ -146,7 +146,7 @@ std::unique_ptr<Node> BuildNode(const json& spec, const std::string& where, std:
             node->AddComponent(std::move(comp), type);
         }
     }
-    if (auto kids = spec.find("children"); kids != spec.end()) {
+    if (auto kids = desc.find("children"); kids != desc.end()) {
         if (!kids->is_array()) {
             error = where + ".children: expected an array";
             return nullptr;
@@ -197,8 +197,8 @@ const json* Resources::LoadJson(const std::string& file, std::string* error) {
     return &cache.emplace(file, std::move(doc)).first->second;
 }
 
-std::unique_ptr<Node> Resources::Build(const json& spec, const std::string& where, std::string& error) {
-    return BuildNode(spec, where, error, 0);
+std::unique_ptr<Node> Resources::Build(const json& desc, const std::string& where, std::string& error) {
+    return BuildNode(desc, where, error, 0);
 }
 
 bool Resources::HasTemplate(const std::string& path) {

@@ -30,7 +30,7 @@ public:
     static Node* Instantiate(const std::string& path, Node* parent = nullptr);
     static bool HasTemplate(const std::string& path);
     // Builds a node tree from its description without adding it to any scene.
-    static std::unique_ptr<Node> Build(const nlohmann::json& spec, const std::string& where, std::string& error);
+    static std::unique_ptr<Node> Build(const nlohmann::json& desc, const std::string& where, std::string& error);
     // Fills the scene from assets/scenes/<name>.json; with activate false its components
     // are created but not woken (a trial build).
     static bool LoadScene(const std::string& name, Scene& scene, std::string& error, bool activate = true);

@@ -3,6 +3,9 @@
 #include "platform/RoutineScheduler.h"
 #include "platform/Time.h"
 
+#include <memory>
+#include <utility>
+
 namespace gc {
 
 Routine& Routine::operator=(Routine&& o) noexcept {
@@ -50,9 +53,10 @@ void NextFrame::await_suspend(Routine::Handle h) const noexcept {
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) noexcept {
+    const std::unique_ptr<std::function<bool()>> condition(std::exchange(condition_, nullptr));
     if (auto* t = h.promise().task) {
         t->Suspend(h, RoutineTask::WaitKind::Until, 0);
-        t->until = std::move(condition);
+        if (condition) t->until = std::move(*condition);
     }
 }
 

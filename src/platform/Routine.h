@@ -83,11 +83,20 @@ struct NextFrame {
 };
 
 // Resumes on the first later frame on which the condition holds.
-struct WaitUntil {
-    std::function<bool()> condition;
+//
+// The awaiter keeps the condition on the heap behind a plain pointer and hands it to the
+// routine when it suspends: GCC 12 may keep a bitwise copy of a co_await operand and destroy
+// it as well, which freed a condition held by value twice.
+class WaitUntil {
+public:
+    explicit WaitUntil(std::function<bool()> condition)
+        : condition_(new std::function<bool()>(std::move(condition))) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept;
     void await_resume() const noexcept {}
+
+private:
+    std::function<bool()>* condition_; // owned until the routine suspends on it
 };
 
 // Identifies a started routine; the empty id 0 names none.

@@ -93,9 +93,18 @@ void RoutineScheduler::Step() {
         case RoutineTask::WaitKind::Frame: ready = true; break;
         case RoutineTask::WaitKind::GameTime: ready = Time::time() + kTimeEpsilon >= t->wakeAt; break;
         case RoutineTask::WaitKind::RealTime: ready = Time::unscaledTime() + kTimeEpsilon >= t->wakeAt; break;
-        case RoutineTask::WaitKind::Until: ready = !t->until || t->until(); break;
+        case RoutineTask::WaitKind::Until:
+            // Marked running so that a condition stopping its own routine does not free itself mid-call.
+            t->running = true;
+            ready = !t->until || t->until();
+            t->running = false;
+            break;
         }
-        if (!ready || t->stopped || !t->root) continue;
+        if (t->stopped) {
+            Finish(*t);
+            continue;
+        }
+        if (!ready || !t->root) continue;
         t->running = true;
         t->current.resume();
         t->running = false;

@@ -34,11 +34,7 @@ void SceneManager::ApplyPendingLoad() {
     active_->Clear();
     // Objects created while the scene loads (hooks of its components) land in the new scene.
     active_ = std::make_unique<Scene>(name);
-    if (!Resources::LoadScene(name, *active_, error)) {
-        Log::Error("scene \"" + name + "\" failed to load: " + error);
-        return;
-    }
-    if (loaded_) loaded_(name);
+    if (!Resources::LoadScene(name, *active_, error)) Log::Error("scene \"" + name + "\" failed to load: " + error);
 }
 
 void SceneManager::DontDestroyOnLoad(Node* node) {

@@ -4,7 +4,6 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,15 +29,12 @@ public:
     // The first component of type T on an active node of the loaded scenes, or null.
     template <class T>
     T* FindObjectOfType() const;
-    // Called after each completed load with the new scene's name.
-    void SetLoadedCallback(std::function<void(const std::string&)> cb) { loaded_ = std::move(cb); }
     void Reset();
 
 private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::optional<std::string> pending_;
-    std::function<void(const std::string&)> loaded_;
 };
 
 template <class T>

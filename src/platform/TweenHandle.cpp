@@ -1,5 +1,6 @@
 #include "platform/TweenHandle.h"
 
+#include "platform/Log.h"
 #include "platform/Tweens.h"
 
 #include <memory>
@@ -61,6 +62,11 @@ TweenHandle& TweenHandle::SetRelative(bool relative) {
 
 TweenHandle& TweenHandle::SetTarget(const Object* target) {
     if (Tween* t = Get()) {
+        // A transform or colour tween reaches its node or component through the target.
+        if (t->kind < Tween::Kind::Float) {
+            Log::Error("a transform or colour tween stays bound to what it animates; its target is not changed");
+            return *this;
+        }
         t->target = target;
         t->hasTarget = target != nullptr;
     }

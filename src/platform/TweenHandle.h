@@ -38,7 +38,8 @@ public:
     TweenHandle& SetUpdate(bool independentUpdate);
     // The end value counts from the start value.
     TweenHandle& SetRelative(bool relative = true);
-    // What kill and complete by target find this tween by; the tween dies with it.
+    // What kill and complete by target find this tween by; the tween dies with it. Value tweens
+    // and sequences only: the others stay bound to the node or component they animate.
     TweenHandle& SetTarget(const Object* target);
     TweenHandle& OnComplete(std::function<void()> cb);
     TweenHandle& OnUpdate(std::function<void()> cb);

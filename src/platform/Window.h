@@ -18,8 +18,6 @@ public:
         std::function<void(bool gained)> focus;
     };
 
-    // True when a display can be opened (SDL's video can start).
-    static bool DisplayAvailable();
     // Opens the window; false with a message on failure.
     bool Open(const std::string& title, std::string* error);
     void Close();

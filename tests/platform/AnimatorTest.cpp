@@ -108,6 +108,18 @@ TEST_F(AnimatorTest, StateSpeedFromAParameterAndRestartOnEnable) {
     EXPECT_EQ(animator->GetInteger("State"), 0);
 }
 
+TEST_F(AnimatorTest, ParametersOfAnAnimatorThatHasNotRunYetAreKept) {
+    Node* n = Node::Create("Sleeper");
+    auto* a = n->Add<Animator>();
+    a->SetEnabled(false);
+    a->SetController(gc::AnimatorController::Get("Test/Unit"));
+    a->SetInteger("State", 1);
+    EXPECT_EQ(a->GetInteger("State"), 1);
+    a->SetEnabled(true); // a fresh start on enable
+    EXPECT_EQ(*a->GetCurrentStateInfo().name, "Idle");
+    EXPECT_EQ(a->GetInteger("State"), 0);
+}
+
 TEST_F(AnimatorTest, BrokenControllerIsReportedAndTheAnimatorStaysStill) {
     Node* n = Node::Create("Broken");
     auto* a = n->Add<Animator>();

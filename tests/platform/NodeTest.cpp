@@ -106,7 +106,7 @@ TEST_F(NodeTest, WorldTransformsComposeThroughParents) {
     EXPECT_EQ(c->Parent(), other);
 }
 
-TEST_F(NodeTest, ChangingAChildListWhileWalkingItIsRefused) {
+TEST_F(NodeTest, ChangingAChildListWhileWalkingItIsReported) {
     gc::Node* p = gc::Node::Create("P");
     gc::Node::Create("A", p);
     {
@@ -114,13 +114,14 @@ TEST_F(NodeTest, ChangingAChildListWhileWalkingItIsRefused) {
         gc::Node::Create("B", p);
     }
     EXPECT_TRUE(Logged("changed while it was walked"));
+    EXPECT_EQ(p->ChildCount(), 2u);
 }
 
 TEST_F(NodeTest, TemplatesInstantiateWithComponentsFieldsAndNestedTemplates) {
     gc::ComponentRegistry::Register<Probe>("Probe");
     std::vector<std::string> calls;
     Probe::calls = &calls;
-    const auto spec = nlohmann::json::parse(R"({
+    const auto desc = nlohmann::json::parse(R"({
         "name": "Gear", "layer": 18, "pos": [1, 2], "scale": [1.5, 1.5],
         "components": [{"type": "Probe", "tag": "outer", "speed": 2.5}],
         "children": [
@@ -128,7 +129,7 @@ TEST_F(NodeTest, TemplatesInstantiateWithComponentsFieldsAndNestedTemplates) {
             {"template": "Pool/Pool_OBJ", "name": "Pool", "pos": [0, -1, 0]}
         ]})");
     std::string error;
-    auto built = gc::Resources::Build(spec, "test", error);
+    auto built = gc::Resources::Build(desc, "test", error);
     ASSERT_TRUE(built) << error;
     EXPECT_TRUE(calls.empty()); // nothing wakes before the tree joins a scene
     gc::Node* gear = built.get();
@@ -145,7 +146,7 @@ TEST_F(NodeTest, TemplatesInstantiateWithComponentsFieldsAndNestedTemplates) {
 
 TEST_F(NodeTest, BadTemplatesGiveClearMessages) {
     struct Case {
-        const char* spec;
+        const char* desc;
         const char* message;
     };
     const Case cases[] = {
@@ -158,7 +159,7 @@ TEST_F(NodeTest, BadTemplatesGiveClearMessages) {
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(gc::Resources::Build(nlohmann::json::parse(c.spec), "t", error)) << c.spec;
+        EXPECT_FALSE(gc::Resources::Build(nlohmann::json::parse(c.desc), "t", error)) << c.desc;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
     EXPECT_EQ(gc::Resources::Instantiate("Missing/Thing"), nullptr);

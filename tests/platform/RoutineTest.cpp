@@ -65,6 +65,43 @@ TEST_F(RoutineTest, RunsAtOnceUntilItsFirstWaitAndNestedRoutinesRunInline) {
     EXPECT_EQ(steps.back(), "until");
 }
 
+TEST_F(RoutineTest, AConditionTooLargeToStoreInlineIsFreedOnce) {
+    auto* r = gc::Node::Create("R")->Add<Runner>();
+    int checks = 0;
+    bool open = false, resumed = false;
+    auto wait = [&]() -> gc::Routine {
+        co_await gc::WaitUntil{[&checks, &open, &resumed] { return ++checks > 1 && open && !resumed; }};
+        resumed = true;
+    };
+    r->StartCoroutine(wait());
+    Frames(2);
+    EXPECT_FALSE(resumed);
+    open = true;
+    Frames(1);
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(gc::Engine::Inst().Routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, AConditionMayStopItsOwnRoutine) {
+    auto* r = gc::Node::Create("R")->Add<Runner>();
+    int checks = 0;
+    bool resumed = false;
+    auto wait = [&]() -> gc::Routine {
+        // The condition goes on using its own captures after the stop.
+        co_await gc::WaitUntil{[r, &checks, &resumed] {
+            r->StopAllCoroutines();
+            ++checks;
+            return !resumed;
+        }};
+        resumed = true;
+    };
+    r->StartCoroutine(wait());
+    Frames(3);
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(gc::Engine::Inst().Routines().Count(), 0u);
+}
+
 TEST_F(RoutineTest, StopsWithItsOwner) {
     int ticks = 0;
     auto loop = [&]() -> gc::Routine {

@@ -157,6 +157,19 @@ TEST_F(TweenTest, TweensDieWithTheirTarget) {
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, ATweenOfANodeOrAColourStaysBoundToWhatItAnimates) {
+    auto* tint = Node::Create("Sprite")->Add<Tint>();
+    auto fade = Tweens::Fade(tint, 0, 1).SetTarget(node);
+    auto move = Tweens::LocalMoveX(node, 1, 1).SetTarget(tint);
+    EXPECT_TRUE(Logged("bound to what it animates"));
+    Seconds(0.2f);
+    tint->node()->Destroy();
+    Seconds(0.2f);
+    EXPECT_FALSE(fade.IsActive()); // died with its component, though node lives on
+    EXPECT_TRUE(move.IsActive());
+    EXPECT_GT(node->LocalPosition().x, 0);
+}
+
 TEST_F(TweenTest, ScaledAndRealTime) {
     gc::Time::SetTimeScale(0);
     Node* real = Node::Create("Real");
