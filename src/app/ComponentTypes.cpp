@@ -3,8 +3,6 @@
 #include "app/BoardKeys.h"
 #include "battle/AttackAnimatorCB.h"
 #include "battle/BaseStateBehaviour.h"
-#include "battle/BuffMgr.h"
-#include "battle/CubeBuff.h"
 #include "battle/GameControl.h"
 #include "board/FuncGear_Creat.h"
 #include "board/FuncGear_Persistent.h"
@@ -95,8 +93,6 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<Pool_Effect>("Pool_Effect");
     ComponentRegistry::Register<Pool_Sound>("Pool_Sound");
     ComponentRegistry::Register<ParticleDestroySelf>("ParticleDestroySelf");
-    GameSupport::BuffInit = [] { BuffMgr::Inst().Init(); };
-    GameSupport::BuffUpdate = [] { BuffMgr::Inst().BuffUpdate(); };
 
     // Engine components that templates place.
     ComponentRegistry::Register<gc::Camera>("Camera");
@@ -118,17 +114,11 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<gc::CircleCollider2D>("CircleCollider2D");
     ComponentRegistry::Register<gc::PolygonCollider2D>("PolygonCollider2D");
 
-    // The model tree builds on core, so the hub and the scene switch are handed it here, as the
-    // clock is handed the buff manager above; the magic cubes reach the buff manager the same way.
+    // The model tree builds on core, so the hub and the scene switch are handed it here.
     DataContral::NewPlayerModel = [](std::shared_ptr<PlayerInfo> data) { return std::make_shared<PlayerModel>(data); };
     DataContral::PlayerLaterInit = [](PlayerModel& player) { player.LaterInit(); };
     SceneControl::SetLevelType = [](LevelType type) {
         if (DataContral::Player) DataContral::CurrentWorld().SetLevelType(type);
-    };
-    MagicCubeModel::IsBuffRuning = [](const std::string& key) { return BuffMgr::Inst().IsBuffRuning(key); };
-    MagicCubeModel::LessBuffTime = [](const std::string& key, float time) { BuffMgr::Inst().LessBuffTime(key, time); };
-    MagicCubeModel::StartCubeBuff = [](int index, float duration) {
-        BuffMgr::Inst().AddBuff(std::make_shared<CubeBuff>(MagicCubeModel::BuffName(index), duration, index));
     };
 }
 

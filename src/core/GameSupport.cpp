@@ -1,5 +1,7 @@
 #include "core/GameSupport.h"
 
+#include "core/BuffMgr.h"
+
 #include "core/DataContral.h"
 #include "core/EvtDispatcher.h"
 #include "core/GameModel.h"
@@ -23,13 +25,13 @@ void GameSupport::OnDestroy() {
 
 void GameSupport::Init() {
     gc::Log::Info("GameSupport Init");
-    if (BuffInit) BuffInit();
+    BuffMgr::Inst().Init();
 }
 
 void GameSupport::Save() { DataContral::SaveData(); }
 
 void GameSupport::Update() {
-    if (BuffUpdate) BuffUpdate();
+    BuffMgr::Inst().BuffUpdate();
     const float step = gc::Time::deltaTime();
     SecondTimeValue += step;
     if (SecondTimeValue >= 1) {

@@ -8,7 +8,6 @@
 #include "core/SceneService.h"
 #include "platform/Ref.h"
 
-#include <functional>
 
 class GameSupport : public SceneService<GameSupport, true> {
 public:
@@ -21,11 +20,6 @@ public:
     static inline ClockHook OnLaterUpdate; // every frame, after OnUpdate
     static inline ClockHook OnFreeUpdate;  // every 0.1 s of game time
     static inline ClockHook OnFixedUpdate; // every physics step
-
-    // The timed-buff manager belongs to the battle code above this folder; the application hands
-    // over its start and per-frame calls.
-    static inline std::function<void()> BuffInit;
-    static inline std::function<void()> BuffUpdate;
 
     // Starts the timed-buff manager; called once by the boot.
     void Init();

@@ -1,8 +1,10 @@
 #include "progression/MagicCubeModel.h"
 
+#include "core/BuffMgr.h"
 #include "core/DataContral.h"
 #include "core/EvtDispatcher.h"
 #include "core/SceneExtension.h"
+#include "progression/CubeBuff.h"
 #include "progression/RedPointNames.h"
 #include "progression/RedPointTree.h"
 #include "progression/WorldModel.h"
@@ -35,10 +37,10 @@ void MagicCubeModel::Init(MagicCubeInfo& info, WorldModel* world) {
 std::string MagicCubeModel::BuffName(int index) { return "CubeBuff" + std::to_string(index + 1); }
 
 float MagicCubeModel::GetAttribute(AttributeType type) const {
-    if (!AttributeTypes.contains(type) || !IsBuffRuning) return 0;
+    if (!AttributeTypes.contains(type)) return 0;
     float sum = 0;
     for (int i = 0; i < static_cast<int>(Items.size()); ++i)
-        if (Items[i]->attributeType == type && IsBuffRuning(BuffName(i))) sum += Items[i]->Value();
+        if (Items[i]->attributeType == type && BuffMgr::Inst().IsBuffRuning(BuffName(i))) sum += Items[i]->Value();
     return sum;
 }
 
@@ -70,10 +72,10 @@ void MagicCubeModel::OnOfflineBack(const EvtParam& param) {
         const float left = std::max(GetTime(i) - *away, 0.0f);
         SetTime(i, left);
         if (left <= 0) continue;
-        if (IsBuffRuning && IsBuffRuning(BuffName(i))) {
-            if (LessBuffTime) LessBuffTime(BuffName(i), *away);
-        } else if (StartCubeBuff) {
-            StartCubeBuff(i, left);
+        if (BuffMgr::Inst().IsBuffRuning(BuffName(i))) {
+            BuffMgr::Inst().LessBuffTime(BuffName(i), *away);
+        } else {
+            BuffMgr::Inst().AddBuff(std::make_shared<CubeBuff>(BuffName(i), left, i));
         }
     }
 }

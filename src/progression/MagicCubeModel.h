@@ -8,7 +8,6 @@
 #include "core/save/MagicCubeInfo.h"
 #include "progression/MagicCubeItemModel.h"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,14 +20,6 @@ public:
     ~MagicCubeModel();
     MagicCubeModel(const MagicCubeModel&) = delete;
     MagicCubeModel& operator=(const MagicCubeModel&) = delete;
-
-    // The timed-buff manager belongs to the battle code, which builds on this folder; the
-    // application hands in the three calls the cubes make (app/ComponentTypes.cpp). Unset, no
-    // boost counts as running and none is restored.
-    static inline std::function<bool(const std::string& key)> IsBuffRuning;
-    static inline std::function<void(const std::string& key, float time)> LessBuffTime;
-    // Starts cube index's buff for duration seconds.
-    static inline std::function<void(int index, float duration)> StartCubeBuff;
 
     MagicCubeInfo* Info = nullptr;
     WorldModel* World = nullptr;

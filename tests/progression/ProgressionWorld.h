@@ -3,7 +3,7 @@
 // test chooses; the buff manager, the red points and the day flags start empty. Recorded events
 // read as "OnAttributeRefresh 102".
 #include "TestWorld.h"
-#include "battle/BuffMgr.h"
+#include "core/BuffMgr.h"
 #include "core/DataContral.h"
 #include "core/EvtDispatcher.h"
 #include "progression/PlayerModel.h"

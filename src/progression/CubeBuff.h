@@ -1,7 +1,7 @@
 #pragma once
 // The timed boost of one magic cube: while it runs the cube's bonus counts, its remaining time
 // is stored in the cube record every frame, and its red point is off.
-#include "battle/BaseBuff.h"
+#include "core/BaseBuff.h"
 
 class CubeBuff : public BaseBuff {
 public:

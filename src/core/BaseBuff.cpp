@@ -1,4 +1,4 @@
-#include "battle/BaseBuff.h"
+#include "core/BaseBuff.h"
 
 BaseBuff::BaseBuff(std::string key, float d, std::function<void()> startCB, std::function<void(float)> updataCB,
                    std::function<void()> endCB)

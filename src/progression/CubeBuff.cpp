@@ -1,4 +1,4 @@
-#include "battle/CubeBuff.h"
+#include "progression/CubeBuff.h"
 
 #include "core/DataContral.h"
 #include "progression/PlayerModel.h"

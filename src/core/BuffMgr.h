@@ -1,6 +1,6 @@
 #pragma once
 // Runs every timed buff on game time, in every scene; the game clock drives it once a frame.
-#include "battle/BaseBuff.h"
+#include "core/BaseBuff.h"
 
 #include <memory>
 #include <string>

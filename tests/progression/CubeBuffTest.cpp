@@ -1,6 +1,6 @@
 // The magic cubes with their buffs: activation, ranks, bonuses, red points, merging and the
 // restoration after time away.
-#include "battle/CubeBuff.h"
+#include "progression/CubeBuff.h"
 #include "progression/ProgressionWorld.h"
 #include "progression/RedPointNames.h"
 

@@ -1,6 +1,6 @@
 #include "TestWorld.h"
 
-#include "battle/BuffMgr.h"
+#include "core/BuffMgr.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "battle/BuffMgr.h"
+#include "core/BuffMgr.h"
 
 #include "platform/Time.h"
 
