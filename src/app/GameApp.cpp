@@ -149,10 +149,7 @@ int GameApp::RunHeadless(const Options& options) {
         gc::RenderSystem::UseBackend(nullptr);
     }
     auto frame = [] { gc::Engine::Inst().Frame(kHeadlessFrame); };
-    if (options.drive) return RunDriver(options, frame, true);
-    for (long long i = 0; (options.frames < 0 || i < options.frames) && !gc::Application::QuitRequested(); ++i) frame();
-    FinishRun(options);
-    return gc::Application::ExitCode();
+    return RunLoop(options, frame, true);
 }
 
 int GameApp::RunWindow(const Options& options, std::ostream& err) {
@@ -183,35 +180,33 @@ int GameApp::RunWindow(const Options& options, std::ostream& err) {
         const auto spent = std::chrono::steady_clock::now() - now;
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
     };
-    if (options.drive) return RunDriver(options, frame, false);
-    for (long long i = 0; (options.frames < 0 || i < options.frames) && !gc::Application::QuitRequested(); ++i) frame();
-    FinishRun(options);
-    return gc::Application::ExitCode();
+    return RunLoop(options, frame, false);
 }
 
-int GameApp::RunDriver(const Options& options, const std::function<void()>& frame, bool blocking) {
-    Driver driver(frame);
-    LineReader reader;
-    std::string line;
-    while (!driver.QuitRequested() && !gc::Application::QuitRequested()) {
-        if (reader.Next(line, blocking)) {
-            if (line.empty()) continue;
-            std::cout << driver.Handle(line) << std::endl;
-        } else if (reader.Ended()) {
-            break;
-        } else {
-            frame(); // a window keeps drawing between requests
+int GameApp::RunLoop(const Options& options, const std::function<void()>& frame, bool waitForRequests) {
+    if (options.drive) {
+        Driver driver(frame);
+        LineReader reader;
+        std::string line;
+        while (!driver.QuitRequested() && !gc::Application::QuitRequested()) {
+            if (reader.Next(line, waitForRequests)) {
+                if (line.empty()) continue;
+                std::cout << driver.Handle(line) << std::endl;
+            } else if (reader.Ended()) {
+                break;
+            } else {
+                frame(); // a window keeps drawing between requests
+            }
         }
+    } else {
+        for (long long i = 0; (options.frames < 0 || i < options.frames) && !gc::Application::QuitRequested(); ++i)
+            frame();
     }
-    FinishRun(options);
-    return gc::Application::ExitCode();
-}
-
-void GameApp::FinishRun(const Options& options) {
     if (!options.screenshot.empty()) {
         std::string error;
         if (!gc::Screenshot::Save(options.screenshot, &error)) gc::Log::Error("screenshot failed: " + error);
     }
+    return gc::Application::ExitCode();
 }
 
 void GameApp::Shutdown() {

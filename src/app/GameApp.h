@@ -24,6 +24,7 @@ public:
 private:
     int RunHeadless(const Options& options);
     int RunWindow(const Options& options, std::ostream& err);
-    int RunDriver(const Options& options, const std::function<void()>& frame, bool blocking);
-    void FinishRun(const Options& options);
+    // Runs frames until the frame limit or quit, or serves the automation driver (headless, the
+    // game waits for each request; with a window it keeps drawing); then the --screenshot.
+    int RunLoop(const Options& options, const std::function<void()>& frame, bool waitForRequests);
 };
