@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Checks that every street layer repeats without a seam, as the game draws it (run from the repository
-root after a build: python3 tools/art/check_seams.py [path/to/gearcar]).
+"""Checks that every street layer, the track tread and the laser beam repeat without a seam, as the game
+draws them (run from the repository root after a build: python3 tools/art/check_seams.py [path/to/gearcar]).
 
-For each chapter the game renders, headless, two copies of each layer laid edge to edge at one screen
-pixel per picture pixel, and the screenshot is read back: across the joint (the last column of the left
-copy against the first column of the right one) the colours must change no more than they do between
-neighbouring columns inside a copy. A shape cut at one edge and missing at the other shows up as a
-jump there. Exits with 1 and names the layers that fail.
+The game renders, headless, two copies of each picture laid edge to edge at one screen pixel per picture
+pixel, and the screenshot is read back: across the joint (the last column of the left copy against the
+first column of the right one) the colours must change no more than they do between neighbouring columns
+inside a copy. A shape cut at one edge and missing at the other shows up as a jump there. Exits with 1 and
+names the pictures that fail.
 """
 import json
 import os
@@ -18,7 +18,10 @@ import zlib
 
 SCALE = 11.7            # orthographic size at which one picture pixel covers one screen pixel (2340 / 200)
 SEAM = 540              # the screen column of world x = 0
-LAYERS = (("Sky", 1024, 1400), ("Road", 1024, 500), ("Far", 2048, 700), ("Mid", 2048, 600))
+# pictures laid edge to edge in one screenshot each: (resource path, width, height), stacked from the top
+GROUPS = [[(f"Map/Street/Chapter{c}_Sky", 1024, 1400), (f"Map/Street/Chapter{c}_Road", 1024, 500)] for c in range(1, 5)]
+GROUPS += [[(f"Map/Street/Chapter{c}_Far", 2048, 700), (f"Map/Street/Chapter{c}_Mid", 2048, 600)] for c in range(1, 5)]
+GROUPS.append([("Car/Track_Tread", 400, 60), ("Weapon/LaserBeam", 256, 48)])
 
 
 def read_png(path):
@@ -64,15 +67,14 @@ def read_png(path):
     return rows
 
 
-def scene(chapter, layers):
-    """Both copies of each layer, stacked from the top of the view down, the joint at x = 0."""
+def scene(group):
+    """Both copies of each picture, stacked from the top of the view down, the joint at x = 0."""
     nodes, top = [], SCALE
-    for name, w, h in layers:
+    for path, w, h in group:
         y = top - h / 200
         for side in (-1, 1):
-            nodes.append({"name": f"{name}{side}", "pos": [side * w / 200, y, 0], "components": [
-                {"type": "SpriteRenderer", "sprite": f"Map/Street/Chapter{chapter}_{name}",
-                 "sortingLayer": "Map", "sortingOrder": 0}]})
+            nodes.append({"name": f"{path}{side}", "pos": [side * w / 200, y, 0], "components": [
+                {"type": "SpriteRenderer", "sprite": path, "sortingLayer": "Map", "sortingOrder": 0}]})
         top -= h / 100
     return {"roots": [{"name": "Main Camera", "pos": [0, 0, -18],
                        "components": [{"type": "Camera", "size": SCALE, "background": "#ff00ff"}]}] + nodes}
@@ -104,23 +106,22 @@ def check(game, assets):
             if entry != "scenes":
                 os.symlink(os.path.abspath(os.path.join(assets, entry)), os.path.join(root, entry))
         env = dict(os.environ, GEARCAR_ASSETS=root)
-        for chapter in range(1, 5):
-            for group in (LAYERS[:2], LAYERS[2:]):
-                with open(os.path.join(root, "scenes", "SeamCheck.json"), "w", encoding="utf-8") as f:
-                    json.dump(scene(chapter, group), f)
-                shot = os.path.join(tmp, "seam.png")
-                subprocess.run([game, "--headless", "--frames", "2", "--scene", "SeamCheck", "--screenshot", shot,
-                                "--save-dir", tmp], check=True, env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-                rows = read_png(shot)
-                top = 0
-                for name, _, h in group:
-                    band = rows[top + 2:top + h - 2]
-                    top += h
-                    ok, numbers = seamless(band)
-                    print(f"Chapter{chapter}_{name}: {numbers}  {'ok' if ok else 'SEAM'}")
-                    if not ok:
-                        failures.append(f"Chapter{chapter}_{name}")
+        for group in GROUPS:
+            with open(os.path.join(root, "scenes", "SeamCheck.json"), "w", encoding="utf-8") as f:
+                json.dump(scene(group), f)
+            shot = os.path.join(tmp, "seam.png")
+            subprocess.run([game, "--headless", "--frames", "2", "--scene", "SeamCheck", "--screenshot", shot,
+                            "--save-dir", tmp], check=True, env=env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+            rows = read_png(shot)
+            top = 0
+            for path, _, h in group:
+                band = rows[top + 2:top + h - 2]
+                top += h
+                ok, numbers = seamless(band)
+                print(f"{path}: {numbers}  {'ok' if ok else 'SEAM'}")
+                if not ok:
+                    failures.append(path)
     return failures
 
 

@@ -11,6 +11,7 @@ import icon_art
 import street_art
 import street_sheet
 import track_art
+import weapon_art
 
 if __name__ == "__main__":
     demo_art.main()
@@ -21,5 +22,6 @@ if __name__ == "__main__":
     house_art.main()
     track_art.main()
     fx_art.main()
+    weapon_art.main()
     art_sheet.main()
     street_sheet.main()
