@@ -1,6 +1,7 @@
 #include "TestWorld.h"
 
 #include "app/ComponentTypes.h"
+#include "app/DriverKeys.h"
 #include "core/EvtDispatcher.h"
 #include "platform/Application.h"
 #include "platform/EventSystem.h"

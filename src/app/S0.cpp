@@ -1,4 +1,4 @@
-#include "core/S0.h"
+#include "app/S0.h"
 
 #include "core/DataContral.h"
 #include "core/GameSupport.h"
