@@ -32,12 +32,17 @@ void Image::SetSpritePath(const std::string& path) {
 void Image::SetFillAmount(float amount) { amount_ = std::clamp(amount, 0.0f, 1.0f); }
 
 void Image::EmitUi(RenderList& list, const RectLayout& layout) const {
+    if (!spritePath_.empty() && !sprite_) return;
+    if (layout.rectSize.x <= 0 || layout.rectSize.y <= 0 || GetColor().a <= 0) return;
     const Picture* picture = nullptr;
-    if (!spritePath_.empty()) {
-        picture = sprite_ ? sprite_->Pic() : nullptr;
+    if (sprite_) {
+        // The picture fills the whole rectangle, whatever part of it is shown.
+        const Vec2 topLeft = layout.Corner(0, 1);
+        const Vec2 pixels = Vec2{(layout.Corner(1, 1) - topLeft).Length(), (layout.Corner(0, 0) - topLeft).Length()} *
+                            list.PixelScale();
+        picture = sprite_->PicFor(pixels);
         if (!picture) return;
     }
-    if (layout.rectSize.x <= 0 || layout.rectSize.y <= 0 || GetColor().a <= 0) return;
     if (method_ != FillMethod::None && amount_ <= 0) return;
     if (method_ == FillMethod::Radial360 && amount_ < 1) {
         EmitRadial(list, layout, picture);
