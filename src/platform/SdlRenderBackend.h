@@ -36,7 +36,7 @@ public:
     std::size_t TextureCount() const { return textures_.size(); }
 
 private:
-    SDL_Texture* TextureFor(const Picture* picture, bool silhouette);
+    SDL_Texture* TextureFor(const Picture* picture, bool silhouette, bool grey);
     // Draws the quad starting at vertex v as a copy when it is a rectangle; false otherwise.
     bool CopyQuad(SDL_Texture* texture, const Picture& picture, int v);
 

@@ -6,6 +6,7 @@ import car_art
 import demo_art
 import gear_art
 import icon_art
+import ui_art
 
 if __name__ == "__main__":
     demo_art.main()
@@ -13,3 +14,4 @@ if __name__ == "__main__":
     icon_art.main()
     car_art.main()
     art_sheet.main()
+    ui_art.main()
