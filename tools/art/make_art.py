@@ -11,6 +11,7 @@ import icon_art
 import street_art
 import street_sheet
 import track_art
+import ui_art
 
 if __name__ == "__main__":
     demo_art.main()
@@ -23,3 +24,4 @@ if __name__ == "__main__":
     fx_art.main()
     art_sheet.main()
     street_sheet.main()
+    ui_art.main()
