@@ -253,8 +253,27 @@ def music_note(freq, seconds, harmonics, attack, decay, sustain=0.0):
     return tuple(voice(freq, seconds, MUSIC, harmonics, attack, decay, 0.0, sustain))
 
 
+# the lead tune over the second half of the battle loop: per bar, (beat, note, length in beats)
+MUSIC_LEAD = (
+    ((0, "D5", 1), (1, "F5", 1), (2, "A5", 1.5), (3.5, "G5", 0.5)),
+    ((0, "F5", 1), (1, "E5", 0.5), (1.5, "D5", 0.5), (2, "E5", 1), (3, "F5", 1)),
+    ((0, "E5", 1.5), (1.5, "C5", 0.5), (2, "A4", 1), (3, "C5", 1)),
+    ((0, "E5", 2), (2, "A5", 2)),
+    ((0, "A5", 1), (1, "G5", 0.5), (1.5, "F5", 0.5), (2, "C5", 1), (3, "F5", 1)),
+    ((0, "G5", 1), (1, "B5", 1), (2, "D6", 1.5), (3.5, "B5", 0.5)),
+    ((0, "B5", 2), (2, "G#5", 2)),
+    ((0, "E5", 2), (2, "B4", 1), (3, "E5", 1)),
+)
+
+
+@lru_cache(maxsize=None)
+def music_lead(freq, seconds):
+    """A singing saw lead with a little vibrato, softened by a low-pass."""
+    return tuple(lowpass(voice(freq, seconds * 0.95, MUSIC, SAW, 0.02, 1.2, 0.12, 0.55), 2800, MUSIC))
+
+
 def battle_music():
-    """Driving A-minor rock at 128 beats a minute: 16 bars, exactly 30 s."""
+    """Driving A-minor rock at 128 beats a minute: 16 bars, exactly 30 s, a lead tune over the second half."""
     rng = rng_for("关卡内音乐")
     beat = 60 / 128
     bars = ("Am", "Am", "F", "G", "Am", "Am", "F", "G", "Dm", "Dm", "Am", "Am", "F", "G", "E", "E")
@@ -284,6 +303,10 @@ def battle_music():
         for s in range(16):
             f = arp[s % 4 if (s // 4) % 2 == 0 else 3 - s % 4]
             add(song, music_note(f, beat / 4 * 1.6, SQUARE, 0.003, 9.0), at(b, s / 4), 0.12, wrap=True)
+    for b, phrase in enumerate(MUSIC_LEAD, start=8):
+        for beats, name, length in phrase:
+            f = note(name)
+            add(song, music_lead(f, length * beat), at(b, beats), 0.22, wrap=True)
     write("关卡内音乐", song, MUSIC, peak=0.7)
 
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Checks that every street layer repeats without a seam, as the game draws it (run from the repository
-root after a build: python3 tools/art/check_seams.py [path/to/gearcar]).
+"""Checks that every street layer, the track tread and the laser beam repeat without a seam, and that the
+street layers are opaque where they must be, as the game draws them (run from the repository root after a
+build: python3 tools/art/check_seams.py [path/to/gearcar]).
 
-For each chapter the game renders, headless, two copies of each layer laid edge to edge at one screen
-pixel per picture pixel, and the screenshot is read back: across the joint (the last column of the left
-copy against the first column of the right one) the colours must change no more than they do between
-neighbouring columns inside a copy. A shape cut at one edge and missing at the other shows up as a
-jump there. Exits with 1 and names the layers that fail.
+The game renders, headless, two copies of each picture laid edge to edge at one screen pixel per picture
+pixel, and the screenshot is read back: across the joint (the last column of the left copy against the
+first column of the right one) the colours must change no more than they do between neighbouring columns
+inside a copy. A shape cut at one edge and missing at the other shows up as a jump there. Each picture is
+drawn over two backgrounds; where it must be opaque (the whole sky and road, the bottom of the far and mid
+layers) both screenshots must agree. Exits with 1 and names the pictures that fail.
 """
 import json
 import os
@@ -18,7 +20,14 @@ import zlib
 
 SCALE = 11.7            # orthographic size at which one picture pixel covers one screen pixel (2340 / 200)
 SEAM = 540              # the screen column of world x = 0
-LAYERS = (("Sky", 1024, 1400), ("Road", 1024, 500), ("Far", 2048, 700), ("Mid", 2048, 600))
+# pictures laid edge to edge in one screenshot each, stacked from the top: (resource path, width, height,
+# the first row from which the picture must be opaque down to its bottom edge, or None)
+GROUPS = [[(f"Map/Street/Chapter{c}_Sky", 1024, 1400, 0), (f"Map/Street/Chapter{c}_Road", 1024, 500, 0)]
+          for c in range(1, 5)]
+GROUPS += [[(f"Map/Street/Chapter{c}_Far", 2048, 700, 640), (f"Map/Street/Chapter{c}_Mid", 2048, 600, 550)]
+           for c in range(1, 5)]
+GROUPS.append([("Car/Track_Tread", 400, 60, None), ("Weapon/LaserBeam", 256, 48, None)])
+BACKGROUNDS = ("#ff00ff", "#00ff00")    # an opaque pixel looks the same over both
 
 
 def read_png(path):
@@ -64,18 +73,17 @@ def read_png(path):
     return rows
 
 
-def scene(chapter, layers):
-    """Both copies of each layer, stacked from the top of the view down, the joint at x = 0."""
+def scene(group, background):
+    """Both copies of each picture, stacked from the top of the view down, the joint at x = 0."""
     nodes, top = [], SCALE
-    for name, w, h in layers:
+    for path, w, h, _ in group:
         y = top - h / 200
         for side in (-1, 1):
-            nodes.append({"name": f"{name}{side}", "pos": [side * w / 200, y, 0], "components": [
-                {"type": "SpriteRenderer", "sprite": f"Map/Street/Chapter{chapter}_{name}",
-                 "sortingLayer": "Map", "sortingOrder": 0}]})
+            nodes.append({"name": f"{path}{side}", "pos": [side * w / 200, y, 0], "components": [
+                {"type": "SpriteRenderer", "sprite": path, "sortingLayer": "Map", "sortingOrder": 0}]})
         top -= h / 100
     return {"roots": [{"name": "Main Camera", "pos": [0, 0, -18],
-                       "components": [{"type": "Camera", "size": SCALE, "background": "#ff00ff"}]}] + nodes}
+                       "components": [{"type": "Camera", "size": SCALE, "background": background}]}] + nodes}
 
 
 def column_step(rows, x0, x1):
@@ -104,23 +112,29 @@ def check(game, assets):
             if entry != "scenes":
                 os.symlink(os.path.abspath(os.path.join(assets, entry)), os.path.join(root, entry))
         env = dict(os.environ, GEARCAR_ASSETS=root)
-        for chapter in range(1, 5):
-            for group in (LAYERS[:2], LAYERS[2:]):
+        for group in GROUPS:
+            shots = []
+            for background in BACKGROUNDS:
                 with open(os.path.join(root, "scenes", "SeamCheck.json"), "w", encoding="utf-8") as f:
-                    json.dump(scene(chapter, group), f)
+                    json.dump(scene(group, background), f)
                 shot = os.path.join(tmp, "seam.png")
                 subprocess.run([game, "--headless", "--frames", "2", "--scene", "SeamCheck", "--screenshot", shot,
                                 "--save-dir", tmp], check=True, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
-                rows = read_png(shot)
-                top = 0
-                for name, _, h in group:
-                    band = rows[top + 2:top + h - 2]
-                    top += h
-                    ok, numbers = seamless(band)
-                    print(f"Chapter{chapter}_{name}: {numbers}  {'ok' if ok else 'SEAM'}")
-                    if not ok:
-                        failures.append(f"Chapter{chapter}_{name}")
+                shots.append(read_png(shot))
+            rows, other = shots
+            top = 0
+            for path, _, h, opaque_from in group:
+                ok, numbers = seamless(rows[top + 2:top + h - 2])
+                if opaque_from is not None:
+                    clear = sum(1 for y in range(top + opaque_from + 1, top + h - 1)
+                                for a, b in zip(rows[y], other[y]) if a != b)
+                    numbers += f", {clear} see-through pixels where it must be opaque"
+                    ok = ok and clear == 0
+                top += h
+                print(f"{path}: {numbers}  {'ok' if ok else 'FAIL'}")
+                if not ok:
+                    failures.append(path)
     return failures
 
 
@@ -128,7 +142,7 @@ def main():
     game = sys.argv[1] if len(sys.argv) > 1 else os.path.join("build", "debug", "gearcar")
     failures = check(game, "assets")
     if failures:
-        print("layers with a seam: " + ", ".join(failures))
+        print("pictures that fail: " + ", ".join(failures))
         sys.exit(1)
 
 

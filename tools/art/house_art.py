@@ -293,24 +293,34 @@ def warehouse(state):
 
 def fortress(state):
     house = House("Fortress", 1000, 1200, state, 67)
-    house.defs += (lit("plate", "#a8a0a0", "#6a5e5e", "#342a2a") + lit("flesh", "#9a6a8a", "#6a3a5a", "#341a2c") +
+    house.defs += (lit("plate", "#948278", "#5e4a44", "#2a1e1c") + lit("flesh", "#9a6a8a", "#6a3a5a", "#341a2c") +
                    radial("core", ((0, "#f4ffd0"), (0.35, "#8aff4a"), (0.75, "#2aa82a"), (1, "#0a4a14")), 45, 40, 60) +
                    radial("halo", ((0, "#8aff4a", 0.6), (1, "#8aff4a", 0)), 50, 50, 50) +
+                   radial("rust", ((0, "#a8552a", 0.75), (1, "#a8552a", 0)), 50, 50, 50) +
                    lit("spike", "#f0f0f0", "#a8acb0", "#4a4e54"))
     rng = house.rng
-    # two watch towers of scrap plates at the sides
+    # two watch towers of welded scrap plates at the sides, rusting, with green-lit slits
     for tx in (40, 760):
         house.block(tx, 260, tx + 200, 1200, "url(#plate)", 0.3)
         for k in range(6):
             y = 300 + k * 150
-            house.add(f'<path d="M{tx + 10},{y} H{tx + 190}" stroke="#2a2020" stroke-width="6"/>')
-            house.add("".join(f'<circle cx="{tx + 24 + i * 38}" cy="{y + 14}" r="5" fill="#2a2020"/>' for i in range(5)))
-        house.add(rect(tx + 70, 380, 60, 40, "#1a1010", 4))
-        house.add(rect(tx + 78, 388, 44, 24, "#8aff4a", 0, 2, ' opacity="0.8"'))
+            house.add(f'<path d="M{tx + 10},{y} H{tx + 190}" stroke="#1e1614" stroke-width="6"/>')
+            house.add("".join(f'<circle cx="{tx + 24 + i * 38}" cy="{y + 14}" r="5" fill="#1e1614"/>' for i in range(5)))
+        for _ in range(4):
+            x, y = tx + rng.uniform(30, 170), rng.uniform(320, 1100)
+            house.add(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rng.uniform(20, 40):.1f}" ry="{rng.uniform(30, 60):.1f}" fill="url(#rust)"/>')
+        patch = rng.uniform(500, 900)
+        house.add(f'<path d="{polygon([(tx + 30, patch), (tx + 110, patch - 14), (tx + 118, patch + 60), (tx + 36, patch + 70)])}" '
+                  f'fill="#6e5a50" {stroke(4)}/>')
+        for y in (380, 640):
+            house.add(rect(tx + 62, y, 76, 30, "#140c0a", 4, 4))
+            house.add(rect(tx + 70, y + 8, 60, 14, "#8aff4a", 0, 3, ' opacity="0.85"'))
         if state < 2:
-            for i in range(4):   # spikes along the tower tops
+            for i in range(4):   # spikes along the tower tops, and barbed wire between them
                 x = tx + 25 + i * 50
                 house.add(f'<path d="{polygon([(x - 18, 262), (x, 180), (x + 18, 262)])}" fill="url(#spike)" {stroke(5)}/>')
+            wire = " ".join(f"L{tx + 10 + k * 15},{232 + (k % 2) * 16}" for k in range(13))
+            house.add(f'<path d="M{tx + 10},240 {wire}" fill="none" stroke="#1e1614" stroke-width="3.5"/>')
     # the central mound: an organic mass of the nest with the glowing core
     mound = blob(500, 760, 330, random.Random(5), 12, 0.12)
     house.add(f'<path d="{mound}" fill="url(#flesh)" {stroke(SW)}/>')

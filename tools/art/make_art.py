@@ -12,6 +12,7 @@ import street_art
 import street_sheet
 import track_art
 import ui_art
+import weapon_art
 
 if __name__ == "__main__":
     demo_art.main()
@@ -22,6 +23,7 @@ if __name__ == "__main__":
     house_art.main()
     track_art.main()
     fx_art.main()
+    weapon_art.main()
     art_sheet.main()
     street_sheet.main()
     ui_art.main()

@@ -12,7 +12,7 @@ draws the ones crossing an edge again on the other side.
 import random
 
 from scenery import Strip, blob, brick_courses, cloud, crack, flame, lamp, rect, tree, window
-from svgkit import OUTLINE, polygon, radial, shade, star, stroke, tint, vertical_gradient, write
+from svgkit import mix, polygon, radial, shade, star, stroke, tint, vertical_gradient, write
 
 SKY_W, SKY_H = 1024, 1400
 FAR_W, FAR_H = 2048, 700
@@ -305,7 +305,7 @@ def mid(c, look):
         if w < 150:
             break
         h = rng.uniform(*heights)
-        wall = walls.pop()
+        wall = mix(walls.pop(), look.sky[2][1], 0.3)     # hazed toward the horizon, so enemy houses stand out
         strip.add(mid_building(c, x, w, h, wall, rng, look, base), x - 20, x + w + 20)
         x += w + rng.uniform(60, 200)
     fence(c, strip, base, rng)

@@ -4,8 +4,9 @@ repository root):
     gearcar --headless --frames 2 --scene ArtSheet_Street --screenshot street.png
 
 The top half is a chapter's street as the battle lays it (Sky, Far, Mid, Road, the ground line at y = 0)
-with two buildings standing on it at game size; below the road, on a dark ground, the car's track pieces,
-the effect particles, the rubble and the HP bar, and the weapon pictures.
+with two buildings standing on it at game size, the weapon rank series in the sky, pools and laser beams on
+the road; below the road, on a dark ground, the car's track pieces, the effect particles, the bomber and
+its bombs, the other shots, the rubble and the explosion bursts.
 """
 from art_sheet import camera, sprite, text, write_scene
 
@@ -44,15 +45,34 @@ def car(x, y):
     return nodes
 
 
-def effects(y):
-    row = (("FX/Spark", "#fff27a"), ("FX/Smoke", "#9a9a9a"), ("FX/Flash", None), ("FX/Fire", None),
-           ("FX/Debris", None), ("FX/Goo", None), ("FX/Shockwave", "#ffd9a0"), ("FX/Crack", None))
-    nodes, x = [], -5.6
-    widths = (0.5, 1.3, 1.6, 1.0, 0.7, 0.7, 2.6, 2.0)
-    for (path, colour), w in zip(row, widths):
-        extra = {"color": colour} if colour else None
-        nodes.append(sprite(path.split("/")[1], path, (x + w / 2, y, 0), "Effect", 1, extra=extra))
-        x += w + 0.2
+def row(nodes, items, y, x0=-6.2, gap=0.2, layer="Effect"):
+    """Lays pictures left to right from x0: items are (path, width in units[, scale[, colour]])."""
+    x = x0
+    for item in items:
+        path, w = item[0], item[1]
+        scale = item[2] if len(item) > 2 else None
+        extra = {"color": item[3]} if len(item) > 3 else None
+        drawn = w * (scale or 1)
+        nodes.append(sprite(path.replace("/", "_"), path, (x + drawn / 2, y, 0), layer, 1, scale=scale, extra=extra))
+        x += drawn + gap
+
+
+def weapons_in_the_sky():
+    """The rank series above the street: bombs, rollers, drones, and the flame jet."""
+    nodes = []
+    row(nodes, [(f"Weapon/Bomb_{k}", 1.2) for k in range(1, 7)], 12.4, -5.9, 0.75)
+    row(nodes, [(f"Weapon/Rolling_{k}", 1.4) for k in range(1, 7)], 10.95, -6.1, 0.7)
+    row(nodes, [(f"Weapon/UAV_{k}", 1.8) for k in range(1, 7)], 9.65, -6.3, 0.3)
+    nodes.append(sprite("FlameCone", "Weapon/FlameCone", (-3.7, 7.0, 0), "Effect", 1))
+    return nodes
+
+
+def on_the_road():
+    """Ground decals and the laser lying on the road: two pools, and four beams edge to edge."""
+    nodes = [sprite("PoisonPool", "Weapon/PoisonPool", (-3.3, -0.5, 0), "Map", 1),
+             sprite("FirePool", "Weapon/FirePool", (3.3, -0.5, 0), "Map", 1)]
+    for k in range(5):
+        nodes.append(sprite(f"LaserBeam{k}", "Weapon/LaserBeam", (-5.12 + k * 2.56, -2.6, 0), "Effect", 1))
     return nodes
 
 
@@ -62,13 +82,17 @@ def sheet(chapter):
     nodes.append(on_ground("Apartment_2", "Map/House/Art/Apartment_2", 3.3, 9.0))
     nodes.append(sprite("HPBar_Back", "Map/House/Art/HPBar_Back", (-3.3, 6.1, 0), "Front", 0))
     nodes.append(sprite("HPBar_Fill", "Map/House/Art/HPBar_Fill", (-3.3, 6.1, 0), "Front", 1))
+    nodes += weapons_in_the_sky() + on_the_road()
     under = car(0.6, -5.6)
-    under += effects(-8.6)
-    under.append(sprite("Rubble", "Map/House/Art/Rubble", (-3.4, -11.9, 0), "Map", 1, scale=0.6))
-    for state in range(3):     # a building's three states, shrunk to fit beside the rubble
-        under.append(sprite(f"Tower_{state}", f"Map/House/Art/Tower_{state}", (1.0 + state * 1.95, -11.3, 0), "Map", 1,
-                            scale=0.35))
-    title = text("Title", f"美术总览 · 街道第{chapter}章", (0, 13.2, 0), 48, "#ff9a1f")
+    row(under, [("FX/Spark", 0.48, None, "#fff27a"), ("FX/Smoke", 1.28, None, "#9a9a9a"), ("FX/Flash", 1.6),
+                ("FX/Fire", 0.96), ("FX/Debris", 0.64), ("FX/Goo", 0.64), ("FX/Shockwave", 2.56, 0.5, "#ffd9a0"),
+                ("FX/Crack", 2.0), ("Weapon/Bullet", 0.4), ("Weapon/Missile", 0.9)], -8.2, -6.2, 0.15)
+    under.append(sprite("Bomber", "Weapon/Bomber", (-3.3, -10.1, 0), "Unit", 1))
+    row(under, [("Weapon/BomberBomb", 0.6), ("Weapon/BigBomb", 1.1), ("Weapon/FireBall", 1.6),
+                ("Weapon/FrostBomb", 1.2)], -10.0, 0.1, 0.2)
+    row(under, [("FX/Explosion_S", 1.92), ("FX/Explosion_M", 3.2), ("FX/Explosion_L", 5.12, 0.75),
+                ("Map/House/Art/Rubble", 9.0, 0.36)], -12.4, -6.3, 0.1)
+    title = text("Title", f"美术总览 · 街道第{chapter}章", (0, 13.55, 0), 44, "#ff9a1f")
     return [camera(CAMERA, "#1b1d24"), title, {"name": "Street", "children": nodes},
             {"name": "Under", "children": under}]
 
