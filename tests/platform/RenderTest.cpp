@@ -97,6 +97,18 @@ TEST_F(RenderTest, ASpriteIsScaledOnceToTheSizeItIsDrawnAt) {
     std::size_t newest = 0;
     for (std::size_t i = made.size() - gc::Sprite::kMaxRasters; i < made.size(); ++i) newest += made[i];
     EXPECT_EQ(gc::Sprites::RasterBytes(), newest);
+
+    // Past the memory bound, copies not drawn in this frame or the last one are dropped.
+    const gc::Sprite* sprite = r->GetSprite();
+    const std::size_t n = made.size();
+    EXPECT_EQ(sprite->DropIdleRasters(), newest - made[n - 1] - made[n - 2]);
+    gear->SetActive(false);
+    gc::RenderList empty;
+    gc::RenderSystem::BuildFrame(empty);
+    gc::RenderSystem::BuildFrame(empty);
+    EXPECT_EQ(sprite->DropIdleRasters(), made[n - 1] + made[n - 2]);
+    EXPECT_EQ(gc::Sprites::RasterBytes(), 0u);
+    gear->SetActive(true);
     gc::Sprites::Clear();
     EXPECT_EQ(gc::Sprites::RasterBytes(), 0u);
 }
