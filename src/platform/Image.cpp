@@ -125,7 +125,10 @@ void Image::EmitRadial(RenderList& list, const RectLayout& layout, const Picture
         return Vec2{centre.x + c * t, centre.y + s * t};
     };
     // Steps along the sweep: its ends and every corner in between, so the edges stay straight.
-    std::vector<float> steps{0, sweep};
+    // The lists are kept between frames, so a filling dial allocates nothing.
+    static std::vector<float> steps;
+    static std::vector<Vec2> points, uvs;
+    steps.assign({0, sweep});
     const float cornerAngles[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x),
                                    std::atan2(-half.y, -half.x), std::atan2(-half.y, half.x)};
     for (float a : cornerAngles) {
@@ -133,7 +136,8 @@ void Image::EmitRadial(RenderList& list, const RectLayout& layout, const Picture
         if (offset > 0 && offset < sweep) steps.push_back(offset);
     }
     std::sort(steps.begin(), steps.end());
-    std::vector<Vec2> points{layout.toScreen.Apply(centre)}, uvs{UvOf(layout, centre)};
+    points.assign({layout.toScreen.Apply(centre)});
+    uvs.assign({UvOf(layout, centre)});
     for (float s : steps) {
         const Vec2 p = edge(start + dir * s);
         points.push_back(layout.toScreen.Apply(p));
