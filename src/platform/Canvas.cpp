@@ -3,6 +3,8 @@
 #include "platform/Graphic.h"
 #include "platform/JsonFields.h"
 #include "platform/Node.h"
+#include "platform/RectMask.h"
+#include "platform/RenderList.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -60,7 +62,13 @@ void Canvas::Visit(const Visitor& visit) const {
     VisitNode(*node(), RootLayout(), visit);
 }
 
-void Canvas::VisitNode(const Node& n, const RectLayout& layout, const Visitor& visit) const {
+void Canvas::VisitNode(const Node& n, const RectLayout& given, const Visitor& visit) const {
+    RectLayout layout = given;
+    if (const auto* mask = n.Get<RectMask>(); mask && mask->enabled()) {
+        const ClipRect own = layout.ScreenBounds();
+        layout.clip = layout.clipped ? layout.clip.Intersect(own) : own;
+        layout.clipped = true;
+    }
     visit(n, layout);
     ChildWalkGuard guard(&n);
     for (std::size_t i = 0; i < n.ChildCount(); ++i) {
@@ -100,11 +108,13 @@ void Canvas::EmitAll(RenderList& list) {
     InDrawOrder(order);
     for (const Canvas* c : order) {
         c->Visit([&](const Node& n, const RectLayout& layout) {
+            list.SetClip(layout.clipped ? &layout.clip : nullptr);
             for (std::size_t i = 0; i < n.ComponentCount(); ++i)
                 if (const auto* g = dynamic_cast<const Graphic*>(n.ComponentAt(i)); g && g->IsActiveAndEnabled())
                     g->EmitUi(list, layout);
         });
     }
+    list.SetClip(nullptr);
 }
 
 void Canvas::Load(const nlohmann::json& fields) {

@@ -81,13 +81,13 @@ SdlRenderBackend::Placement SdlRenderBackend::CurrentPlacement() const {
     return p;
 }
 
-SDL_Texture* SdlRenderBackend::TextureFor(const Picture* picture, bool silhouette) {
-    const std::uint64_t key = picture->Id() * 2 + (silhouette ? 1 : 0);
+SDL_Texture* SdlRenderBackend::TextureFor(const Picture* picture, bool silhouette, bool grey) {
+    const std::uint64_t key = picture->Id() * 3 + (silhouette ? 1 : grey ? 2 : 0);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture;
     }
-    SDL_Surface* source = silhouette ? picture->Silhouette() : picture->Surface();
+    SDL_Surface* source = silhouette ? picture->Silhouette() : grey ? picture->Grey() : picture->Surface();
     SDL_Texture* texture = source ? SDL_CreateTextureFromSurface(renderer_, source) : nullptr;
     if (!texture) {
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
@@ -142,7 +142,7 @@ void SdlRenderBackend::Draw(const RenderList& list, Color background) {
     }
     const auto& indices = list.Indices();
     for (const DrawCommand& cmd : list.Commands()) {
-        SDL_Texture* texture = cmd.picture ? TextureFor(cmd.picture, cmd.silhouette) : nullptr;
+        SDL_Texture* texture = cmd.picture ? TextureFor(cmd.picture, cmd.silhouette, cmd.grey) : nullptr;
         if (cmd.picture && !texture) continue;
         const SDL_BlendMode mode = cmd.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         if (texture) {

@@ -54,7 +54,7 @@ public:
     static QuadDraw Classify(const SDL_Vertex* quad, int pictureWidth, int pictureHeight, CopyCall& copy);
 
 private:
-    SDL_Texture* TextureFor(const Picture* picture, bool silhouette);
+    SDL_Texture* TextureFor(const Picture* picture, bool silhouette, bool grey);
     // Draws the quad starting at vertex v as a copy when it is a rectangle; false otherwise.
     bool CopyQuad(SDL_Texture* texture, const Picture& picture, int v);
 

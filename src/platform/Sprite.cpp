@@ -132,6 +132,7 @@ std::size_t Sprite::DropIdleRasters() const {
         freed += BytesOf(*r.picture);
         return true;
     });
+    Sprites::RasterBytesFreed(freed);
     return freed;
 }
 

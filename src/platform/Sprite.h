@@ -43,7 +43,8 @@ public:
     // such as a screenshot), so a size that changes every frame (a scale tween, a zoom) makes
     // nothing meanwhile and draws the raster closest in size. Null when the file is damaged.
     const Picture* PicFor(Vec2 pixels) const;
-    // Forgets the rasters not drawn in the current or the previous frame; returns the bytes freed.
+    // Forgets the rasters not drawn in the current or the previous frame (Sprites counts the
+    // bytes); returns the bytes freed.
     std::size_t DropIdleRasters() const;
 
 private:

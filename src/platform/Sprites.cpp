@@ -45,7 +45,7 @@ void Sprites::RasterBytesAdded(std::size_t bytes) {
     rasterBytes_ += bytes;
     if (rasterBytes_ <= kMaxRasterBytes) return;
     for (const auto& [path, sprite] : cache())
-        if (sprite) rasterBytes_ -= sprite->DropIdleRasters();
+        if (sprite) sprite->DropIdleRasters();
 }
 
 } // namespace gc

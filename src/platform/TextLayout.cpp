@@ -31,6 +31,29 @@ std::u32string TextLayout::Decode(std::string_view s) {
     return out;
 }
 
+std::string TextLayout::Encode(std::u32string_view text) {
+    std::string out;
+    for (const char32_t ch : text) {
+        if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) continue;
+        if (ch < 0x80) {
+            out.push_back(static_cast<char>(ch));
+        } else if (ch < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+            out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+        } else if (ch < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+        }
+    }
+    return out;
+}
+
 std::vector<PlacedGlyph> TextLayout::Lay(const std::vector<TextRun>& runs, Color base, const Options& o,
                                          Vec2 boxMin, Vec2 boxSize) {
     struct Cell {

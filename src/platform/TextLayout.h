@@ -36,6 +36,8 @@ public:
                                         Vec2 boxMin, Vec2 boxSize);
     // UTF-8 to characters; a broken sequence becomes U+FFFD.
     static std::u32string Decode(std::string_view utf8);
+    // Characters to UTF-8 (values outside Unicode or surrogates are left out).
+    static std::string Encode(std::u32string_view text);
 };
 
 } // namespace gc

@@ -11,6 +11,7 @@ import icon_art
 import street_art
 import street_sheet
 import track_art
+import ui_art
 import weapon_art
 
 if __name__ == "__main__":
@@ -25,3 +26,4 @@ if __name__ == "__main__":
     weapon_art.main()
     art_sheet.main()
     street_sheet.main()
+    ui_art.main()
