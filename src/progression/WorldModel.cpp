@@ -80,8 +80,13 @@ void WorldModel::OnTimeChange(const EvtParam&) {
 
 void WorldModel::OnOfflineBack(const EvtParam& param) {
     const float* seconds = param.empty() ? nullptr : std::any_cast<float>(&param[0]);
-    if (!seconds) return;
-    Info->FreeCoinSleepTime = std::max(0, Info->FreeCoinSleepTime - static_cast<int>(*seconds));
+    // Only a real absence shortens the wait, and never past 0 (the comparison also turns away NaN
+    // before the conversion to int, which would overflow for a huge number).
+    if (!seconds || !(*seconds > 0)) return;
+    if (*seconds >= static_cast<float>(Info->FreeCoinSleepTime))
+        Info->FreeCoinSleepTime = std::min(Info->FreeCoinSleepTime, 0);
+    else
+        Info->FreeCoinSleepTime -= static_cast<int>(*seconds);
 }
 
 float WorldModel::GetCurrency(CurrencyType currencyType) const {
