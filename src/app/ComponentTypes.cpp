@@ -14,6 +14,7 @@
 #include "board/MultipleGear.h"
 #include "board/ReadyScene.h"
 #include "board/ReadySeat.h"
+#include "core/Const.h"
 #include "core/DataContral.h"
 #include "core/GameSupport.h"
 #include "core/OfflineControl.h"
@@ -155,7 +156,7 @@ void AddWalletKey(const std::string& key, CurrencyType type) {
         key, [type] { return World() ? json(World()->GetCurrency(type)) : json(); },
         [type](const json& v) -> std::string {
             if (!World()) return "the models are not built yet";
-            if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 1e15) return "takes a number from 0 to 1e15";
+            if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > Const::MaxCurrency) return "takes a number from 0 to 1e15";
             World()->SetCurrency(type, v.get<float>() - World()->GetCurrency(type));
             return "";
         });
