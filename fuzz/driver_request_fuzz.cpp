@@ -5,6 +5,7 @@
 //   build/fuzz/fuzz/gearcar_driver_fuzz -max_total_time=60
 #include "app/ComponentTypes.h"
 #include "app/Driver.h"
+#include "app/DriverKeys.h"
 
 #include <nlohmann/json.hpp>
 

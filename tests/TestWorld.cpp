@@ -1,6 +1,7 @@
 #include "TestWorld.h"
 
 #include "app/ComponentTypes.h"
+#include "app/DriverKeys.h"
 #include "core/EvtDispatcher.h"
 #include "platform/Application.h"
 #include "platform/EventSystem.h"
@@ -22,6 +23,7 @@ void TestWorld::SetUp() {
     gc::Physics2D::Reset();
     gc::Time::Reset();
     gc::Application::Reset();
+    gc::Application::SetBrowserless(true);
     gc::Input::Reset();
     gc::EventSystem::Install();
     gc::EventSystem::Reset();

@@ -1,4 +1,4 @@
 #pragma once
-// Registers every component type that templates and scenes may name, and the driver's keys.
+// Registers every component type that templates and scenes may name, and hands core the hooks it
+// calls into the game.
 void RegisterComponentTypes();
-void RegisterAutomationKeys();

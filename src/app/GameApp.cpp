@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/ComponentTypes.h"
+#include "app/DriverKeys.h"
 #include "app/Driver.h"
 #include "core/DataContral.h"
 #include "platform/Application.h"
@@ -15,8 +16,6 @@
 #include "platform/Screenshot.h"
 #include "platform/Settings.h"
 #include "platform/Window.h"
-
-#include <SDL.h>
 
 #include <chrono>
 #include <csignal>
@@ -124,6 +123,7 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
     gc::RenderSystem::Install();
     gc::EventSystem::Install();
     gc::Audio::Init(options.headless);
+    gc::Application::SetBrowserless(options.headless);
 
     const std::string& startScene = options.scene;
     if (!gc::Paths::IsSafeResourcePath(startScene) || !gc::Resources::HasScene(startScene)) {

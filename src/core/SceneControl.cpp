@@ -1,8 +1,6 @@
 #include "core/SceneControl.h"
 
 #include "platform/Engine.h"
-#include "ui/framework/UIRoot.h"
-#include "ui/panels/LoadPanel.h"
 
 namespace {
 
@@ -18,7 +16,7 @@ void SceneControl::LoadScene(SceneType sceneType, LevelType levelType, bool show
     CurrentScene = sceneType;
     SceneStartCB = std::move(cb);
     SetWorldLevelType(levelType);
-    if (showLoad && UIRoot::Inst) UIRoot::Inst->Add<LoadPanel>()->Show(1.5f, nullptr);
+    if (showLoad && ShowLoading) ShowLoading();
     LoadByName(sceneType);
 }
 
@@ -26,13 +24,9 @@ void SceneControl::LoadSceneFast(SceneType sceneType, LevelType levelType, std::
     CurrentScene = sceneType;
     SceneStartCB = std::move(cb);
     SetWorldLevelType(levelType);
-    UIRoot* root = UIRoot::Inst.Get();
-    if (!root) {
+    const bool covered = SetMask && SetMask(1, 0, [sceneType] {
         LoadByName(sceneType);
-        return;
-    }
-    root->SetMask(true, 0, [sceneType] {
-        LoadByName(sceneType);
-        if (UIRoot::Inst) UIRoot::Inst->SetMask(false, 0.5f, nullptr);
+        SetMask(0, 0.5f, nullptr);
     });
+    if (!covered) LoadByName(sceneType);
 }

@@ -2,7 +2,7 @@
 #include "SaveWorld.h"
 #include "TempDir.h"
 #include "core/DataContral.h"
-#include "core/S0.h"
+#include "app/S0.h"
 #include "platform/Application.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"

@@ -2,15 +2,13 @@
 
 #include "core/EvtDispatcher.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "platform/Text.h"
 #include "ui/framework/UIRoot.h"
 
 #include <string>
 
 void FightPanel::Init() {
-    if (gc::Node* view = gc::Resources::Instantiate("UI/FightPanel", node())) {
-        view->SetName("View");
+    if (gc::Node* view = node()->Find("View")) {
         if (gc::Node* num = view->Find("Root/CurrencyNum")) CurrencyNumTmp = num->Get<gc::Text>();
     }
     SetCoin(22);
