@@ -32,12 +32,17 @@ void Image::SetSpritePath(const std::string& path) {
 void Image::SetFillAmount(float amount) { amount_ = std::clamp(amount, 0.0f, 1.0f); }
 
 void Image::EmitUi(RenderList& list, const RectLayout& layout) const {
+    if (!spritePath_.empty() && !sprite_) return;
+    if (layout.rectSize.x <= 0 || layout.rectSize.y <= 0 || GetColor().a <= 0) return;
     const Picture* picture = nullptr;
-    if (!spritePath_.empty()) {
-        picture = sprite_ ? sprite_->Pic() : nullptr;
+    if (sprite_) {
+        // The picture fills the whole rectangle, whatever part of it is shown.
+        const Vec2 topLeft = layout.Corner(0, 1);
+        const Vec2 pixels = Vec2{(layout.Corner(1, 1) - topLeft).Length(), (layout.Corner(0, 0) - topLeft).Length()} *
+                            list.PixelScale();
+        picture = sprite_->PicFor(pixels);
         if (!picture) return;
     }
-    if (layout.rectSize.x <= 0 || layout.rectSize.y <= 0 || GetColor().a <= 0) return;
     if (method_ != FillMethod::None && amount_ <= 0) return;
     if (outlineWidth_ > 0 && picture) {
         // The outline: the picture's silhouette in the outline colour, moved out in eight directions.
@@ -120,7 +125,10 @@ void Image::EmitRadial(RenderList& list, const RectLayout& layout, const Picture
         return Vec2{centre.x + c * t, centre.y + s * t};
     };
     // Steps along the sweep: its ends and every corner in between, so the edges stay straight.
-    std::vector<float> steps{0, sweep};
+    // The lists are kept between frames, so a filling dial allocates nothing.
+    static std::vector<float> steps;
+    static std::vector<Vec2> points, uvs;
+    steps.assign({0, sweep});
     const float cornerAngles[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x),
                                    std::atan2(-half.y, -half.x), std::atan2(-half.y, half.x)};
     for (float a : cornerAngles) {
@@ -128,7 +136,8 @@ void Image::EmitRadial(RenderList& list, const RectLayout& layout, const Picture
         if (offset > 0 && offset < sweep) steps.push_back(offset);
     }
     std::sort(steps.begin(), steps.end());
-    std::vector<Vec2> points{layout.toScreen.Apply(centre)}, uvs{UvOf(layout, centre)};
+    points.assign({layout.toScreen.Apply(centre)});
+    uvs.assign({UvOf(layout, centre)});
     for (float s : steps) {
         const Vec2 p = edge(start + dir * s);
         points.push_back(layout.toScreen.Apply(p));

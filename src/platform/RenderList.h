@@ -32,6 +32,10 @@ struct DrawCommand {
 class RenderList {
 public:
     void Clear();
+    // Output pixels per reference pixel where this list is drawn; renderers pick the raster of
+    // a picture for the size it will cover.
+    float PixelScale() const { return pixelScale_; }
+    void SetPixelScale(float scale) { pixelScale_ = scale; }
     // A quad with corners in order top left, top right, bottom right, bottom left, and the
     // picture's texture coordinates at those corners.
     void Quad(const Picture* picture, const Vec2 corners[4], const Vec2 uvs[4], Color color,
@@ -58,6 +62,7 @@ private:
     std::vector<RenderVertex> vertices_;
     std::vector<int> indices_;
     std::vector<DrawCommand> commands_;
+    float pixelScale_ = 1;
     bool clipping_ = false;
     ClipRect clip_{};
 };

@@ -55,8 +55,7 @@ float SpriteRenderer::GetFloat(const std::string& property) const {
 }
 
 void SpriteRenderer::Emit(RenderList& list) const {
-    const Picture* picture = sprite_ ? sprite_->Pic() : nullptr;
-    if (!picture || clipUvDown_ <= 0 || color_.a <= 0) return;
+    if (!sprite_ || clipUvDown_ <= 0 || color_.a <= 0) return;
     const Vec2 size = DrawnSize();
     const float left = -size.x / 2, right = size.x / 2, bottom = -size.y / 2;
     const float top = bottom + size.y * clipUvDown_;
@@ -65,6 +64,11 @@ void SpriteRenderer::Emit(RenderList& list) const {
                              View::WorldToReference(n->TransformPoint({right, top, 0})),
                              View::WorldToReference(n->TransformPoint({right, bottom, 0})),
                              View::WorldToReference(n->TransformPoint({left, bottom, 0}))};
+    // The whole picture covers the quad's width and its height over the part shown.
+    const Vec2 pixels = Vec2{(corners[1] - corners[0]).Length(), (corners[3] - corners[0]).Length() / clipUvDown_} *
+                        list.PixelScale();
+    const Picture* picture = sprite_->PicFor(pixels);
+    if (!picture) return;
     float u0 = 0, u1 = 1, vTop = 1 - clipUvDown_, vBottom = 1;
     if (flipX_) std::swap(u0, u1);
     if (flipY_) {

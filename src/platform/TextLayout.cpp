@@ -59,6 +59,7 @@ std::vector<PlacedGlyph> TextLayout::Lay(const std::vector<TextRun>& runs, Color
     struct Cell {
         char32_t ch;
         Color color;
+        bool tagged;
         int advance;
     };
     std::vector<std::vector<Cell>> lines(1);
@@ -72,7 +73,7 @@ std::vector<PlacedGlyph> TextLayout::Lay(const std::vector<TextRun>& runs, Color
             if (ch == U'\r') continue;
             const Glyph* g = Fonts::GetGlyph(o.fontSize, 0, ch);
             if (!g) return {};
-            lines.back().push_back({ch, color, g->advance});
+            lines.back().push_back({ch, color, run.color.has_value(), g->advance});
         }
     }
     if (o.wrapWidth > 0) {
@@ -114,7 +115,7 @@ std::vector<PlacedGlyph> TextLayout::Lay(const std::vector<TextRun>& runs, Color
         if (o.h == HAlign::Right) x = boxMin.x + boxSize.x - width;
         const float y = top - lineHeight * static_cast<float>(li);
         for (const Cell& c : lines[li]) {
-            if (c.ch != U' ') placed.push_back({c.ch, {x, y}, c.color});
+            if (c.ch != U' ') placed.push_back({c.ch, {x, y}, c.color, c.tagged});
             x += static_cast<float>(c.advance);
         }
     }

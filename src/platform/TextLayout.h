@@ -16,6 +16,7 @@ struct PlacedGlyph {
     char32_t ch;
     Vec2 topLeft; // the top left corner of the character's line cell
     Color color;
+    bool tagged = false; // the colour is a tag's (its alpha times the base's), not the base colour
 };
 
 class TextLayout {
