@@ -40,7 +40,8 @@ void Image::EmitUi(RenderList& list, const RectLayout& layout) const {
         const Vec2 topLeft = layout.Corner(0, 1);
         const Vec2 pixels = Vec2{(layout.Corner(1, 1) - topLeft).Length(), (layout.Corner(0, 0) - topLeft).Length()} *
                             list.PixelScale();
-        picture = sprite_->PicFor(pixels);
+        // A sliced picture keeps its corners at their authored pixels, so it draws the authored raster.
+        picture = sliced_ && method_ == FillMethod::None ? sprite_->Pic() : sprite_->PicFor(pixels);
         if (!picture) return;
     }
     if (method_ != FillMethod::None && amount_ <= 0) return;
