@@ -1,5 +1,6 @@
 #include "app/DriverKeys.h"
 
+#include "app/BattleKeys.h"
 #include "app/BoardKeys.h"
 #include "app/ProgressionKeys.h"
 #include "app/S0.h"
@@ -17,6 +18,7 @@
 
 void RegisterAutomationKeys() {
     RegisterBoardKeys();
+    RegisterBattleKeys();
     RegisterProgressionKeys();
     using gc::AutomationKeys;
     using nlohmann::json;

@@ -4,6 +4,7 @@ assets/scenes (run from the repository root: python3 tools/art/make_art.py)."""
 import art_sheet
 import car_art
 import demo_art
+import fight_art
 import gear_art
 import icon_art
 
@@ -12,4 +13,5 @@ if __name__ == "__main__":
     gear_art.main()
     icon_art.main()
     car_art.main()
+    fight_art.main()
     art_sheet.main()
