@@ -49,8 +49,11 @@ void ShowOther(bool show) {
         if (gc::Node* other = panel->OtherTra.Get()) other->SetActive(show);
 }
 
+// The camera shows the workshop or the street; the board's ready seats belong to the workshop.
 void SwitchCamera(FreeCameraType mode) {
     if (CameraControl* cam = CameraControl::Inst.Get()) cam->SwitchCamMode(mode, 0);
+    if (GearControl* board = GearControl::Inst.Get())
+        if (gc::Node* ready = board->ReadySeatListTra.Get()) ready->SetActive(mode == FreeCameraType::WorkShop);
 }
 
 constexpr float kMaskShut = 0, kMaskRight = Const::CarMaskWidth, kMaskLeft = -Const::CarMaskWidth;
