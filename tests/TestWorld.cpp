@@ -23,6 +23,7 @@ void TestWorld::SetUp() {
     gc::Physics2D::Reset();
     gc::Time::Reset();
     gc::Application::Reset();
+    gc::Application::SetBrowserless(true);
     gc::Input::Reset();
     gc::EventSystem::Install();
     gc::EventSystem::Reset();

@@ -45,30 +45,53 @@
 #include "platform/Canvas.h"
 #include "platform/CircleCollider2D.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/FrameAnimator.h"
+#include "platform/GraphicRaycaster.h"
 #include "platform/Image.h"
+#include "platform/InputField.h"
+#include "platform/LayoutGroup.h"
 #include "platform/LineRenderer.h"
 #include "platform/ObjectPool.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/PolygonCollider2D.h"
+#include "platform/RectMask.h"
 #include "platform/RectTransform.h"
 #include "platform/RigidBody2D.h"
+#include "platform/ScrollRect.h"
+#include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/SpriteResolver.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
+#include "platform/ToggleGroup.h"
 #include "platform/TweenAnimation.h"
 #include "platform/Tweens.h"
 #include "platform/WorldText.h"
 #include "progression/PlayerModel.h"
 #include "services/SDKManager.h"
 #include "services/TapTapControl.h"
+#include "ui/framework/ButtonHelper.h"
+#include "ui/framework/CustomButton.h"
+#include "ui/framework/CustomToggle.h"
+#include "ui/framework/LongPressButton.h"
+#include "ui/framework/TipPanel.h"
+#include "ui/framework/UIGraphicRaycaster.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/framework/UIState.h"
+#include "ui/framework/UITool.h"
 #include "ui/panels/AssemblePanel.h"
 #include "ui/panels/CompletePanel.h"
 #include "ui/panels/DeathPanel.h"
 #include "ui/panels/FightPanel.h"
-#include "ui/panels/MainPanel.h"
 #include "ui/panels/LoadPanel.h"
+#include "ui/panels/MainPanel.h"
+#include "ui/panels/PrivacyPanel.h"
+#include "ui/widgets/AttributeUI.h"
+#include "ui/widgets/CurrencyTip.h"
+#include "ui/widgets/FollowTip.h"
+#include "ui/widgets/LockTimeUI.h"
 #include "ui/widgets/ProgressUI.h"
+#include "ui/widgets/RedPoint.h"
 #include "ui/widgets/Tip.h"
 #include "ui/widgets/WorldCanvas.h"
 
@@ -82,6 +105,20 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<ToolManager>("ToolManager");
     ComponentRegistry::Register<UIRoot>("UIRoot");
     ComponentRegistry::Register<LoadPanel>("LoadPanel");
+    ComponentRegistry::Register<PrivacyPanel>("PrivacyPanel");
+    ComponentRegistry::Register<TipPanel>("TipPanel");
+    ComponentRegistry::Register<UITool>("UITool");
+    ComponentRegistry::Register<ButtonHelper>("ButtonHelper");
+    ComponentRegistry::Register<LongPressButton>("LongPressButton");
+    ComponentRegistry::Register<CustomButton>("CustomButton");
+    ComponentRegistry::Register<CustomToggle>("CustomToggle");
+    ComponentRegistry::Register<UIState>("UIState");
+    ComponentRegistry::Register<UIGraphicRaycaster>("UIGraphicRaycaster");
+    ComponentRegistry::Register<RedPoint>("RedPoint");
+    ComponentRegistry::Register<AttributeUI>("AttributeUI");
+    ComponentRegistry::Register<LockTimeUI>("LockTimeUI");
+    ComponentRegistry::Register<FollowTip>("FollowTip");
+    ComponentRegistry::Register<CurrencyTip>("CurrencyTip");
     ComponentRegistry::Register<AudioControl>("AudioControl");
     ComponentRegistry::Register<SDKManager>("SDKManager");
     ComponentRegistry::Register<TapTapControl>("TapTapControl");
@@ -139,6 +176,15 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<gc::Image>("Image");
     ComponentRegistry::Register<gc::Text>("Text");
     ComponentRegistry::Register<gc::Button>("Button");
+    ComponentRegistry::Register<gc::Toggle>("Toggle");
+    ComponentRegistry::Register<gc::ToggleGroup>("ToggleGroup");
+    ComponentRegistry::Register<gc::Slider>("Slider");
+    ComponentRegistry::Register<gc::InputField>("InputField");
+    ComponentRegistry::Register<gc::ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<gc::RectMask>("RectMask");
+    ComponentRegistry::Register<gc::LayoutGroup>("LayoutGroup");
+    ComponentRegistry::Register<gc::FrameAnimator>("FrameAnimator");
+    ComponentRegistry::Register<gc::GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<gc::Animator>("Animator");
     ComponentRegistry::Register<gc::AudioSource>("AudioSource");
     ComponentRegistry::Register<gc::TweenAnimation>("TweenAnimation");
@@ -157,9 +203,9 @@ void RegisterComponentTypes() {
     SceneControl::ShowLoading = [] {
         if (UIRoot::Inst) UIRoot::Inst->Add<LoadPanel>()->Show(1.5f, nullptr);
     };
-    SceneControl::SetMask = [](bool show, float seconds, std::function<void()> action) {
+    SceneControl::SetMask = [](float value, float seconds, std::function<void()> action) {
         if (!UIRoot::Inst) return false;
-        UIRoot::Inst->SetMask(show, seconds, std::move(action));
+        UIRoot::Inst->SetMask(value, seconds, std::move(action));
         return true;
     };
 }

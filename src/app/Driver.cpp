@@ -8,9 +8,11 @@
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/InputField.h"
 #include "platform/Node.h"
 #include "platform/RectTransform.h"
 #include "platform/Screenshot.h"
+#include "platform/TextInput.h"
 #include "platform/Time.h"
 #include "platform/View.h"
 
@@ -96,6 +98,7 @@ json Driver::Dispatch(const json& request) {
     if (cmd == "tap") return Tap(request);
     if (cmd == "drag") return Drag(request);
     if (cmd == "click") return Click(request);
+    if (cmd == "text") return TypeText(request);
     if (cmd == "load") return Load(request);
     if (cmd == "focus") {
         if (!request.contains("gained") || !request["gained"].is_boolean()) return Fail("\"gained\" must be true or false");
@@ -199,6 +202,16 @@ json Driver::Click(const json& request) {
         }
     }
     return Fail("no clickable widget at \"" + n->Path() + "\"");
+}
+
+json Driver::TypeText(const json& request) {
+    if (!request.contains("text") || !request["text"].is_string()) return Fail("\"text\" must be a text");
+    gc::InputField* field = gc::TextInput::Focused();
+    if (!field) return Fail("no input field has the focus (click one first)");
+    const gc::InputField::Outcome out = field->Insert(request["text"].get<std::string>());
+    runFrame_();
+    return {{"ok", true}, {"value", field->Text()}, {"taken", out.taken}, {"dropped", out.dropped}, {"cut", out.cut},
+            {"limit", field->CharacterLimit()}};
 }
 
 json Driver::Load(const json& request) {

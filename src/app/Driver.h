@@ -24,6 +24,7 @@ private:
     nlohmann::json Tap(const nlohmann::json& request);
     nlohmann::json Drag(const nlohmann::json& request);
     nlohmann::json Click(const nlohmann::json& request);
+    nlohmann::json TypeText(const nlohmann::json& request);
     nlohmann::json Load(const nlohmann::json& request);
 
     std::function<void()> runFrame_;

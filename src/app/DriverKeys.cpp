@@ -4,6 +4,7 @@
 #include "app/BoardKeys.h"
 #include "app/ProgressionKeys.h"
 #include "app/S0.h"
+#include "app/UiKeys.h"
 #include "core/DataContral.h"
 #include "core/OfflineControl.h"
 #include "platform/Audio.h"
@@ -20,6 +21,7 @@ void RegisterAutomationKeys() {
     RegisterBoardKeys();
     RegisterBattleKeys();
     RegisterProgressionKeys();
+    RegisterUiKeys();
     using gc::AutomationKeys;
     using nlohmann::json;
     AutomationKeys::Add("scene", [] { return json(gc::Engine::Inst().Scenes().ActiveScene().Name()); });

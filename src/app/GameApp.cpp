@@ -112,6 +112,7 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
     gc::RenderSystem::Install();
     gc::EventSystem::Install();
     gc::Audio::Init(options.headless);
+    gc::Application::SetBrowserless(options.headless);
 
     const std::string& startScene = options.scene;
     if (!gc::Paths::IsSafeResourcePath(startScene) || !gc::Resources::HasScene(startScene)) {

@@ -12,6 +12,7 @@
 #include "services/TapTapControl.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/LoadPanel.h"
+#include "ui/panels/PrivacyPanel.h"
 
 void S0::Awake() {
     State = BootState::Loading;
@@ -30,13 +31,18 @@ void S0::Start() {
 }
 
 void S0::ConsentStep() {
-    if (!DataContral::playerData->IsAgreePrivacy) {
-        // The consent panel is still to come: go on as if consent were given for this run,
-        // without storing it.
-        gc::Log::Info("PrivacyPanel [placeholder: the consent panel is not built yet, taken as given for this run]");
+    if (DataContral::playerData->IsAgreePrivacy) {
+        State = BootState::WaitingForServices;
+        StartCoroutine(IInit());
+        return;
     }
-    State = BootState::WaitingForServices;
-    StartCoroutine(IInit());
+    State = BootState::WaitingForConsent;
+    const gc::Ref<S0> self = this;
+    UIRoot::Inst->Add<PrivacyPanel>()->SetCB([self](bool agreed) {
+        if (!agreed || !self) return;
+        State = BootState::WaitingForServices;
+        self->StartCoroutine(self->IInit());
+    });
 }
 
 gc::Routine S0::IInit() {

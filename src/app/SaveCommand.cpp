@@ -34,6 +34,8 @@ bool OpenReadOnly(gc::SaveStore& store, std::ostream& err) {
     std::string error;
     if (store.Open(gc::Paths::UserDataDir(), gc::SaveStore::Mode::ReadOnly, &error)) return true;
     err << "gearcar: " << error << "\n";
+    if (error.find("damaged") != std::string::npos)
+        err << "(the game keeps the file aside and recovers every record that still verifies at its next start)\n";
     return false;
 }
 

@@ -30,8 +30,7 @@ namespace {
 
 template <class T>
 void ClosePanel() {
-    if (UIRoot::Inst)
-        if (T* panel = UIRoot::Inst->Get<T>()) panel->node()->Destroy();
+    if (UIRoot::Inst) UIRoot::Inst->Close<T>();
 }
 
 // The fight screen's cover slides from one local x to another in a second, linear.
@@ -56,6 +55,9 @@ void SwitchCamera(FreeCameraType mode) {
         if (gc::Node* ready = board->ReadySeatListTra.Get()) ready->SetActive(mode == FreeCameraType::WorkShop);
 }
 
+// The sound service lives in the start scene; a battle run without it stays silent.
+AudioControl* Audio() { return AudioControl::Inst.Get(); }
+
 constexpr float kMaskShut = 0, kMaskRight = Const::CarMaskWidth, kMaskLeft = -Const::CarMaskWidth;
 constexpr const char* kUAVLoop = "加特林普攻循环";
 
@@ -78,7 +80,7 @@ void GameControl::Start() {
                        "starts (start the game through its boot)");
         return;
     }
-    AudioControl::ShowMusic("Bgm");
+    if (AudioControl* audio = Audio()) audio->ShowMusic("Bgm");
     car->Init();
     StartGame();
 }
@@ -94,7 +96,7 @@ void GameControl::SetTime(float timeScale) {
 
 void GameControl::StartGame() {
     SetTime(PlayTimeScale());
-    AudioControl::ShowMusic("关卡内音乐");
+    if (AudioControl* audio = Audio()) audio->ShowMusic("关卡内音乐");
     GameState = true;
     State = BattleState::Starting;
     UIRoot::Inst->Add<FightPanel>();
@@ -220,7 +222,7 @@ void GameControl::EndGame(bool result) {
     IsPlay = false;
     RefreshUAVSFX();
     ClosePanel<AssemblePanel>();
-    AudioControl::HideAllLoopSFX();
+    if (AudioControl* audio = Audio()) audio->HideAllLoopSFX();
     gc::Log::Info("levelend number " + std::to_string(DataContral::CurrentWorld().CurrentLevel() + 1) + " result " +
                   (result ? "True" : "False") + " nodeIndex " + std::to_string(HouseIndex + 1));
     if (GearControl* board = GearControl::Inst.Get()) board->EndPlay();
@@ -247,7 +249,7 @@ gc::Routine GameControl::IEnd(bool result) {
         if ((cam = CameraControl::Inst.Get())) cam->IsMoveing = true;
     }
     if (car) car->node()->Destroy();
-    AudioControl::HideAllLoopSFX();
+    if (AudioControl* audio = Audio()) audio->HideAllLoopSFX();
     ClosePanel<FightPanel>();
     UIRoot::Inst->Add<CompletePanel>()->Show(result, HouseIndex);
     if (result) DataContral::CurrentWorld().AddLevel();
@@ -269,8 +271,10 @@ void GameControl::RemoveAttackUAVNum() {
 }
 
 void GameControl::RefreshUAVSFX() {
-    if (IsPlay && AttackUAVNum > 0) AudioControl::ShowLoopSFX(kUAVLoop);
-    else AudioControl::HideLoopSFX(kUAVLoop);
+    AudioControl* audio = Audio();
+    if (!audio) return;
+    if (IsPlay && AttackUAVNum > 0) audio->ShowLoopSFX(kUAVLoop);
+    else audio->HideLoopSFX(kUAVLoop);
 }
 
 const std::vector<gc::Ref<BaseEnemy>>* GameControl::EnemyList() const {
@@ -314,9 +318,11 @@ gc::Vec3 GameControl::GetTargetPlanePos(float defultX, float maxX) {
 void GameControl::OnDestroy() {
     GameSupport::OnFreeUpdate.Remove(this);
     // The battle's panels belong to this scene even though they hang under the long-lived
-    // interface root.
-    ClosePanel<AssemblePanel>();
-    ClosePanel<FightPanel>();
-    ClosePanel<DeathPanel>();
+    // interface root; they go with it (the scene change saves on its own).
+    if (UIRoot::Inst) {
+        if (auto* panel = UIRoot::Inst->Get<AssemblePanel>()) panel->node()->Destroy();
+        if (auto* panel = UIRoot::Inst->Get<FightPanel>()) panel->node()->Destroy();
+        if (auto* panel = UIRoot::Inst->Get<DeathPanel>()) panel->node()->Destroy();
+    }
     SceneService::OnDestroy();
 }

@@ -82,8 +82,14 @@ gc::SaveStore& DataContral::Store() {
         std::string error;
         if (!store_->Open(gc::Paths::UserDataDir(), gc::SaveStore::Mode::ReadWrite, &error))
             Warn("无法打开存档，本次游戏的进度将无法保存。", "the save store cannot be opened: " + error);
-        for (const std::string& problem : store_->Problems())
-            Warn("存档文件已损坏，能读出的进度都已恢复，损坏的文件已另行保存。", problem);
+        // One message for the player; every detail goes to the log.
+        const auto& problems = store_->Problems();
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            if (i == 0)
+                Warn("存档文件已损坏，能读出的进度都已恢复，损坏的文件已另行保存。", problems[i]);
+            else
+                gc::Log::Warning(problems[i]);
+        }
     }
     return *store_;
 }

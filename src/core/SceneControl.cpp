@@ -24,9 +24,9 @@ void SceneControl::LoadSceneFast(SceneType sceneType, LevelType levelType, std::
     CurrentScene = sceneType;
     SceneStartCB = std::move(cb);
     SetWorldLevelType(levelType);
-    const bool covered = SetMask && SetMask(true, 0, [sceneType] {
+    const bool covered = SetMask && SetMask(1, 0, [sceneType] {
         LoadByName(sceneType);
-        SetMask(false, 0.5f, nullptr);
+        SetMask(0, 0.5f, nullptr);
     });
     if (!covered) LoadByName(sceneType);
 }

@@ -13,11 +13,11 @@ public:
     // since the world model builds on this folder.
     static inline std::function<void(LevelType)> SetLevelType;
     // How the interface covers a change; set by the application, since the interface builds on
-    // this folder. ShowLoading opens the loading panel. SetMask shows (true) or fades out the
-    // full-screen mask over the given seconds and then runs the action; it answers false when
-    // there is no interface to cover the change, and then runs nothing.
+    // this folder. ShowLoading opens the loading panel. SetMask fades the full-screen mask to an
+    // alpha (1 covers, 0 uncovers) over the given seconds and then runs the action; it answers
+    // false when there is no interface to cover the change, and then runs nothing.
     static inline std::function<void()> ShowLoading;
-    static inline std::function<bool(bool show, float seconds, std::function<void()> action)> SetMask;
+    static inline std::function<bool(float value, float seconds, std::function<void()> action)> SetMask;
 
     // Sets the current scene first (so the new scene's objects read it), optionally opens the
     // loading panel, then loads the scene in place of the current one.

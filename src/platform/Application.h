@@ -2,6 +2,8 @@
 // Process-wide application state: frame-rate target, focus, and quitting.
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace gc {
 
@@ -27,6 +29,13 @@ public:
     }
     static bool QuitRequested() { return quitRequested_; }
     static int ExitCode() { return exitCode_; }
+    // Opens a web address in the system browser, without a shell (only http and https
+    // addresses of printable characters; false with the reason in the log otherwise). Headless
+    // runs only log it (SetBrowserless).
+    static bool OpenURL(const std::string& url);
+    static void SetBrowserless(bool on) { browserless_ = on; }
+    // The addresses opened (or logged) so far in this run.
+    static const std::vector<std::string>& OpenedURLs() { return opened_; }
     static void Reset();
 
 private:
@@ -34,6 +43,8 @@ private:
     static inline bool focused_ = true;
     static inline bool quitRequested_ = false;
     static inline int exitCode_ = 0;
+    static inline bool browserless_ = false;
+    static inline std::vector<std::string> opened_;
     static inline int nextId_ = 1;
     static inline std::map<int, std::function<void(bool)>> focusListeners_;
     static inline std::map<int, std::function<void()>> quitListeners_;

@@ -1,8 +1,5 @@
 #include "platform/Button.h"
 
-#include "platform/JsonFields.h"
-
-#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace gc {
@@ -15,13 +12,11 @@ int Button::AddListener(std::function<void()> listener) {
 void Button::RemoveListener(int id) { listeners_.erase(id); }
 
 void Button::Click() {
-    if (!interactable_ || !IsActiveAndEnabled()) return;
+    if (!IsInteractable() || !IsActiveAndEnabled()) return;
     // A listener may remove listeners or destroy the button; run a copy.
     std::vector<std::function<void()>> run;
     for (auto& [id, l] : listeners_) run.push_back(l);
     for (auto& l : run) l();
 }
-
-void Button::Load(const nlohmann::json& fields) { JsonFields::Read(fields, "interactable", interactable_); }
 
 } // namespace gc

@@ -3,6 +3,8 @@
 #include "platform/Graphic.h"
 #include "platform/JsonFields.h"
 #include "platform/Node.h"
+#include "platform/RectMask.h"
+#include "platform/RenderList.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -60,7 +62,13 @@ void Canvas::Visit(const Visitor& visit) const {
     VisitNode(*node(), RootLayout(), visit);
 }
 
-void Canvas::VisitNode(const Node& n, const RectLayout& layout, const Visitor& visit) const {
+void Canvas::VisitNode(const Node& n, const RectLayout& given, const Visitor& visit) const {
+    RectLayout layout = given;
+    if (const auto* mask = n.Get<RectMask>(); mask && mask->enabled()) {
+        const ClipRect own = layout.ScreenBounds();
+        layout.clip = layout.clipped ? layout.clip.Intersect(own) : own;
+        layout.clipped = true;
+    }
     visit(n, layout);
     ChildWalkGuard guard(&n);
     for (std::size_t i = 0; i < n.ChildCount(); ++i) {
@@ -71,29 +79,42 @@ void Canvas::VisitNode(const Node& n, const RectLayout& layout, const Visitor& v
 }
 
 std::vector<const Canvas*> Canvas::InDrawOrder() {
-    struct Entry {
-        const Canvas* canvas;
-        int nesting;
-    };
-    std::vector<Entry> entries;
-    for (const Canvas* c : canvases()) entries.push_back({c, c->Nesting()});
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.canvas->sortOrder_ != b.canvas->sortOrder_) return a.canvas->sortOrder_ < b.canvas->sortOrder_;
-        return a.nesting < b.nesting;
-    });
     std::vector<const Canvas*> out;
-    for (const Entry& e : entries) out.push_back(e.canvas);
+    InDrawOrder(out);
     return out;
 }
 
+void Canvas::InDrawOrder(std::vector<const Canvas*>& out) {
+    struct Entry {
+        const Canvas* canvas;
+        int nesting;
+        std::size_t enabled; // ties keep the order the canvases were enabled in
+    };
+    static std::vector<Entry> entries;
+    entries.clear();
+    for (const Canvas* c : canvases()) entries.push_back({c, c->Nesting(), entries.size()});
+    // A plain sort with the enabling order as the last key: a stable sort would allocate.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.canvas->sortOrder_ != b.canvas->sortOrder_) return a.canvas->sortOrder_ < b.canvas->sortOrder_;
+        if (a.nesting != b.nesting) return a.nesting < b.nesting;
+        return a.enabled < b.enabled;
+    });
+    out.clear();
+    for (const Entry& e : entries) out.push_back(e.canvas);
+}
+
 void Canvas::EmitAll(RenderList& list) {
-    for (const Canvas* c : InDrawOrder()) {
+    static std::vector<const Canvas*> order;
+    InDrawOrder(order);
+    for (const Canvas* c : order) {
         c->Visit([&](const Node& n, const RectLayout& layout) {
+            list.SetClip(layout.clipped ? &layout.clip : nullptr);
             for (std::size_t i = 0; i < n.ComponentCount(); ++i)
                 if (const auto* g = dynamic_cast<const Graphic*>(n.ComponentAt(i)); g && g->IsActiveAndEnabled())
                     g->EmitUi(list, layout);
         });
     }
+    list.SetClip(nullptr);
 }
 
 void Canvas::Load(const nlohmann::json& fields) {

@@ -39,6 +39,8 @@ public:
     static RectLayout LayoutOf(const Node& node);
     // Every enabled canvas on an active node, in draw order.
     static std::vector<const Canvas*> InDrawOrder();
+    // The same into out, whose storage is reused (the drawing does this every frame).
+    static void InDrawOrder(std::vector<const Canvas*>& out);
     // Adds every canvas's graphics to the list.
     static void EmitAll(RenderList& list);
 

@@ -5,8 +5,11 @@
 #include "platform/Engine.h"
 #include "platform/Gestures.h"
 #include "platform/Graphic.h"
+#include "platform/GraphicRaycaster.h"
 #include "platform/Node.h"
 #include "platform/PointerHandler.h"
+
+#include <algorithm>
 
 namespace gc {
 
@@ -30,33 +33,49 @@ void EventSystem::Install() {
 }
 
 void EventSystem::Reset() {
-    captured_ = false;
+    captured_ = dragging_ = false;
     pressed_.Reset();
+    dragTarget_.Reset();
     hovered_.Reset();
+    selected_.Reset();
 }
 
-const Graphic* EventSystem::Raycast(Vec2 position) {
-    const Graphic* top = nullptr;
+std::vector<const Graphic*> EventSystem::RaycastAll(Vec2 position) {
+    std::vector<const Graphic*> hits;
     for (const Canvas* canvas : Canvas::InDrawOrder()) {
+        const auto* caster = canvas->node()->Get<GraphicRaycaster>();
+        if (caster && !caster->enabled()) continue;
         canvas->Visit([&](const Node& n, const RectLayout& layout) {
+            if (caster && !caster->Sees(n.Layer())) return;
             for (std::size_t i = 0; i < n.ComponentCount(); ++i) {
                 const auto* g = dynamic_cast<const Graphic*>(n.ComponentAt(i));
-                if (g && g->RaycastTarget() && g->IsActiveAndEnabled() && layout.Contains(position)) top = g;
+                if (g && g->RaycastTarget() && g->IsActiveAndEnabled() && layout.Contains(position)) hits.push_back(g);
             }
         });
     }
-    return top;
+    std::reverse(hits.begin(), hits.end()); // drawn last is on top
+    return hits;
 }
 
-Node* EventSystem::TargetAt(Vec2 position) {
-    const Graphic* hit = Raycast(position);
-    if (!hit) return nullptr;
-    for (Node* n = hit->node(); n; n = n->Parent())
+const Graphic* EventSystem::Raycast(Vec2 position) {
+    const std::vector<const Graphic*> hits = RaycastAll(position);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+template <class P>
+Node* EventSystem::NearestWith(Node* from, P&& wants) {
+    for (Node* n = from; n; n = n->Parent())
         for (std::size_t i = 0; i < n->ComponentCount(); ++i) {
             Component* c = n->ComponentAt(i);
-            if (AsHandler(c) && c->IsActiveAndEnabled()) return n;
+            if (auto* h = AsHandler(c); h && c->IsActiveAndEnabled() && wants(*h)) return n;
         }
-    return hit->node(); // a widget without a handler still takes the touch
+    return nullptr;
+}
+
+Node* EventSystem::HandlerNodeOf(const Graphic* hit) {
+    if (!hit) return nullptr;
+    Node* n = NearestWith(hit->node(), [](PointerHandler&) { return true; });
+    return n ? n : hit->node(); // a widget without a handler still takes the touch
 }
 
 template <class F>
@@ -69,7 +88,8 @@ void EventSystem::Send(Node* target, F&& fn) {
 }
 
 void EventSystem::Process(const PointerEvent& e) {
-    Node* under = TargetAt(e.position);
+    const Graphic* hit = Raycast(e.position);
+    Node* under = HandlerNodeOf(hit);
     // Hover: enter and exit as the widget under the pointer changes.
     if (under != hovered_.Get()) {
         const PointerEventData data{e.position, pressPosition_};
@@ -81,27 +101,53 @@ void EventSystem::Process(const PointerEvent& e) {
     case PointerEvent::Type::Down:
         if (under) {
             captured_ = true;
+            dragging_ = false;
             pressed_ = under;
-            pressPosition_ = e.position;
+            selected_ = under;
+            dragTarget_ = NearestWith(hit->node(), [](PointerHandler& h) { return h.HandlesDrag(); });
+            pressPosition_ = lastPosition_ = e.position;
             const PointerEventData data{e.position, pressPosition_};
             Send(under, [&](PointerHandler& h) { h.OnPointerDown(data); });
             return;
         }
         break;
     case PointerEvent::Type::Move:
-        if (captured_) return;
+        if (captured_) {
+            const PointerEventData data{e.position, pressPosition_, e.position - lastPosition_};
+            if (!dragging_ && dragTarget_ && (e.position - pressPosition_).Length() > kDragThreshold) {
+                dragging_ = true;
+                Send(dragTarget_.Get(), [&](PointerHandler& h) { h.OnBeginDrag(data); });
+            }
+            if (dragging_) Send(dragTarget_.Get(), [&](PointerHandler& h) { h.OnDrag(data); });
+            lastPosition_ = e.position;
+            return;
+        }
         break;
     case PointerEvent::Type::Up:
         if (captured_) {
             captured_ = false;
             Node* pressed = pressed_.Get();
             pressed_.Reset();
-            const PointerEventData data{e.position, pressPosition_};
+            const PointerEventData data{e.position, pressPosition_, e.position - lastPosition_};
             Send(pressed, [&](PointerHandler& h) { h.OnPointerUp(data); });
-            if (pressed && pressed == under) Send(pressed, [&](PointerHandler& h) { h.OnPointerClick(data); });
+            if (dragging_) {
+                // A drag ends where it is released; it is no click.
+                dragging_ = false;
+                Send(dragTarget_.Get(), [&](PointerHandler& h) { h.OnEndDrag(data); });
+            } else if (pressed && pressed == under) {
+                Send(pressed, [&](PointerHandler& h) { h.OnPointerClick(data); });
+            }
+            dragTarget_.Reset();
             return;
         }
         break;
+    case PointerEvent::Type::Scroll:
+        if (hit) {
+            const PointerEventData data{e.position, e.position, e.delta};
+            Send(NearestWith(hit->node(), [](PointerHandler& h) { return h.HandlesScroll(); }),
+                 [&](PointerHandler& h) { h.OnScroll(data); });
+        }
+        return;
     }
     Gestures::Feed(e);
 }

@@ -129,6 +129,7 @@ int Fonts::Ascent(int pixelSize) {
 void Fonts::Reset() {
     State& s = state();
     s.Close();
+    ++generation_;
     s.searched = false;
     s.file.clear();
 }

@@ -4,6 +4,7 @@
 // width and character and kept, so changing numbers cost no new rendering.
 #include "platform/Picture.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,12 +30,15 @@ public:
     static int Ascent(int pixelSize);
     // Closes the fonts and forgets every glyph (tests, a font setting change).
     static void Reset();
+    // Goes up at every Reset: glyph pointers kept from an earlier one are gone.
+    static std::uint64_t Generation() { return generation_; }
     static std::size_t GlyphCount();
 
 private:
     struct State;
     static State& state();
     static void* FontFor(int pixelSize, int outline);
+    static inline std::uint64_t generation_ = 0;
 };
 
 } // namespace gc

@@ -59,6 +59,8 @@ void Gestures::Feed(const PointerEvent& e) {
         Raise(GestureEvent::TouchEnd, g);
         break;
     }
+    case PointerEvent::Type::Scroll: // the wheel is no gesture of the world
+        break;
     }
 }
 

@@ -32,15 +32,39 @@ void Image::SetSpritePath(const std::string& path) {
 void Image::SetFillAmount(float amount) { amount_ = std::clamp(amount, 0.0f, 1.0f); }
 
 void Image::EmitUi(RenderList& list, const RectLayout& layout) const {
+    if (!spritePath_.empty() && !sprite_) return;
+    if (layout.rectSize.x <= 0 || layout.rectSize.y <= 0 || GetColor().a <= 0) return;
     const Picture* picture = nullptr;
-    if (!spritePath_.empty()) {
-        picture = sprite_ ? sprite_->Pic() : nullptr;
+    if (sprite_) {
+        // The picture fills the whole rectangle, whatever part of it is shown.
+        const Vec2 topLeft = layout.Corner(0, 1);
+        const Vec2 pixels = Vec2{(layout.Corner(1, 1) - topLeft).Length(), (layout.Corner(0, 0) - topLeft).Length()} *
+                            list.PixelScale();
+        picture = sprite_->PicFor(pixels);
         if (!picture) return;
     }
-    if (layout.rectSize.x <= 0 || layout.rectSize.y <= 0 || GetColor().a <= 0) return;
     if (method_ != FillMethod::None && amount_ <= 0) return;
+    if (outlineWidth_ > 0 && picture) {
+        // The outline: the picture's silhouette in the outline colour, moved out in eight directions.
+        const Color c{outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a * GetColor().a};
+        for (int i = 0; i < 8; ++i) {
+            const float angle = static_cast<float>(i) * kPi / 4;
+            RectLayout shifted = layout;
+            shifted.toScreen = layout.toScreen * Affine2::Translate({std::cos(angle) * outlineWidth_, std::sin(angle) * outlineWidth_});
+            EmitBody(list, shifted, picture, c, true);
+        }
+    }
+    EmitBody(list, layout, picture, GetColor(), false);
+}
+
+void Image::EmitBody(RenderList& list, const RectLayout& layout, const Picture* picture, Color color,
+                     bool silhouette) const {
     if (method_ == FillMethod::Radial360 && amount_ < 1) {
-        EmitRadial(list, layout, picture);
+        if (!silhouette) EmitRadial(list, layout, picture);
+        return;
+    }
+    if (sliced_ && picture && method_ == FillMethod::None) {
+        EmitSliced(list, layout, picture, color, silhouette);
         return;
     }
     // The shown part of the rectangle, as fractions of its width and height.
@@ -50,13 +74,38 @@ void Image::EmitUi(RenderList& list, const RectLayout& layout) const {
     } else if (method_ == FillMethod::Horizontal) {
         if (origin_ == 1) x0 = 1 - amount_; else x1 = amount_;
     }
-    const Vec2 local[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
-    Vec2 corners[4], uvs[4];
-    for (int i = 0; i < 4; ++i) {
-        corners[i] = layout.Corner(local[i].x, local[i].y);
-        uvs[i] = {local[i].x, 1 - local[i].y};
-    }
-    list.Quad(picture, corners, uvs, GetColor());
+    EmitPart(list, layout, picture, color, silhouette, {x0, y0}, {x1, y1}, {x0, 1 - y1}, {x1, 1 - y0});
+}
+
+void Image::EmitPart(RenderList& list, const RectLayout& layout, const Picture* picture, Color color, bool silhouette,
+                     Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo) const {
+    const Vec2 corners[4] = {layout.Corner(from.x, to.y), layout.Corner(to.x, to.y), layout.Corner(to.x, from.y),
+                             layout.Corner(from.x, from.y)};
+    const Vec2 uvs[4] = {{uvFrom.x, uvFrom.y}, {uvTo.x, uvFrom.y}, {uvTo.x, uvTo.y}, {uvFrom.x, uvTo.y}};
+    list.Quad(picture, corners, uvs, color, BlendMode::Alpha, silhouette, grey_ && !silhouette);
+}
+
+void Image::EmitSliced(RenderList& list, const RectLayout& layout, const Picture* picture, Color color,
+                       bool silhouette) const {
+    const float pw = static_cast<float>(picture->Width()), ph = static_cast<float>(picture->Height());
+    if (pw <= 0 || ph <= 0) return;
+    const float l = border_[0], r = border_[1], t = border_[2], b = border_[3];
+    const Vec2 size = layout.rectSize;
+    // Corners keep their size; a rectangle smaller than two borders shrinks them alike.
+    float k = borderScale_;
+    if (l + r > 0) k = std::min(k, size.x / (l + r));
+    if (t + b > 0) k = std::min(k, size.y / (t + b));
+    // Fractions of the rectangle (x from the left, y from the bottom) and of the picture (v from the top).
+    const float fx[4] = {0, l * k / size.x, 1 - r * k / size.x, 1};
+    const float fy[4] = {0, b * k / size.y, 1 - t * k / size.y, 1};
+    const float u[4] = {0, l / pw, 1 - r / pw, 1};
+    const float v[4] = {1, 1 - b / ph, t / ph, 0};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            if (fx[i + 1] <= fx[i] || fy[j + 1] <= fy[j]) continue;
+            EmitPart(list, layout, picture, color, silhouette, {fx[i], fy[j]}, {fx[i + 1], fy[j + 1]}, {u[i], v[j + 1]},
+                     {u[i + 1], v[j]});
+        }
 }
 
 void Image::EmitRadial(RenderList& list, const RectLayout& layout, const Picture* picture) const {
@@ -76,7 +125,10 @@ void Image::EmitRadial(RenderList& list, const RectLayout& layout, const Picture
         return Vec2{centre.x + c * t, centre.y + s * t};
     };
     // Steps along the sweep: its ends and every corner in between, so the edges stay straight.
-    std::vector<float> steps{0, sweep};
+    // The lists are kept between frames, so a filling dial allocates nothing.
+    static std::vector<float> steps;
+    static std::vector<Vec2> points, uvs;
+    steps.assign({0, sweep});
     const float cornerAngles[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x),
                                    std::atan2(-half.y, -half.x), std::atan2(-half.y, half.x)};
     for (float a : cornerAngles) {
@@ -84,13 +136,14 @@ void Image::EmitRadial(RenderList& list, const RectLayout& layout, const Picture
         if (offset > 0 && offset < sweep) steps.push_back(offset);
     }
     std::sort(steps.begin(), steps.end());
-    std::vector<Vec2> points{layout.toScreen.Apply(centre)}, uvs{UvOf(layout, centre)};
+    points.assign({layout.toScreen.Apply(centre)});
+    uvs.assign({UvOf(layout, centre)});
     for (float s : steps) {
         const Vec2 p = edge(start + dir * s);
         points.push_back(layout.toScreen.Apply(p));
         uvs.push_back(UvOf(layout, p));
     }
-    list.Fan(picture, points, uvs, GetColor());
+    list.Fan(picture, points, uvs, GetColor(), grey_);
 }
 
 void Image::Load(const nlohmann::json& fields) {
@@ -116,6 +169,28 @@ void Image::Load(const nlohmann::json& fields) {
     JsonFields::Read(fields, "fillAmount", amount);
     SetFillAmount(amount);
     JsonFields::Read(fields, "fillClockwise", clockwise_);
+    std::string type;
+    JsonFields::Read(fields, "imageType", type);
+    if (type == "Sliced") {
+        sliced_ = true;
+    } else if (type == "Simple") {
+        sliced_ = false;
+    } else if (!type.empty()) {
+        Log::Warning("image type \"" + type + "\" is unknown (Simple, Sliced)");
+    }
+    if (const auto it = fields.find("border"); it != fields.end()) {
+        if (it->is_array() && it->size() == 4 && std::all_of(it->begin(), it->end(), [](const nlohmann::json& v) {
+                return v.is_number() && v.get<double>() >= 0 && v.get<double>() < 10000;
+            })) {
+            for (int i = 0; i < 4; ++i) border_[i] = (*it)[i].get<float>();
+        } else {
+            JsonFields::Warn(fields, "border", "takes [left, right, top, bottom] in picture pixels, each 0 to 10000");
+        }
+    }
+    JsonFields::Read(fields, "borderScale", borderScale_);
+    JsonFields::Read(fields, "grey", grey_);
+    JsonFields::Read(fields, "outlineColor", outlineColor_);
+    JsonFields::Read(fields, "outlineWidth", outlineWidth_);
 }
 
 } // namespace gc

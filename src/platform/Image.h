@@ -1,14 +1,21 @@
 #pragma once
 // A UI picture filling its rectangle: a sprite tinted by the colour, or a plain colour when no
 // sprite is set (a sprite path that names nothing draws nothing). Filled images show part of
-// the picture: vertical or horizontal from an edge, or radial around the centre.
+// the picture: vertical or horizontal from an edge, or radial around the centre. A sliced image
+// (9-slice) keeps its picture's borders at their size and stretches the middle, for frames and
+// buttons of any size. The grey look draws the picture desaturated (locked, disabled); the
+// outline draws its silhouette around it in a colour.
 //
 // Template values: "sprite", "fillMethod" ("None", "Vertical", "Horizontal", "Radial360"),
 // "fillOrigin" (vertical: 0 bottom, 1 top; horizontal: 0 left, 1 right; radial: 0 bottom,
-// 1 right, 2 top, 3 left), "fillAmount" (0–1), "fillClockwise", and those of Graphic.
+// 1 right, 2 top, 3 left), "fillAmount" (0–1), "fillClockwise", "imageType" ("Simple", "Sliced"),
+// "border" ([left, right, top, bottom] in picture pixels), "borderScale" (canvas units per
+// border pixel, default 1), "grey", "outlineColor", "outlineWidth" (canvas units; 0: none), and
+// those of Graphic.
 #include "platform/Graphic.h"
 #include "platform/SpriteKeyable.h"
 
+#include <array>
 #include <string>
 
 namespace gc {
@@ -32,10 +39,28 @@ public:
     bool FillClockwise() const { return clockwise_; }
     void SetFillClockwise(bool cw) { clockwise_ = cw; }
 
+    bool Grey() const { return grey_; }
+    void SetGrey(bool on) { grey_ = on; }
+    bool Sliced() const { return sliced_; }
+    void SetSliced(bool on) { sliced_ = on; }
+    void SetBorder(float left, float right, float top, float bottom) { border_ = {left, right, top, bottom}; }
+    void SetOutline(Color color, float width) {
+        outlineColor_ = color;
+        outlineWidth_ = width;
+    }
+
     void EmitUi(RenderList& list, const RectLayout& layout) const override;
     void Load(const nlohmann::json& fields) override;
 
 private:
+    void EmitBody(RenderList& list, const RectLayout& layout, const class Picture* picture, Color color,
+                  bool silhouette) const;
+    // The part of the rectangle between the fractions from and to (x from the left, y from the
+    // bottom) with the picture between uvFrom and uvTo.
+    void EmitPart(RenderList& list, const RectLayout& layout, const class Picture* picture, Color color,
+                  bool silhouette, Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo) const;
+    void EmitSliced(RenderList& list, const RectLayout& layout, const class Picture* picture, Color color,
+                    bool silhouette) const;
     void EmitRadial(RenderList& list, const RectLayout& layout, const class Picture* picture) const;
 
     std::string spritePath_;
@@ -44,6 +69,12 @@ private:
     int origin_ = 0;
     float amount_ = 1;
     bool clockwise_ = true;
+    bool sliced_ = false;
+    std::array<float, 4> border_{};
+    float borderScale_ = 1;
+    bool grey_ = false;
+    Color outlineColor_{0, 0, 0, 1};
+    float outlineWidth_ = 0;
 };
 
 } // namespace gc

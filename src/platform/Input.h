@@ -8,9 +8,11 @@
 namespace gc {
 
 struct PointerEvent {
-    enum class Type { Down, Move, Up };
+    // Scroll: the mouse wheel over position, by delta (notches; y positive away from the user).
+    enum class Type { Down, Move, Up, Scroll };
     Type type;
     Vec2 position;
+    Vec2 delta{};
 };
 
 class Input {

@@ -27,6 +27,8 @@ void OffscreenTarget::Draw(const RenderList& list, Color background) {
     if (backend_) backend_->Draw(list, background);
 }
 
+float OffscreenTarget::PixelScale() const { return backend_ ? backend_->PixelScale() : 1; }
+
 bool OffscreenTarget::SavePng(const std::string& path, std::string* error) const {
     if (!surface_) {
         if (error) *error = error_;

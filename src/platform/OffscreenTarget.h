@@ -23,6 +23,7 @@ public:
     bool Ok() const { return backend_ != nullptr; }
     const std::string& Error() const { return error_; }
     void Draw(const RenderList& list, Color background) override;
+    float PixelScale() const override;
     // Writes the last drawn frame; false with a message on failure.
     bool SavePng(const std::string& path, std::string* error) const;
     SDL_Surface* Surface() const { return surface_; }

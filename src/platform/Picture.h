@@ -22,10 +22,16 @@ public:
     SDL_Surface* Surface() const { return surface_; }
     // The same shape in plain white (alpha kept): what a flash toward white blends in.
     SDL_Surface* Silhouette() const;
+    // The same picture desaturated (alpha kept): the grey look of a locked or disabled widget.
+    SDL_Surface* Grey() const;
 
 private:
+    // A copy of the picture with every pixel changed by pixel, made once into cache.
+    SDL_Surface* Variant(SDL_Surface*& cache, void (*pixel)(std::uint8_t* rgba)) const;
+
     SDL_Surface* surface_ = nullptr;
     mutable SDL_Surface* silhouette_ = nullptr;
+    mutable SDL_Surface* grey_ = nullptr;
     std::uint64_t id_;
 };
 

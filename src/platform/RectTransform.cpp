@@ -4,6 +4,7 @@
 #include "platform/JsonFields.h"
 #include "platform/Node.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace gc {
@@ -13,7 +14,8 @@ RectLayout RectLayout::Child(const Node& child) const {
     const auto* rt = child.Get<RectTransform>();
     if (!rt) {
         // A plain node fills its parent, moved by its own transform.
-        return {toScreen * Affine2::TRS(local.xy(), child.LocalRotation(), child.LocalScale()), rectMin, rectSize};
+        return {toScreen * Affine2::TRS(local.xy(), child.LocalRotation(), child.LocalScale()), rectMin, rectSize,
+                clipped, clip};
     }
     const Vec2 aMin = rt->AnchorMin(), aMax = rt->AnchorMax(), pivot = rt->Pivot();
     const Vec2 span{(aMax.x - aMin.x) * rectSize.x, (aMax.y - aMin.y) * rectSize.y};
@@ -22,12 +24,22 @@ RectLayout RectLayout::Child(const Node& child) const {
                          rectMin.y + rectSize.y * aMin.y + span.y * pivot.y};
     const Vec2 pivotPos = anchorRef + local.xy();
     return {toScreen * Affine2::TRS(pivotPos, child.LocalRotation(), child.LocalScale()),
-            {-pivot.x * size.x, -pivot.y * size.y}, size};
+            {-pivot.x * size.x, -pivot.y * size.y}, size, clipped, clip};
 }
 
 bool RectLayout::Contains(Vec2 screen) const {
+    if (clipped && !clip.Contains(screen)) return false;
     const Vec2 p = toScreen.Inverse().Apply(screen);
     return p.x >= rectMin.x && p.x <= rectMin.x + rectSize.x && p.y >= rectMin.y && p.y <= rectMin.y + rectSize.y;
+}
+
+ClipRect RectLayout::ScreenBounds() const {
+    ClipRect box{Corner(0, 0), Corner(0, 0)};
+    for (const Vec2 c : {Corner(1, 0), Corner(1, 1), Corner(0, 1)}) {
+        box.min = {std::min(box.min.x, c.x), std::min(box.min.y, c.y)};
+        box.max = {std::max(box.max.x, c.x), std::max(box.max.y, c.y)};
+    }
+    return box;
 }
 
 Vec2 RectTransform::AnchoredPosition() const { return node()->LocalPosition().xy(); }

@@ -8,6 +8,7 @@
 // Template values: "anchorMin", "anchorMax", "pivot", "size" (the size delta) — each [x, y].
 // A UI node without a RectTransform fills its parent's rectangle.
 #include "platform/Affine2.h"
+#include "platform/ClipRect.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -19,12 +20,18 @@ struct RectLayout {
     Affine2 toScreen;
     Vec2 rectMin;
     Vec2 rectSize;
+    // Set inside a mask: only this part of the screen shows the node and can hit it.
+    bool clipped = false;
+    ClipRect clip{};
 
     // The layout of a child node inside this one.
     RectLayout Child(const Node& child) const;
     Vec2 Corner(float fx, float fy) const { return toScreen.Apply({rectMin.x + rectSize.x * fx, rectMin.y + rectSize.y * fy}); }
     Vec2 Center() const { return Corner(0.5f, 0.5f); }
+    // Inside the rectangle and, when clipped, inside the clip.
     bool Contains(Vec2 screen) const;
+    // The upright screen box around the rectangle.
+    ClipRect ScreenBounds() const;
 };
 
 class RectTransform : public Component {

@@ -14,6 +14,8 @@ public:
     virtual void Draw(const RenderList& list, Color background) = 0;
     // Shows the frame (a window); nothing elsewhere.
     virtual void Present() {}
+    // Output pixels per reference pixel.
+    virtual float PixelScale() const { return 1; }
 };
 
 } // namespace gc

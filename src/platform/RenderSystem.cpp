@@ -8,9 +8,11 @@
 #include "platform/RenderList.h"
 #include "platform/Renderable.h"
 #include "platform/Screenshot.h"
+#include "platform/Sprites.h"
 #include "platform/View.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gc {
 
@@ -47,23 +49,30 @@ Color RenderSystem::Background() {
     return cam ? cam->Background() : Color{0x1f / 255.0f, 0x26 / 255.0f, 0x30 / 255.0f, 1};
 }
 
-void RenderSystem::BuildFrame(RenderList& list) {
+void RenderSystem::BuildFrame(RenderList& list, float pixelScale, bool oneOff) {
     list.Clear();
+    list.SetPixelScale(pixelScale);
+    Sprites::BeginFrame(oneOff);
     struct Item {
         const Renderable* r;
         float depth;
+        std::size_t enabled; // ties keep the order the renderers were enabled in
     };
     static std::vector<Item> items;
     items.clear();
     const Camera* cam = Camera::Main();
     for (const Renderable* r : Renderable::All()) {
         const Vec3 p = r->node()->Position();
-        items.push_back({r, cam ? cam->WorldToScreen(p).z : p.z});
+        const float depth = cam ? cam->WorldToScreen(p).z : p.z;
+        // A NaN would break the sort's ordering; such a renderer sorts as if at depth 0.
+        items.push_back({r, std::isnan(depth) ? 0 : depth, items.size()});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // A plain sort with the enabling order as the last key: a stable sort would allocate.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.r->SortingLayer() != b.r->SortingLayer()) return a.r->SortingLayer() < b.r->SortingLayer();
         if (a.r->SortingOrder() != b.r->SortingOrder()) return a.r->SortingOrder() < b.r->SortingOrder();
-        return a.depth > b.depth;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.enabled < b.enabled;
     });
     for (const Item& it : items) it.r->Emit(list);
     Canvas::EmitAll(list);
@@ -72,7 +81,7 @@ void RenderSystem::BuildFrame(RenderList& list) {
 void RenderSystem::DrawFrame() {
     if (!current_) return;
     static RenderList list;
-    BuildFrame(list);
+    BuildFrame(list, current_->PixelScale(), false);
     current_->Draw(list, Background());
 }
 
@@ -83,7 +92,7 @@ bool RenderSystem::SavePng(const std::string& path, int width, int height, std::
         return false;
     }
     RenderList list;
-    BuildFrame(list);
+    BuildFrame(list, target.PixelScale(), true);
     target.Draw(list, Background());
     return target.SavePng(path, error);
 }

@@ -23,8 +23,9 @@ public:
     static bool UseOffscreen(int width, int height, std::string* error);
     static RenderBackend* Backend() { return current_; }
 
-    // Builds the current frame's drawing.
-    static void BuildFrame(RenderList& list);
+    // Builds the current frame's drawing for an output of pixelScale pixels per reference
+    // pixel; oneOff: a frame drawn once (see Sprites::BeginFrame).
+    static void BuildFrame(RenderList& list, float pixelScale = 1, bool oneOff = true);
     static Color Background();
     // Draws the current frame into a width × height picture and writes it as PNG.
     static bool SavePng(const std::string& path, int width, int height, std::string* error);

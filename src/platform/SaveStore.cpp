@@ -4,7 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <map>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,13 +21,41 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 500;
 
+// The file format, kept in the file header's user version. 0 is the earlier format, whose rows
+// carry no checksum.
+constexpr int kFormat = 2;
+
+// A new file's tables, made in one transaction so a start cut short leaves none or all. Tables
+// left empty by a start of the earlier format that was cut short go first.
 constexpr const char* kSchema = R"(
-CREATE TABLE IF NOT EXISTS records(key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL);
-CREATE TABLE IF NOT EXISTS copies(key TEXT NOT NULL, seq INTEGER NOT NULL, value BLOB NOT NULL,
-                                  PRIMARY KEY(key, seq));
-CREATE TABLE IF NOT EXISTS damaged(id INTEGER PRIMARY KEY, key TEXT NOT NULL, value BLOB NOT NULL,
-                                   reason TEXT NOT NULL, found INTEGER NOT NULL);
+BEGIN IMMEDIATE;
+DROP TABLE IF EXISTS records;
+DROP TABLE IF EXISTS copies;
+DROP TABLE IF EXISTS damaged;
+CREATE TABLE records(key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL, sum INTEGER);
+CREATE TABLE copies(key TEXT NOT NULL, seq INTEGER NOT NULL, value BLOB NOT NULL, sum INTEGER, PRIMARY KEY(key, seq));
+CREATE TABLE damaged(id INTEGER PRIMARY KEY, key TEXT NOT NULL, value BLOB NOT NULL, reason TEXT NOT NULL,
+                     found INTEGER NOT NULL);
+PRAGMA user_version = 2;
+COMMIT;
 )";
+
+// How many faults of one kind a message names before it only counts the rest.
+constexpr std::size_t kNamedFaults = 3;
+
+// FNV-1a over the key, a zero byte and the text. Any single changed byte changes the sum (each
+// step is a bijection of the state), and the key is covered so a row cannot change owner.
+sqlite3_int64 Checksum(const std::string& key, const std::string& value) {
+    std::uint64_t h = 14695981039346656037ull;
+    auto add = [&h](unsigned char c) {
+        h ^= c;
+        h *= 1099511628211ull;
+    };
+    for (unsigned char c : key) add(c);
+    add(0);
+    for (unsigned char c : value) add(c);
+    return static_cast<sqlite3_int64>(h);
+}
 
 // One prepared statement, finalised when it goes out of scope.
 class Statement {
@@ -57,6 +88,7 @@ public:
                  : std::string();
     }
     sqlite3_int64 Int(int col) const { return sqlite3_column_int64(stmt_, col); }
+    bool IsNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
 
 private:
     sqlite3* db_;
@@ -82,6 +114,25 @@ bool CreatePrivateFile(const std::string& path, std::string* error) {
     }
     ::close(fd);
     return true;
+}
+
+// What is wrong with the first 100 bytes of a database file, empty when nothing is (or when the
+// file is empty, as a new one is). SQLite refuses some of these fields only when it writes, or
+// calls others a plain error, so they are checked here and called damage.
+std::string HeaderFault(const std::string& path) {
+    unsigned char h[100];
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return {};
+    const std::size_t n = std::fread(h, 1, sizeof h, f);
+    std::fclose(f);
+    if (n == 0) return {};
+    if (n < sizeof h || std::memcmp(h, "SQLite format 3", 16) != 0) return "the file does not start as a database";
+    const unsigned pageSize = h[16] << 8 | h[17];
+    const unsigned schema = static_cast<unsigned>(h[44]) << 24 | h[45] << 16 | h[46] << 8 | h[47];
+    if (pageSize != 1 && (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)) return "its page size is not valid";
+    if (h[18] < 1 || h[18] > 2 || h[19] < 1 || h[19] > 2) return "its read and write versions are not valid";
+    if (schema > 4) return "its schema format is not valid"; // 0 before the first table
+    return {};
 }
 
 std::string UriOf(const std::string& path) {
@@ -111,27 +162,120 @@ std::string AsideName(const std::string& path) {
     return name;
 }
 
-struct Salvage {
-    std::vector<SaveStore::Record> records;
-    std::vector<SaveStore::Record> copies; // in saving order
+// One stored row as read back: a record (seq 0) or a copy.
+struct Row {
+    std::string key, value;
+    sqlite3_int64 seq = 0;
+    bool verified = true;
 };
 
-// Reads whatever rows can still be read from a damaged file, without changing it.
+// Whether the row's checksum holds (a row without one verifies only in a file without sums).
+bool Verifies(const Statement& row, int sumCol, bool hasSums, const std::string& key, const std::string& value) {
+    if (!hasSums) return true;
+    return !row.IsNull(sumCol) && row.Int(sumCol) == Checksum(key, value);
+}
+
+// "a, b, c and 2 more"
+std::string NameSome(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size() && i < kNamedFaults; ++i) text += (i ? "; " : "") + items[i];
+    if (items.size() > kNamedFaults) text += "; and " + std::to_string(items.size() - kNamedFaults) + " more";
+    return text;
+}
+
+struct Salvage {
+    std::vector<Row> records, copies;
+    std::vector<SaveStore::Kept> kept; // earlier damaged rows, and rows that no longer verify
+    bool readable = false;
+};
+
+// Reads whatever rows can still be read from a damaged file, without changing it. The tables
+// are walked themselves (NOT INDEXED), from both ends, so a damaged index cannot hide a row and
+// a damaged page in the middle hides only the rows on it.
 Salvage ReadWhatRemains(const std::string& path) {
     Salvage found;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2((UriOf(path) + "?immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
         SQLITE_OK) {
+        found.readable = true;
         // A file shorter than its header says is refused unless the schema is taken as it is;
         // the connection is read-only, so this changes nothing.
         sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
-        Statement records(db, "SELECT key, value FROM records");
-        while (records.Ok() && records.Step() == SQLITE_ROW) found.records.emplace_back(records.Text(0), records.Text(1));
-        Statement copies(db, "SELECT key, value FROM copies ORDER BY key, seq");
-        while (copies.Ok() && copies.Step() == SQLITE_ROW) found.copies.emplace_back(copies.Text(0), copies.Text(1));
+        auto scan = [db](const std::string& table, const std::string& seq, const std::string& sum, auto&& take) {
+            for (const char* order : {"ASC", "DESC"}) {
+                Statement rows(db, ("SELECT rowid, key, value, " + seq + ", " + sum + " FROM " + table +
+                                    " NOT INDEXED ORDER BY rowid " + order)
+                                       .c_str());
+                while (rows.Ok() && rows.Step() == SQLITE_ROW) take(rows);
+            }
+        };
+        const bool hasSums = Statement(db, "SELECT sum FROM records NOT INDEXED").Ok();
+        const std::string sum = hasSums ? "sum" : "NULL";
+        std::map<sqlite3_int64, Row> records, copies;
+        auto into = [hasSums](std::map<sqlite3_int64, Row>& rows) {
+            return [&rows, hasSums](const Statement& r) {
+                Row row{r.Text(1), r.Text(2), r.Int(3), true};
+                row.verified = Verifies(r, 4, hasSums, row.key, row.value);
+                rows.emplace(r.Int(0), std::move(row));
+            };
+        };
+        scan("records", "0", sum, into(records));
+        scan("copies", "seq", sum, into(copies));
+        std::map<sqlite3_int64, SaveStore::Kept> kept;
+        scan("damaged", "0", "reason", [&kept](const Statement& r) {
+            kept.emplace(r.Int(0), SaveStore::Kept{r.Text(1), r.Text(2), r.Text(4)});
+        });
+        for (auto& [id, row] : records) found.records.push_back(std::move(row));
+        for (auto& [id, row] : copies) found.copies.push_back(std::move(row));
+        for (auto& [id, k] : kept) found.kept.push_back(std::move(k));
     }
     sqlite3_close_v2(db);
     return found;
+}
+
+// What the rebuilt file holds for one key.
+struct Rebuilt {
+    std::optional<std::string> record;
+    std::vector<std::string> copies; // oldest first
+};
+
+// Sorts salvaged rows by key. A record that does not verify gives way to the newest copy that
+// does; rows that do not verify, and extra rows of one key (left by an index that could not find
+// the first), are kept aside.
+std::map<std::string, Rebuilt> Sort(Salvage& found, const std::string& aside, std::vector<std::string>& notes) {
+    std::map<std::string, Rebuilt> keys;
+    auto reject = [&](const Row& row, const std::string& why) {
+        found.kept.push_back({row.key, row.value, why + " in " + aside});
+    };
+    std::stable_sort(found.copies.begin(), found.copies.end(),
+                     [](const Row& a, const Row& b) { return a.seq < b.seq; });
+    for (const Row& copy : found.copies) {
+        if (copy.verified)
+            keys[copy.key].copies.push_back(copy.value);
+        else
+            reject(copy, "a copy that did not match its checksum");
+    }
+    for (const Row& record : found.records) {
+        if (!record.verified) {
+            reject(record, "the record did not match its checksum");
+            continue;
+        }
+        Rebuilt& k = keys[record.key];
+        if (k.record) reject({record.key, *k.record}, "an earlier row of the same record");
+        k.record = record.value; // rows are in table order, so the last one read is the newest
+    }
+    for (auto& [key, k] : keys) {
+        if (!k.record) {
+            k.record = k.copies.back();
+            notes.push_back("the record " + key + " did not verify; its newest good copy is used");
+        }
+        if (k.copies.empty() || k.copies.back() != *k.record) k.copies.push_back(*k.record);
+        if (k.copies.size() > static_cast<std::size_t>(SaveStore::kCopies))
+            k.copies.erase(k.copies.begin(), k.copies.end() - SaveStore::kCopies);
+    }
+    for (const Row& record : found.records)
+        if (!keys.contains(record.key)) notes.push_back("the record " + record.key + " did not verify and no good copy of it is left");
+    return keys;
 }
 
 } // namespace
@@ -142,6 +286,7 @@ void SaveStore::Close() {
     // close_v2 waits for statements still in scope to be finalised before it lets go.
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+    writable_ = false;
 }
 
 bool SaveStore::Exec(const char* sql, std::string* error) {
@@ -150,6 +295,13 @@ bool SaveStore::Exec(const char* sql, std::string* error) {
     if (error) *error = message ? message : sqlite3_errmsg(db_);
     sqlite3_free(message);
     return false;
+}
+
+void SaveStore::StopOnDamage(int code, const std::string& what) {
+    if (!IsDamage(code)) return;
+    problems_.push_back("the save file " + path_ + " was found damaged while " + what +
+                        "; nothing more is written to it, and the next start sets it aside");
+    Close();
 }
 
 bool SaveStore::Open(const std::string& dir, Mode mode, std::string* error) {
@@ -171,32 +323,156 @@ bool SaveStore::Open(const std::string& dir, Mode mode, std::string* error) {
 
 bool SaveStore::OpenFile(bool readOnly, std::string* error, bool* damaged) {
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     std::string why;
     auto fail = [&](int code, const std::string& message) {
         *damaged = IsDamage(code);
-        if (error) *error = path_ + ": " + message;
+        if (error) *error = path_ + (*damaged ? ": damaged: " : ": ") + message;
         Close();
         return false;
     };
+    if (const std::string fault = HeaderFault(path_); !fault.empty()) return fail(SQLITE_CORRUPT, fault);
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+    if (!readOnly && sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is write-protected");
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // The write-ahead log keeps every committed save safe through a crash; FULL syncs it at
     // each commit, so a power cut cannot take back a save that was reported done.
     if (!readOnly && !Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", &why))
         return fail(sqlite3_extended_errcode(db_), why);
-    Statement check(db_, "PRAGMA quick_check");
-    rc = check.Step();
-    if (rc != SQLITE_ROW) return fail(rc == SQLITE_DONE ? SQLITE_CORRUPT : sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
-    if (const std::string verdict = check.Text(0); verdict != "ok") return fail(SQLITE_CORRUPT, "damaged: " + verdict);
-    if (!readOnly) {
-        if (!Exec(kSchema, &why)) return fail(sqlite3_extended_errcode(db_), why);
-        return true;
+    // The full check compares every index with its table, which the quick one does not.
+    Statement check(db_, "PRAGMA integrity_check(20)");
+    std::vector<std::string> verdicts;
+    while ((rc = check.Step()) == SQLITE_ROW) verdicts.push_back(check.Text(0));
+    if (rc != SQLITE_DONE || verdicts.empty())
+        return fail(rc == SQLITE_DONE ? SQLITE_CORRUPT : sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+    if (verdicts != std::vector<std::string>{"ok"}) return fail(SQLITE_CORRUPT, NameSome(verdicts));
+    if (const std::string wrong = VerifyContent(readOnly); !wrong.empty()) {
+        if (!db_) return fail(SQLITE_OK, wrong); // an error that is not damage, such as a lock
+        return fail(SQLITE_CORRUPT, wrong);
     }
-    // A file that never held a save reads as an empty store.
-    Statement tables(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'records'");
-    if (tables.Step() != SQLITE_ROW) Close();
+    // A write that is taken back shows the file takes writes before any save relies on it.
+    if (!readOnly && db_ && !Exec("BEGIN IMMEDIATE; PRAGMA user_version = 2; ROLLBACK;", &why)) {
+        const int code = sqlite3_extended_errcode(db_);
+        Exec("ROLLBACK");
+        return fail((code & 0xff) == SQLITE_READONLY ? SQLITE_CORRUPT : code, "it does not take writes: " + why);
+    }
+    writable_ = !readOnly && db_;
     return true;
+}
+
+std::string SaveStore::VerifyContent(bool readOnly) {
+    Statement version(db_, "PRAGMA user_version");
+    Statement tables(db_, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN ('records', 'copies', 'damaged')");
+    Statement sums(db_, "SELECT COUNT(*) FROM pragma_table_info('records') WHERE name = 'sum'");
+    Statement copySums(db_, "SELECT COUNT(*) FROM pragma_table_info('copies') WHERE name = 'sum'");
+    if (version.Step() != SQLITE_ROW || tables.Step() != SQLITE_ROW || sums.Step() != SQLITE_ROW ||
+        copySums.Step() != SQLITE_ROW)
+        return sqlite3_errmsg(db_);
+    const sqlite3_int64 format = version.Int(0);
+    const sqlite3_int64 found = tables.Int(0);
+    const bool withSums = sums.Int(0) == 1 && copySums.Int(0) == 1;
+    hasSums_ = true;
+    if (format == 0 && found < 3 && HoldsNothing()) { // a new file, or one whose first start was cut short
+        if (readOnly) {
+            Close(); // never held a save: reads as an empty store
+            return {};
+        }
+        std::string why;
+        if (!Exec(kSchema, &why)) {
+            Close();
+            return why;
+        }
+        return {};
+    }
+    if (format == 0 && found == 3 && sums.Int(0) == 0 && copySums.Int(0) == 0) { // the earlier format
+        if (readOnly) {
+            hasSums_ = false;
+        } else if (std::string why = Migrate(); !why.empty()) {
+            Close();
+            return why;
+        }
+    } else if (format != kFormat || found != 3 || !withSums) {
+        return "the file is not a save store of a known format (version " + std::to_string(format) + ", " +
+               std::to_string(found) + " of its 3 tables)";
+    }
+
+    std::vector<std::string> faults;
+    std::map<std::string, std::string> records;
+    Statement all(db_, hasSums_ ? "SELECT key, value, sum FROM records" : "SELECT key, value, NULL FROM records");
+    int rc;
+    while ((rc = all.Step()) == SQLITE_ROW) {
+        const std::string key = all.Text(0), value = all.Text(1);
+        if (!Verifies(all, 2, hasSums_, key, value)) faults.push_back("the record " + key + " does not match its checksum");
+        records[key] = value;
+    }
+    if (rc != SQLITE_DONE) return sqlite3_errmsg(db_);
+    std::map<std::string, std::string> newest;
+    Statement copies(db_, hasSums_ ? "SELECT key, value, sum, seq FROM copies ORDER BY key, seq"
+                                   : "SELECT key, value, NULL, seq FROM copies ORDER BY key, seq");
+    while ((rc = copies.Step()) == SQLITE_ROW) {
+        const std::string key = copies.Text(0), value = copies.Text(1);
+        if (!Verifies(copies, 2, hasSums_, key, value))
+            faults.push_back("copy " + std::to_string(copies.Int(3)) + " of " + key + " does not match its checksum");
+        newest[key] = value;
+    }
+    if (rc != SQLITE_DONE) return sqlite3_errmsg(db_);
+    if (hasSums_) {
+        // Every save writes the record and, when it changed, a copy: so the keys agree and each
+        // record is its newest copy.
+        for (const auto& [key, value] : newest) {
+            const auto it = records.find(key);
+            if (it == records.end())
+                faults.push_back("the record " + key + " is missing although copies of it are kept");
+            else if (it->second != value)
+                faults.push_back("the record " + key + " is not its newest copy");
+        }
+        for (const auto& [key, value] : records)
+            if (!newest.contains(key)) faults.push_back("the record " + key + " has no copy");
+    }
+    return NameSome(faults);
+}
+
+bool SaveStore::HoldsNothing() {
+    for (const char* table : {"records", "copies", "damaged"}) {
+        Statement count(db_, (std::string("SELECT COUNT(*) FROM ") + table).c_str());
+        if (count.Ok() && (count.Step() != SQLITE_ROW || count.Int(0) != 0)) return false; // a missing table holds nothing
+    }
+    return true;
+}
+
+std::string SaveStore::Migrate() {
+    std::string why;
+    if (!Exec("BEGIN IMMEDIATE; ALTER TABLE records ADD COLUMN sum INTEGER; ALTER TABLE copies ADD COLUMN sum INTEGER;", &why)) {
+        Exec("ROLLBACK");
+        return why;
+    }
+    bool ok = true;
+    for (const char* table : {"records", "copies"}) {
+        std::vector<std::pair<sqlite3_int64, sqlite3_int64>> sums; // rowid, sum
+        Statement rows(db_, (std::string("SELECT rowid, key, value FROM ") + table).c_str());
+        while (rows.Step() == SQLITE_ROW) sums.emplace_back(rows.Int(0), Checksum(rows.Text(1), rows.Text(2)));
+        for (const auto& [rowid, sum] : sums) {
+            Statement set(db_, (std::string("UPDATE ") + table + " SET sum = ?1 WHERE rowid = ?2").c_str());
+            ok = ok && set.Bind(1, sum).Bind(2, rowid).Step() == SQLITE_DONE;
+        }
+    }
+    // A record that is not its newest copy (possible in files rebuilt by the earlier format)
+    // becomes one, so the bookkeeping holds from now on.
+    Statement stale(db_, "SELECT r.key, r.value FROM records r WHERE r.value IS NOT "
+                         "(SELECT c.value FROM copies c WHERE c.key = r.key ORDER BY c.seq DESC LIMIT 1)");
+    std::vector<std::pair<std::string, std::string>> missing;
+    while (stale.Step() == SQLITE_ROW) missing.emplace_back(stale.Text(0), stale.Text(1));
+    for (const auto& [key, value] : missing) {
+        Statement add(db_, "INSERT INTO copies(key, seq, value, sum) "
+                           "SELECT ?1, COALESCE(MAX(seq), 0) + 1, ?2, ?3 FROM copies WHERE key = ?1");
+        ok = ok && add.Bind(1, key).BindBlob(2, value).Bind(3, Checksum(key, value)).Step() == SQLITE_DONE;
+    }
+    // Copies kept for a key that has no record any more have nothing to stand behind.
+    if (ok && Exec("DELETE FROM copies WHERE key NOT IN (SELECT key FROM records); PRAGMA user_version = 2; COMMIT", &why))
+        return {};
+    if (why.empty()) why = sqlite3_errmsg(db_);
+    Exec("ROLLBACK");
+    return "the earlier format could not be brought up to date: " + why;
 }
 
 bool SaveStore::SetAsideAndRebuild(std::string* error) {
@@ -207,35 +483,56 @@ bool SaveStore::SetAsideAndRebuild(std::string* error) {
     }
     for (const char* extra : {"-wal", "-shm"})
         if (Exists(path_ + extra)) std::rename((path_ + extra).c_str(), (aside + extra).c_str());
-    const Salvage found = ReadWhatRemains(aside);
-    problems_.push_back("the save file " + path_ + " could not be read; it is kept as " + aside + " and " +
-                        std::to_string(found.records.size()) + " records and " + std::to_string(found.copies.size()) +
-                        " copies were recovered from it");
+    Salvage found = ReadWhatRemains(aside);
+    std::vector<std::string> notes;
+    const auto keys = Sort(found, aside, notes);
+    std::size_t copies = 0;
+    for (const auto& [key, k] : keys) copies += k.copies.size();
+    problems_.push_back("the save file " + path_ + " could not be read as it was (" + (error ? *error : std::string("see the log")) +
+                        "); it is kept as " + aside + " and " + std::to_string(keys.size()) + " records and " +
+                        std::to_string(copies) + " copies that verify were recovered from it");
+    for (std::string& note : notes) problems_.push_back(std::move(note));
     bool damaged = false;
     if (!CreatePrivateFile(path_, error) || !OpenFile(false, error, &damaged)) return false;
     if (!Exec("BEGIN IMMEDIATE", error)) return false;
-    for (const auto& [key, value] : found.copies) {
-        Statement add(db_, "INSERT INTO copies(key, seq, value) "
-                           "SELECT ?1, COALESCE(MAX(seq), 0) + 1, ?2 FROM copies WHERE key = ?1");
-        add.Bind(1, key).BindBlob(2, value).Step();
+    bool ok = true;
+    for (const auto& [key, k] : keys) {
+        Statement add(db_, "INSERT INTO records(key, value, sum) VALUES(?1, ?2, ?3)");
+        ok = ok && add.Bind(1, key).BindBlob(2, *k.record).Bind(3, Checksum(key, *k.record)).Step() == SQLITE_DONE;
+        sqlite3_int64 seq = 0;
+        for (const std::string& copy : k.copies) {
+            Statement put(db_, "INSERT INTO copies(key, seq, value, sum) VALUES(?1, ?2, ?3, ?4)");
+            ok = ok && put.Bind(1, key).Bind(2, ++seq).BindBlob(3, copy).Bind(4, Checksum(key, copy)).Step() == SQLITE_DONE;
+        }
     }
-    for (const auto& [key, value] : found.records) {
-        Statement add(db_, "INSERT OR REPLACE INTO records(key, value) VALUES(?1, ?2)");
-        add.Bind(1, key).BindBlob(2, value).Step();
+    for (const Kept& k : found.kept) {
+        Statement add(db_, "INSERT INTO damaged(key, value, reason, found) VALUES(?1, ?2, ?3, ?4)");
+        ok = ok && add.Bind(1, k.key).BindBlob(2, k.bytes).Bind(3, k.reason)
+                       .Bind(4, static_cast<sqlite3_int64>(std::time(nullptr))).Step() == SQLITE_DONE;
     }
-    return Exec("COMMIT", error);
+    if (ok && Exec("COMMIT", error)) return true;
+    if (ok) return false;
+    if (error) *error = "the recovered records could not be written: " + std::string(sqlite3_errmsg(db_));
+    Exec("ROLLBACK");
+    Close();
+    return false;
 }
 
 SaveStore::Loaded SaveStore::Load(const std::string& key) {
     Loaded loaded;
     if (!db_) return loaded;
-    Statement get(db_, "SELECT value FROM records WHERE key = ?1");
+    Statement get(db_, hasSums_ ? "SELECT value, sum FROM records WHERE key = ?1" : "SELECT value, NULL FROM records WHERE key = ?1");
     const int rc = get.Bind(1, key).Step();
     if (rc == SQLITE_ROW) {
         loaded.text = get.Text(0);
+        if (!Verifies(get, 1, hasSums_, key, *loaded.text)) {
+            loaded.ok = false;
+            loaded.error = "the record does not match its checksum";
+        }
     } else if (rc != SQLITE_DONE) {
         loaded.ok = false;
         loaded.error = sqlite3_errmsg(db_);
+        StopOnDamage(sqlite3_extended_errcode(db_), "reading " + key);
     }
     return loaded;
 }
@@ -255,25 +552,26 @@ bool SaveStore::Save(const std::string& key, const std::string& text, std::strin
 }
 
 bool SaveStore::Save(const std::vector<Record>& records, std::string* error) {
-    if (!db_) {
-        if (error) *error = "the save store is not open";
+    if (!writable_) {
+        if (error) *error = db_ ? "the save store is open read-only" : "the save store is not open";
         return false;
     }
     if (!Exec("BEGIN IMMEDIATE", error)) return false;
     bool ok = true;
     for (const auto& [key, text] : records) {
-        Statement put(db_, "INSERT INTO records(key, value) VALUES(?1, ?2) "
-                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-        ok = put.Bind(1, key).BindBlob(2, text).Step() == SQLITE_DONE;
+        const sqlite3_int64 sum = Checksum(key, text);
+        Statement put(db_, "INSERT INTO records(key, value, sum) VALUES(?1, ?2, ?3) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value, sum = excluded.sum");
+        ok = put.Bind(1, key).BindBlob(2, text).Bind(3, sum).Step() == SQLITE_DONE;
         // A copy only when the text changed, so the kept copies are different states.
         Statement last(db_, "SELECT seq, value FROM copies WHERE key = ?1 ORDER BY seq DESC LIMIT 1");
         const int rc = ok ? last.Bind(1, key).Step() : SQLITE_ERROR;
         ok = ok && (rc == SQLITE_ROW || rc == SQLITE_DONE);
         if (ok && (rc == SQLITE_DONE || last.Text(1) != text)) {
             const sqlite3_int64 seq = rc == SQLITE_ROW ? last.Int(0) + 1 : 1;
-            Statement add(db_, "INSERT INTO copies(key, seq, value) VALUES(?1, ?2, ?3)");
+            Statement add(db_, "INSERT INTO copies(key, seq, value, sum) VALUES(?1, ?2, ?3, ?4)");
             Statement trim(db_, "DELETE FROM copies WHERE key = ?1 AND seq <= ?2");
-            ok = add.Bind(1, key).Bind(2, seq).BindBlob(3, text).Step() == SQLITE_DONE &&
+            ok = add.Bind(1, key).Bind(2, seq).BindBlob(3, text).Bind(4, sum).Step() == SQLITE_DONE &&
                  trim.Bind(1, key).Bind(2, seq - kCopies).Step() == SQLITE_DONE;
         }
         if (!ok) break;
@@ -283,22 +581,26 @@ bool SaveStore::Save(const std::vector<Record>& records, std::string* error) {
         Exec("ROLLBACK");
         return false;
     }
+    const int code = sqlite3_extended_errcode(db_);
     if (error) *error = sqlite3_errmsg(db_);
     Exec("ROLLBACK");
+    StopOnDamage(code, "saving");
     return false;
 }
 
 std::vector<std::string> SaveStore::Copies(const std::string& key) {
     std::vector<std::string> texts;
     if (!db_) return texts;
-    Statement all(db_, "SELECT value FROM copies WHERE key = ?1 ORDER BY seq DESC");
+    Statement all(db_, hasSums_ ? "SELECT value, sum FROM copies WHERE key = ?1 ORDER BY seq DESC"
+                                : "SELECT value, NULL FROM copies WHERE key = ?1 ORDER BY seq DESC");
     all.Bind(1, key);
-    while (all.Step() == SQLITE_ROW) texts.push_back(all.Text(0));
+    while (all.Step() == SQLITE_ROW)
+        if (std::string text = all.Text(0); Verifies(all, 1, hasSums_, key, text)) texts.push_back(std::move(text));
     return texts;
 }
 
 bool SaveStore::KeepAside(const std::string& key, const std::string& bytes, const std::string& reason) {
-    if (!db_) return false;
+    if (!writable_) return false;
     Statement add(db_, "INSERT INTO damaged(key, value, reason, found) VALUES(?1, ?2, ?3, ?4)");
     return add.Bind(1, key).BindBlob(2, bytes).Bind(3, reason).Bind(4, static_cast<sqlite3_int64>(std::time(nullptr))).Step() ==
            SQLITE_DONE;

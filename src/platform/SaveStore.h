@@ -5,9 +5,17 @@
 // Every save is one transaction, so a crash or a power cut at any moment leaves either the old
 // or the new record. Each save also keeps a copy of the record, and the last few different copies
 // of every key stay in the file, so a record that later turns out unreadable can be replaced by
-// the newest copy that still reads. Damaged data is never overwritten: a damaged record's bytes
-// are kept in a table of their own, and a file that cannot be read as a database is renamed aside
-// and replaced by a new file holding whatever could still be read from it.
+// the newest copy that still reads.
+//
+// The store verifies what it reads. Every record and copy carries a checksum of its key and text;
+// opening runs SQLite's full integrity check (the file is small) and checks that the checksums
+// hold, that every key with copies has its record, and that each record is its newest copy. Any
+// disagreement is damage: the file is renamed aside, a new file is built from the rows that still
+// verify (read from the tables themselves, never through an index that may be damaged; a record
+// that does not verify gives way to its newest copy that does), and Problems() says so. Rows that
+// do not verify are kept in the new file's table of damaged records. Damaged data is never
+// overwritten, and nothing is written into a file that did not verify. Files of the earlier
+// format, without checksums, are given them at their first read-write open.
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,7 +42,8 @@ public:
     SaveStore& operator=(const SaveStore&) = delete;
 
     // Opens the store in dir. False, with the reason, when there is no usable store (the folder or
-    // file cannot be opened, another program holds it, or in read-only mode the file is damaged).
+    // file cannot be opened, another program holds it, or in read-only mode the file is damaged
+    // or of an unknown format).
     bool Open(const std::string& dir, Mode mode = Mode::ReadWrite, std::string* error = nullptr);
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
@@ -47,15 +56,18 @@ public:
         std::optional<std::string> text; // empty when the key is not stored
         std::string error;
     };
+    // A record whose checksum does not hold reads as not ok.
     Loaded Load(const std::string& key);
     bool Has(const std::string& key);
     std::vector<std::string> Keys();
 
     using Record = std::pair<std::string, std::string>; // key, text
-    // Writes all records in one transaction; on failure nothing changes.
+    // Writes all records in one transaction; on failure nothing changes. Refused when the store
+    // was opened read-only or found damaged while open (it is then closed).
     bool Save(const std::vector<Record>& records, std::string* error = nullptr);
     bool Save(const std::string& key, const std::string& text, std::string* error = nullptr);
-    // Earlier saved texts of a key, newest first (the newest is normally the stored record itself).
+    // Earlier saved texts of a key that verify, newest first (the newest is normally the stored
+    // record itself).
     std::vector<std::string> Copies(const std::string& key);
     // Keeps the bytes of a damaged record aside for good, with the reason.
     bool KeepAside(const std::string& key, const std::string& bytes, const std::string& reason);
@@ -67,10 +79,19 @@ public:
 
 private:
     bool OpenFile(bool readOnly, std::string* error, bool* damaged);
+    // Checks the tables of an open file and brings an earlier format up to date (read-write);
+    // empty when all is well, else what is wrong.
+    std::string VerifyContent(bool readOnly);
+    std::string Migrate();
+    bool HoldsNothing(); // no row in any of the store's tables (those that exist)
     bool SetAsideAndRebuild(std::string* error);
     bool Exec(const char* sql, std::string* error = nullptr);
+    // Closes the store when an operation found the file damaged, so nothing more is written.
+    void StopOnDamage(int code, const std::string& what);
 
     sqlite3* db_ = nullptr;
+    bool writable_ = false;
+    bool hasSums_ = true; // false for a file of the earlier format opened read-only
     std::string path_;
     std::vector<std::string> problems_;
 };

@@ -58,12 +58,11 @@ float SpriteRenderer::GetFloat(const std::string& property) const {
 }
 
 void SpriteRenderer::Emit(RenderList& list) const {
-    const Picture* picture = sprite_ ? sprite_->Pic() : nullptr;
-    if (!picture || clipUvDown_ <= 0 || fillAmount_ <= 0 || color_.a <= 0) return;
+    if (!sprite_ || clipUvDown_ <= 0 || fillAmount_ <= 0 || color_.a <= 0) return;
     const Vec2 size = DrawnSize();
     const float left = -size.x / 2, right = left + size.x * fillAmount_;
     if (!tiled_) {
-        EmitPart(list, picture, left, right, 0, fillAmount_);
+        EmitPart(list, left, right, 0, fillAmount_);
         return;
     }
     const Vec2 unit = sprite_->UnitSize();
@@ -75,12 +74,11 @@ void SpriteRenderer::Emit(RenderList& list) const {
     if (shift < 0) shift += tile;
     for (float x = left - shift; x < right - 1e-4f; x += tile) {
         const float from = std::max(x, left), to = std::min(x + tile, right);
-        if (to - from > 1e-4f) EmitPart(list, picture, from, to, (from - x) / tile, (to - x) / tile);
+        if (to - from > 1e-4f) EmitPart(list, from, to, (from - x) / tile, (to - x) / tile);
     }
 }
 
-void SpriteRenderer::EmitPart(RenderList& list, const Picture* picture, float left, float right, float u0,
-                              float u1) const {
+void SpriteRenderer::EmitPart(RenderList& list, float left, float right, float u0, float u1) const {
     const Vec2 size = DrawnSize();
     const float bottom = -size.y / 2;
     const float top = bottom + size.y * clipUvDown_;
@@ -89,6 +87,13 @@ void SpriteRenderer::EmitPart(RenderList& list, const Picture* picture, float le
                              View::WorldToReference(n->TransformPoint({right, top, 0})),
                              View::WorldToReference(n->TransformPoint({right, bottom, 0})),
                              View::WorldToReference(n->TransformPoint({left, bottom, 0}))};
+    // The whole picture covers the quad's width over the part of it shown (u0 to u1) and its
+    // height over the part shown from the bottom.
+    const Vec2 pixels = Vec2{(corners[1] - corners[0]).Length() / (u1 - u0),
+                             (corners[3] - corners[0]).Length() / clipUvDown_} *
+                        list.PixelScale();
+    const Picture* picture = sprite_->PicFor(pixels);
+    if (!picture) return;
     float vTop = 1 - clipUvDown_, vBottom = 1;
     if (flipX_) {
         u0 = 1 - u0;

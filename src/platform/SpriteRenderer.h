@@ -22,7 +22,6 @@
 
 namespace gc {
 
-class Picture;
 class Sprite;
 
 class SpriteRenderer : public Renderable, public Colorable, public SpriteKeyable {
@@ -78,7 +77,7 @@ private:
     float fillAmount_ = 1;
 
     // One copy of the picture: local x from left to right, u from u0 to u1.
-    void EmitPart(RenderList& list, const Picture* picture, float left, float right, float u0, float u1) const;
+    void EmitPart(RenderList& list, float left, float right, float u0, float u1) const;
 };
 
 } // namespace gc

@@ -31,11 +31,35 @@ std::u32string TextLayout::Decode(std::string_view s) {
     return out;
 }
 
+std::string TextLayout::Encode(std::u32string_view text) {
+    std::string out;
+    for (const char32_t ch : text) {
+        if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) continue;
+        if (ch < 0x80) {
+            out.push_back(static_cast<char>(ch));
+        } else if (ch < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+            out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+        } else if (ch < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+        }
+    }
+    return out;
+}
+
 std::vector<PlacedGlyph> TextLayout::Lay(const std::vector<TextRun>& runs, Color base, const Options& o,
                                          Vec2 boxMin, Vec2 boxSize) {
     struct Cell {
         char32_t ch;
         Color color;
+        bool tagged;
         int advance;
     };
     std::vector<std::vector<Cell>> lines(1);
@@ -49,7 +73,7 @@ std::vector<PlacedGlyph> TextLayout::Lay(const std::vector<TextRun>& runs, Color
             if (ch == U'\r') continue;
             const Glyph* g = Fonts::GetGlyph(o.fontSize, 0, ch);
             if (!g) return {};
-            lines.back().push_back({ch, color, g->advance});
+            lines.back().push_back({ch, color, run.color.has_value(), g->advance});
         }
     }
     if (o.wrapWidth > 0) {
@@ -91,7 +115,7 @@ std::vector<PlacedGlyph> TextLayout::Lay(const std::vector<TextRun>& runs, Color
         if (o.h == HAlign::Right) x = boxMin.x + boxSize.x - width;
         const float y = top - lineHeight * static_cast<float>(li);
         for (const Cell& c : lines[li]) {
-            if (c.ch != U' ') placed.push_back({c.ch, {x, y}, c.color});
+            if (c.ch != U' ') placed.push_back({c.ch, {x, y}, c.color, c.tagged});
             x += static_cast<float>(c.advance);
         }
     }

@@ -16,6 +16,7 @@ struct PlacedGlyph {
     char32_t ch;
     Vec2 topLeft; // the top left corner of the character's line cell
     Color color;
+    bool tagged = false; // the colour is a tag's (its alpha times the base's), not the base colour
 };
 
 class TextLayout {
@@ -35,6 +36,8 @@ public:
                                         Vec2 boxMin, Vec2 boxSize);
     // UTF-8 to characters; a broken sequence becomes U+FFFD.
     static std::u32string Decode(std::string_view utf8);
+    // Characters to UTF-8 (values outside Unicode or surrogates are left out).
+    static std::string Encode(std::u32string_view text);
 };
 
 } // namespace gc

@@ -45,23 +45,40 @@ void TextStyle::Load(const nlohmann::json& fields) {
     JsonFields::Read(fields, "shadowOffset", shadowOffset);
 }
 
+const std::vector<TextStyle::LaidGlyph>& TextStyle::Laid(Vec2 boxSize) const {
+    const bool same = laid_ && laidFrom_.text == text && laidFrom_.fontSize == fontSize &&
+                      laidFrom_.hAlign == hAlign && laidFrom_.vAlign == vAlign && laidFrom_.richText == richText &&
+                      laidFrom_.wrap == wrap && laidFrom_.lineSpacing == lineSpacing && laidFrom_.outline == outline &&
+                      laidFrom_.boxSize == boxSize && laidFrom_.fonts == Fonts::Generation();
+    if (same) return glyphs_;
+    laidFrom_ = {text, fontSize, hAlign, vAlign, richText, wrap, lineSpacing, outline, boxSize, Fonts::Generation()};
+    laid_ = true;
+    glyphs_.clear();
+    const std::vector<TextRun> runs = richText ? RichText::Parse(text) : std::vector<TextRun>{{text, std::nullopt}};
+    const TextLayout::Options options{fontSize, lineSpacing, wrap ? boxSize.x : 0, hAlign, vAlign};
+    for (const PlacedGlyph& pg : TextLayout::Lay(runs, {1, 1, 1, 1}, options, {}, boxSize))
+        glyphs_.push_back({pg.topLeft, pg.color, pg.tagged, Fonts::GetGlyph(fontSize, 0, pg.ch),
+                           outline > 0 ? Fonts::GetGlyph(fontSize, outline, pg.ch) : nullptr});
+    return glyphs_;
+}
+
 void TextStyle::Emit(RenderList& list, const Affine2& toScreen, Vec2 boxMin, Vec2 boxSize, Color color) const {
     if (text.empty() || color.a <= 0) return;
-    const std::vector<TextRun> runs = richText ? RichText::Parse(text) : std::vector<TextRun>{{text, std::nullopt}};
-    TextLayout::Options options{fontSize, lineSpacing, wrap ? boxSize.x : 0, hAlign, vAlign};
-    const std::vector<PlacedGlyph> glyphs = TextLayout::Lay(runs, color, options, boxMin, boxSize);
+    const std::vector<LaidGlyph>& glyphs = Laid(boxSize);
     // One pass of every glyph: a width of outline, an offset, and a colour (none: each glyph's own).
     auto pass = [&](int outlineWidth, Vec2 offset, const Color* passColor) {
-        for (const PlacedGlyph& pg : glyphs) {
-            const Glyph* g = Fonts::GetGlyph(fontSize, outlineWidth, pg.ch);
+        for (const LaidGlyph& lg : glyphs) {
+            const Glyph* g = outlineWidth > 0 ? lg.outlined : lg.fill;
             if (!g || !g->picture) continue;
             const float w = static_cast<float>(g->picture->Width()), h = static_cast<float>(g->picture->Height());
-            const Vec2 tl = pg.topLeft + offset + Vec2{-static_cast<float>(outlineWidth), static_cast<float>(outlineWidth)};
+            const Vec2 tl = boxMin + lg.topLeft + offset +
+                            Vec2{-static_cast<float>(outlineWidth), static_cast<float>(outlineWidth)};
             const Vec2 corners[4] = {toScreen.Apply(tl), toScreen.Apply({tl.x + w, tl.y}),
                                      toScreen.Apply({tl.x + w, tl.y - h}), toScreen.Apply({tl.x, tl.y - h})};
             static constexpr Vec2 kUvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-            Color c = passColor ? *passColor : pg.color;
-            if (passColor) c.a *= pg.color.a;
+            const Color own = lg.tagged ? Color{lg.color.r, lg.color.g, lg.color.b, lg.color.a * color.a} : color;
+            Color c = passColor ? *passColor : own;
+            if (passColor) c.a *= own.a;
             list.Quad(g->picture.get(), corners, kUvs, c);
         }
     };

@@ -3,6 +3,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SdlRenderBackend.h"
+#include "platform/TextInput.h"
 
 #include <SDL.h>
 
@@ -52,11 +53,15 @@ bool Window::Open(const std::string& title, std::string* error) {
         return false;
     }
     impl_->backend = std::make_unique<SdlRenderBackend>(impl_->renderer);
+    // Text input (and the IME) runs only while an input field has the focus.
+    SDL_StopTextInput();
+    TextInput::SetPlatformSwitch([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
     return true;
 }
 
 void Window::Close() {
     if (!impl_) return;
+    TextInput::SetPlatformSwitch(nullptr);
     impl_->backend.reset(); // its textures belong to the renderer
     if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -93,6 +98,29 @@ void Window::PollEvents(const Events& events) {
             if (!impl_ || e.motion.which == SDL_TOUCH_MOUSEID) break;
             Input::Push({PointerEvent::Type::Move,
                          impl_->ToReference(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (!impl_ || e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::Push({PointerEvent::Type::Scroll,
+                         impl_->ToReference(static_cast<float>(mx), static_cast<float>(my)),
+                         {flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)}});
+            break;
+        }
+        // Keyboard text for the focused input field: committed text, the IME's composition,
+        // and the editing keys.
+        case SDL_TEXTINPUT:
+            TextInput::Type(e.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            TextInput::Compose(e.edit.text);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_BACKSPACE) TextInput::Press(TextInput::Key::Backspace);
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) TextInput::Press(TextInput::Key::Enter);
+            if (e.key.keysym.sym == SDLK_ESCAPE) TextInput::Press(TextInput::Key::Escape);
             break;
         // Touch: the first finger down is the pointer until it lifts.
         case SDL_FINGERDOWN:

@@ -7,6 +7,8 @@
 class TapTapControl : public SceneService<TapTapControl, true> {
 public:
     void Init();
+    // Signs in again (the loading screen's retry button); the stand-in signs in at once.
+    void Login();
     bool IsInit() const { return isInit_; }
 
 private:

@@ -7,26 +7,72 @@
 
 namespace {
 
-TEST(GameApp, HeadlessRunWalksTheBootInOrderToTheWorkshop) {
-    GameBinary game;
-    const GameRun run = game.Run("--headless --frames 300 --seed 7 --save-dir " + game.SaveDir());
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const char* order[] = {"UIRoot Add LoadPanel", "AudioControl Preloading", "LoadData", "LoadGameConfigurations",
-                           "TapTapControl Init",   "SDKManager Init",         "start",    "OfflineControl Init",
-                           "AudioControl Init",    "GameSupport Init",        "ReadyScene Start"};
+// Each step's log line, in order, from from.
+void ExpectInOrder(const std::string& log, std::initializer_list<const char*> steps) {
     std::size_t at = 0;
-    for (const char* step : order) {
-        const auto found = run.err.find(step, at);
-        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << run.err;
+    for (const char* step : steps) {
+        const auto found = log.find(step, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << log;
         at = found;
     }
-    EXPECT_TRUE(run.out.empty()) << "the log must stay off standard output";
+}
+
+TEST(GameApp, ANewSaveAsksForConsentOnceThenBootsInOrderToTheWorkshop) {
+    GameBinary game;
+    const GameRun first = game.Run("--headless --drive --seed 7 --save-dir " + game.SaveDir(),
+                                   R"({"cmd":"wait","frames":1}
+{"cmd":"get","key":"boot.state"}
+{"cmd":"get","key":"ui.panels"}
+{"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
+{"cmd":"wait","frames":300}
+{"cmd":"get","key":"scene"}
+{"cmd":"get","key":"audio.music"}
+{"cmd":"get","key":"ui.panels"}
+)");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const auto a = Answers(first.out);
+    ASSERT_EQ(a.size(), 8u) << first.out;
+    EXPECT_EQ(a[1]["value"], "waitingForConsent");
+    EXPECT_EQ(a[2]["value"], nlohmann::json::array({"LoadPanel", "PrivacyPanel"}));
+    EXPECT_TRUE(a[3]["ok"]) << a[3];
+    EXPECT_EQ(a[5]["value"], "ReadyScene");
+    EXPECT_EQ(a[6]["value"], "主界面循环");
+    EXPECT_EQ(a[7]["value"], nlohmann::json::array()); // the loading screen closed after its run
+    ExpectInOrder(first.err, {"UIRoot Add LoadPanel", "AudioControl Preloading", "LoadData", "LoadGameConfigurations",
+                              "UIRoot Add PrivacyPanel", "TapTapControl Init", "SDKManager Init", "start",
+                              "OfflineControl Init", "AudioControl Init", "GameSupport Init", "ReadyScene Start"});
+
+    // The consent is stored: the next start goes straight on.
+    const GameRun second = game.Run("--headless --frames 300 --seed 7 --save-dir " + game.SaveDir());
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.err.find("PrivacyPanel"), std::string::npos) << second.err;
+    ExpectInOrder(second.err, {"LoadData", "TapTapControl Init", "start", "ReadyScene Start"});
+    EXPECT_TRUE(second.out.empty()) << "the log must stay off standard output";
+}
+
+TEST(GameApp, RefusingConsentQuitsAndAsksAgainNextTime) {
+    GameBinary game;
+    const std::string refuse = R"({"cmd":"wait","frames":1}
+{"cmd":"click","path":"UIRoot/PrivacyPanel/Root/No"}
+{"cmd":"wait","frames":10}
+)";
+    const GameRun first = game.Run("--headless --drive --save-dir " + game.SaveDir(), refuse);
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.err.find("TapTapControl Init"), std::string::npos) << first.err;
+    const GameRun second = game.Run("--headless --drive --save-dir " + game.SaveDir(), R"({"cmd":"wait","frames":1}
+{"cmd":"get","key":"boot.state"}
+)");
+    const auto a = Answers(second.out);
+    ASSERT_EQ(a.size(), 2u) << second.out;
+    EXPECT_EQ(a[1]["value"], "waitingForConsent");
 }
 
 TEST(GameApp, DriverAnswersEveryRequestOnItsOwnLine) {
     GameBinary game;
     const std::string shot = game.SaveDir() + "/shot.png";
-    const std::string input = R"({"cmd":"wait","frames":10}
+    const std::string input = R"({"cmd":"wait","frames":1}
+{"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
+{"cmd":"wait","frames":10}
 {"cmd":"get","key":"scene"}
 {"cmd":"node","path":"ReadyScene/ReadyScene"}
 {"cmd":"node","path":"UIRoot/LoadPanel"}
@@ -47,8 +93,10 @@ not json
 )";
     const GameRun run = game.Run("--headless --drive --save-dir " + game.SaveDir(), input);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto a = Answers(run.out);
-    ASSERT_EQ(a.size(), 17u) << run.out; // nothing after quit
+    auto a = Answers(run.out);
+    ASSERT_EQ(a.size(), 19u) << run.out; // nothing after quit
+    EXPECT_TRUE(a[1]["ok"]) << a[1];      // the consent of a new save
+    a.erase(a.begin(), a.begin() + 2);
     EXPECT_TRUE(a[0]["ok"]);
     EXPECT_EQ(a[1]["value"], "ReadyScene");
     EXPECT_TRUE(a[2]["active"]);

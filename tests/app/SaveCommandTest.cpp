@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 namespace {
 
@@ -100,6 +101,30 @@ TEST_F(SaveCommand, CheckFindsADamagedStoreAndTheGameStartsWithAMessage) {
     const GameRun after = Save("check");
     EXPECT_EQ(after.exitCode, 0) << after.out;
     EXPECT_NE(after.out.find("PlayerInfo: ok"), std::string::npos) << after.out;
+}
+
+// The store's own bookkeeping disagrees (a record is gone while its copies are kept): check and
+// export fail, and the next start brings the record back from its copy and says so.
+TEST_F(SaveCommand, ARecordMissingFromAStoreThatKeepsItsCopiesIsDamage) {
+    const std::string drive = "{\"cmd\":\"wait\",\"frames\":200}\n{\"cmd\":\"set\",\"key\":\"coin\",\"value\":7777}\n{\"cmd\":\"quit\"}\n";
+    ASSERT_EQ(game.Run("--headless --drive --save-dir " + game.SaveDir(), drive).exitCode, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((game.SaveDir() + "/save.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DELETE FROM records WHERE key = 'PlayerInfo'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    const GameRun check = Save("check");
+    EXPECT_EQ(check.exitCode, 1) << check.out;
+    EXPECT_NE(check.err.find("PlayerInfo is missing"), std::string::npos) << check.err;
+    EXPECT_EQ(Save("export").exitCode, 1);
+    const GameRun run = game.Run("--headless --drive --save-dir " + game.SaveDir(),
+                                 "{\"cmd\":\"wait\",\"frames\":200}\n{\"cmd\":\"get\",\"key\":\"save.warnings\"}\n"
+                                 "{\"cmd\":\"get\",\"key\":\"coin\"}\n");
+    const auto answers = Answers(run.out);
+    ASSERT_EQ(answers.size(), 3u) << run.out;
+    EXPECT_EQ(answers[1]["value"].size(), 1u);
+    EXPECT_EQ(answers[2]["value"], 7777);
+    EXPECT_EQ(Save("check").exitCode, 0);
 }
 
 TEST_F(SaveCommand, BadArgumentsExitWithTwo) {

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 #include <sys/stat.h>
@@ -45,7 +47,8 @@ std::vector<std::string> Beside(const std::string& dir, const std::string& prefi
 void OpenOverDamage(gc::SaveStore& store, const std::string& dir, const std::string& damagedBytes) {
     std::string error;
     ASSERT_TRUE(store.Open(dir, gc::SaveStore::Mode::ReadWrite, &error)) << error;
-    ASSERT_EQ(store.Problems().size(), 1u);
+    ASSERT_FALSE(store.Problems().empty());
+    EXPECT_NE(store.Problems()[0].find("is kept as"), std::string::npos) << store.Problems()[0];
     const auto aside = Beside(dir, "save.db.damaged-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadFile(aside[0]), damagedBytes);
@@ -197,6 +200,126 @@ TEST(SaveStore, ReadOnlyChangesNothing) {
     EXPECT_FALSE(store.Open(tmp.Path(), gc::SaveStore::Mode::ReadOnly, &error));
     EXPECT_NE(error.find("save.db"), std::string::npos);
     EXPECT_TRUE(Beside(tmp.Path(), "save.db.damaged-").empty());
+}
+
+
+// The first page of the b-tree named name ("records", "sqlite_autoindex_records_1") in a closed store.
+int RootPage(const std::string& file, const std::string& name) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    const int page = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return page;
+}
+
+void RunSql(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// Damage SQLite itself cannot see, or sees only in its full check: every kind is found at open,
+// the file is kept aside, the record comes back from what still verifies, and the rebuilt
+// store takes saves again.
+TEST(SaveStore, DamageInsideTheTablesIsFoundAndTheRecordComesBack) {
+    const std::string good = R"({"coins":98765})";
+    struct Damage {
+        const char* what;
+        std::function<void(std::string& bytes, const std::string& file)> apply;
+    };
+    // Changes the byte at offset `after` past the first `needle` in the first page of `tree`.
+    auto inPage = [](const char* tree, std::string needle, std::size_t after, char value) {
+        return [=](std::string& bytes, const std::string& file) {
+            const std::size_t page = 4096 * static_cast<std::size_t>(RootPage(file, tree) - 1);
+            const std::size_t at = bytes.find(needle, page);
+            ASSERT_LT(at, page + 4096) << tree;
+            bytes[at + after] = value;
+        };
+    };
+    const std::string row = "k-player" + good; // the key and the text, side by side in the table
+    const Damage damages[] = {
+        {"the key's last letter in the index", inPage("sqlite_autoindex_records_1", "k-player", 7, 's')},
+        {"the row number in the index", inPage("sqlite_autoindex_records_1", "k-player", 8, '\x09')},
+        {"a digit of the record's text", inPage("records", row, 17, '1')},
+        {"the key in the table", inPage("records", row, 0, 'K')},
+        {"the record deleted by someone else",
+         [](std::string& bytes, const std::string& file) {
+             RunSql(file, "DELETE FROM records WHERE key = 'k-player'");
+             bytes = ReadFile(file);
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        TempDir tmp;
+        {
+            gc::SaveStore store;
+            ASSERT_TRUE(store.Open(tmp.Path()));
+            ASSERT_TRUE(store.Save({{"k-player", R"({"coins":400})"}, {"k-game", "{}"}}));
+            ASSERT_TRUE(store.Save("k-player", good));
+        }
+        const std::string file = tmp.Path() + "/save.db";
+        std::string bytes = ReadFile(file);
+        damage.apply(bytes, file);
+        if (HasFatalFailure()) return;
+        WriteFile(file, bytes);
+
+        gc::SaveStore check;
+        std::string error;
+        EXPECT_FALSE(check.Open(tmp.Path(), gc::SaveStore::Mode::ReadOnly, &error));
+        EXPECT_NE(error.find("save.db"), std::string::npos) << error;
+
+        gc::SaveStore store;
+        ASSERT_NO_FATAL_FAILURE(OpenOverDamage(store, tmp.Path(), bytes));
+        const auto loaded = store.Load("k-player");
+        ASSERT_TRUE(loaded.ok && loaded.text);
+        EXPECT_EQ(*loaded.text, good);
+        EXPECT_EQ(*store.Load("k-game").text, "{}");
+        EXPECT_TRUE(store.Save("k-player", R"({"coins":1})"));
+        store.Close();
+        ASSERT_TRUE(store.Open(tmp.Path()));
+        EXPECT_TRUE(store.Problems().empty());
+        EXPECT_EQ(store.Keys(), (std::vector<std::string>{"k-game", "k-player"}));
+        EXPECT_EQ(store.Copies("k-player").front(), R"({"coins":1})");
+    }
+}
+
+// A store written before records carried checksums opens without a problem, keeps every record
+// and copy, and from then on its records are verified like any other.
+TEST(SaveStore, AStoreOfTheEarlierFormatIsKeptWhole) {
+    TempDir tmp;
+    const std::string file = tmp.Path() + "/save.db";
+    fs::copy_file(GEARCAR_SOURCE_DIR "/tests/fixtures/saves/without-checksums/save.db", file);
+    {
+        gc::SaveStore check;
+        ASSERT_TRUE(check.Open(tmp.Path(), gc::SaveStore::Mode::ReadOnly));
+        ASSERT_TRUE(check.Load("PlayerInfo").text);
+    }
+    EXPECT_EQ(ReadFile(file), ReadFile(GEARCAR_SOURCE_DIR "/tests/fixtures/saves/without-checksums/save.db"));
+    {
+        gc::SaveStore store;
+        ASSERT_TRUE(store.Open(tmp.Path()));
+        EXPECT_TRUE(store.Problems().empty());
+        const auto player = nlohmann::json::parse(*store.Load("PlayerInfo").text);
+        EXPECT_EQ(player["WorldInfos"][0]["Currency"][0], 34567);
+        EXPECT_EQ(player["WorldInfos"][0]["Currency"][1], 89);
+        EXPECT_EQ(store.Copies("PlayerInfo").size(), 3u);
+        EXPECT_EQ(store.Copies("GameInfo").size(), 3u);
+    }
+    // A digit of the record's text changed after the first open is now found.
+    std::string bytes = ReadFile(file);
+    const std::size_t page = 4096 * static_cast<std::size_t>(RootPage(file, "records") - 1);
+    const std::size_t at = bytes.find("34567", page);
+    ASSERT_LT(at, page + 4096);
+    bytes[at] = '9';
+    WriteFile(file, bytes);
+    gc::SaveStore store;
+    ASSERT_NO_FATAL_FAILURE(OpenOverDamage(store, tmp.Path(), bytes));
+    EXPECT_EQ(nlohmann::json::parse(*store.Load("PlayerInfo").text)["WorldInfos"][0]["Currency"][0], 34567);
 }
 
 } // namespace

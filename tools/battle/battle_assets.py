@@ -410,9 +410,13 @@ def text(value, size, colour="#ffffff", outline=4):
             "color": colour, "raycastTarget": False}
 
 
+def panel(name, root_children):
+    """A panel's template: the interface root opens it with its canvas and adds the panel."""
+    return {"name": name, "children": [{"name": "View", "children": [{"name": "Root", "children": root_children}]}]}
+
+
 def screens():
-    fight = {"name": "FightPanel", "components": [{"type": "Canvas", "sortOrder": 5}], "children": [
-        {"name": "Root", "children": [
+    fight = panel("FightPanel", [
             {"name": "Other", "children": [
                 {"name": "CarHP", "pos": [40, -200], "components": [
                     rect((0, 1), (480, 56), (0, 1)), {"type": "Image", "color": [0.1, 0.07, 0.05, 0.85],
@@ -436,29 +440,27 @@ def screens():
             {"name": "Mask", "active": False, "components": [
                 rect((0.5, 0.5), (1850, 2400)), {"type": "Image", "color": [0.08, 0.06, 0.05, 1]}],
              "children": [{"name": "Label", "components": [text("齿轮战车", 96, "#ff9a1f", 6)]}]},
-        ]}]}
+        ])
     assemble = json.load(open(os.path.join(ASSETS, "templates", "UI", "AssemblePanel.json"), encoding="utf-8"))
-    root = assemble["children"][0]
+    root = assemble["children"][0]["children"][0]
     root["children"] = [c for c in root["children"] if c["name"] != "FightBtn"] + [
         {"name": "FightBtn", "pos": [-40, 330], "components": [
             rect((1, 0), (300, 150), (1, 0)), {"type": "Image", "color": [0.85, 0.35, 0.12, 1]}, {"type": "Button"}],
          "children": [{"name": "Label", "components": [text("开始战斗", 56)]}]}]
-    death = {"name": "DeathPanel", "components": [{"type": "Canvas", "sortOrder": 20}], "children": [
-        {"name": "Root", "children": [
+    death = panel("DeathPanel", [
             {"name": "Cover", "components": [{"type": "Image", "color": [0, 0, 0, 0.6]}]},
             {"name": "Title", "pos": [0, 160], "components": [rect((0.5, 0.5), (900, 120)), text("战车被摧毁", 84, "#ff5a3a", 6)]},
             {"name": "Hint", "pos": [0, 40], "components": [rect((0.5, 0.5), (900, 80)), text("观看视频即可复活", 48)]},
             {"name": "Time", "pos": [0, -120], "components": [rect((0.5, 0.5), (300, 160)), text("10", 120, "#ffd23a", 6)]},
-        ]}]}
-    complete = {"name": "CompletePanel", "components": [{"type": "Canvas", "sortOrder": 20}], "children": [
-        {"name": "Root", "children": [
+        ])
+    complete = panel("CompletePanel", [
             {"name": "Cover", "components": [{"type": "Image", "color": [0, 0, 0, 0.65]}]},
             {"name": "Title", "pos": [0, 200], "components": [rect((0.5, 0.5), (900, 140)), text("", 96, "#ffd23a", 6)]},
             {"name": "Info", "pos": [0, 60], "components": [rect((0.5, 0.5), (900, 80)), text("", 52)]},
             {"name": "ReturnBtn", "pos": [0, -160], "components": [
                 rect((0.5, 0.5), (420, 150)), {"type": "Image", "color": [0.85, 0.35, 0.12, 1]}, {"type": "Button"}],
              "children": [{"name": "Label", "components": [text("返回车库", 56)]}]},
-        ]}]}
+        ])
     return {"UI/FightPanel": fight, "UI/AssemblePanel": assemble, "UI/DeathPanel": death,
             "UI/CompletePanel": complete}
 

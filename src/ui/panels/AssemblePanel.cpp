@@ -7,15 +7,13 @@
 #include "platform/Canvas.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "platform/Text.h"
 #include "ui/panels/FightPanel.h"
 
 #include <string>
 
 void AssemblePanel::Init() {
-    if (gc::Node* view = gc::Resources::Instantiate("UI/AssemblePanel", node())) {
-        view->SetName("View");
+    if (gc::Node* view = node()->Find("View")) {
         if (gc::Node* clean = view->Find("Root/Clean")) CleanBtn = clean->Get<gc::Button>();
         if (gc::Node* num = view->Find("Root/Clean/CleanNum")) CleanNumTmp = num->Get<gc::Text>();
         if (gc::Node* fight = view->Find("Root/FightBtn"))

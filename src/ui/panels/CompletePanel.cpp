@@ -3,20 +3,17 @@
 #include "core/SceneControl.h"
 #include "platform/Button.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "platform/Text.h"
 
 #include <algorithm>
 #include <string>
 
 void CompletePanel::Init() {
-    gc::Node* view = gc::Resources::Instantiate("UI/CompletePanel", node());
-    if (!view) return;
-    view->SetName("View");
-    if (gc::Node* back = view->Find("Root/ReturnBtn"))
+    BasePanel::Init();
+    if (gc::Node* back = node()->Find("View/Root/ReturnBtn"))
         if (auto* button = back->Get<gc::Button>())
-            button->AddListener([self = gc::Ref<gc::Node>(node())] {
-                if (gc::Node* n = self.Get()) n->Destroy();
+            button->AddListener([self = gc::Ref<CompletePanel>(this)] {
+                if (CompletePanel* panel = self.Get()) panel->Destroy();
                 SceneControl::LoadScene(SceneType::ReadyScene, LevelType::Main, true, nullptr);
             });
 }

@@ -1,16 +1,13 @@
 #include "ui/panels/DeathPanel.h"
 
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "platform/Routine.h"
 #include "platform/Text.h"
 #include "services/SDKManager.h"
 
 #include <string>
 
-void DeathPanel::Init() {
-    if (gc::Node* view = gc::Resources::Instantiate("UI/DeathPanel", node())) view->SetName("View");
-}
+void DeathPanel::Init() { BasePanel::Init(); }
 
 void DeathPanel::Show(std::function<void(bool)> cb) { StartCoroutine(ICountdown(std::move(cb))); }
 
@@ -20,7 +17,6 @@ gc::Routine DeathPanel::ICountdown(std::function<void(bool)> cb) {
         if (auto* t = time ? time->Get<gc::Text>() : nullptr) t->SetText(std::to_string(left));
         co_await gc::WaitReal{1};
     }
-    gc::Node* self = node();
     SDKManager::ShowRewardAD("Rebirth", [cb = std::move(cb)](bool watched) { cb(watched); });
-    self->Destroy();
+    Destroy();
 }

@@ -8,7 +8,6 @@
 #include "platform/Image.h"
 #include "progression/PlayerModel.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "platform/Text.h"
 #include "ui/framework/UIRoot.h"
 
@@ -16,8 +15,7 @@
 #include <string>
 
 void FightPanel::Init() {
-    if (gc::Node* view = gc::Resources::Instantiate("UI/FightPanel", node())) {
-        view->SetName("View");
+    if (gc::Node* view = node()->Find("View")) {
         if (gc::Node* num = view->Find("Root/CurrencyNum")) CurrencyNumTmp = num->Get<gc::Text>();
         MaskTra = view->Find("Root/Mask");
         OtherTra = view->Find("Root/Other");

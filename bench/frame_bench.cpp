@@ -1,0 +1,216 @@
+// The battle frame as a new player first sees it (a boot from a new save, then the battle
+// scene with its board, offers and counters), drawn by the software renderer at the headless
+// picture size of 540 × 1170; beside it, the floor: a bare SDL replay of the same draws from
+// textures made beforehand at the size they are drawn. The frames also report their heap
+// allocations (this program counts every operator new).
+#include "AllocationCounter.h"
+
+#include "app/GameApp.h"
+#include "core/SceneControl.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Picture.h"
+#include "platform/RenderList.h"
+#include "platform/RenderSystem.h"
+#include "platform/Scene.h"
+#include "platform/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 1170;
+constexpr float kFrame = 1.0f / 60;
+
+// Boots the game once for the whole program and opens the battle scene.
+bool BattleScene() {
+    static const bool open = [] {
+        char pattern[] = "/tmp/gearcar-frame-bench-XXXXXX";
+        Options options;
+        options.headless = true;
+        options.seed = 3;
+        options.saveDir = mkdtemp(pattern);
+        static GameApp app;
+        if (!app.Boot(options, std::cerr)) return false;
+        gc::Log::SetEchoToStderr(false);
+        gc::RenderSystem::UseBackend(nullptr);
+        auto& engine = gc::Engine::Inst();
+        for (int i = 0; i < 600 && engine.Scenes().ActiveScene().Name() != "ReadyScene"; ++i) engine.Frame(kFrame);
+        SceneControl::LoadScene(SceneType::MainScene, LevelType::Main, true, nullptr);
+        for (int i = 0; i < 120; ++i) engine.Frame(kFrame);
+        return engine.Scenes().ActiveScene().Name() == "MainScene";
+    }();
+    return open;
+}
+
+// Runs frames with the current backend, reporting allocations per frame.
+void RunFrames(benchmark::State& state) {
+    auto& engine = gc::Engine::Inst();
+    for (int i = 0; i < 30; ++i) engine.Frame(kFrame); // caches filled, the scene settled
+    const std::uint64_t before = AllocationCounter::Count();
+    for (auto _ : state) engine.Frame(kFrame);
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(AllocationCounter::Count() - before),
+                                                        benchmark::Counter::kAvgIterations);
+}
+
+void BM_BattleFrameHeadless(benchmark::State& state) {
+    if (!BattleScene()) return state.SkipWithError("the battle scene could not be opened");
+    gc::RenderSystem::UseBackend(nullptr);
+    RunFrames(state);
+}
+BENCHMARK(BM_BattleFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrameDrawn(benchmark::State& state) {
+    if (!BattleScene()) return state.SkipWithError("the battle scene could not be opened");
+    if (!gc::RenderSystem::UseOffscreen(kWidth, kHeight, nullptr)) return state.SkipWithError("no offscreen renderer");
+    RunFrames(state);
+    gc::RenderSystem::UseBackend(nullptr);
+}
+BENCHMARK(BM_BattleFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// Only the drawing of one battle frame: building its list and drawing it, again and again.
+void BM_BattleFrameDrawing(benchmark::State& state) {
+    if (!BattleScene()) return state.SkipWithError("the battle scene could not be opened");
+    if (!gc::RenderSystem::UseOffscreen(kWidth, kHeight, nullptr)) return state.SkipWithError("no offscreen renderer");
+    for (int i = 0; i < 3; ++i) gc::RenderSystem::DrawFrame();
+    const std::uint64_t before = AllocationCounter::Count();
+    for (auto _ : state) gc::RenderSystem::DrawFrame();
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(AllocationCounter::Count() - before),
+                                                        benchmark::Counter::kAvgIterations);
+    gc::RenderSystem::UseBackend(nullptr);
+}
+BENCHMARK(BM_BattleFrameDrawing)->Unit(benchmark::kMicrosecond);
+
+// The same draws on bare SDL: the battle frame's list is turned once into SDL calls, each
+// sprite and glyph copied from its own texture made at the size it is drawn (so nothing is
+// scaled while drawing), fills and other shapes as geometry; then the calls are replayed.
+class BareReplay {
+public:
+    bool Open() {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        return renderer_ != nullptr;
+    }
+    ~BareReplay() {
+        for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+
+    void Record(const gc::RenderList& list) {
+        const float scale = std::min(static_cast<float>(kWidth) / 1080, static_cast<float>(kHeight) / 2340);
+        for (const gc::RenderVertex& v : list.Vertices()) {
+            auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
+            vertices_.push_back({{v.position.x * scale, v.position.y * scale},
+                                 {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
+                                 {v.uv.x, v.uv.y}});
+        }
+        const auto& indices = list.Indices();
+        for (const gc::DrawCommand& cmd : list.Commands()) {
+            const SDL_BlendMode blend = cmd.blend == gc::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+            const SDL_Surface* pixels = cmd.picture ? Source(cmd) : nullptr;
+            if (cmd.picture && !pixels) continue;
+            for (std::uint32_t i = 0; i < cmd.indexCount; i += cmd.quads ? 6 : cmd.indexCount) {
+                const int first = indices[cmd.firstIndex + i];
+                gc::SdlRenderBackend::CopyCall copy{};
+                if (cmd.quads && pixels &&
+                    gc::SdlRenderBackend::Classify(&vertices_[static_cast<std::size_t>(first)], pixels->w, pixels->h,
+                                                   copy) == gc::SdlRenderBackend::QuadDraw::Copy) {
+                    SDL_Texture* t = Scaled(pixels, copy);
+                    const SDL_Color c = vertices_[static_cast<std::size_t>(first)].color;
+                    calls_.push_back({t, blend, c, SDL_Rect{0, 0, static_cast<int>(copy.dst.w), static_cast<int>(copy.dst.h)},
+                                      copy.dst, copy.angle, copy.flip, 0, 0});
+                } else {
+                    SDL_Texture* t = pixels ? Scaled(pixels, {{0, 0, pixels->w, pixels->h}, {0, 0, 1, 1}, 0, {}}) : nullptr;
+                    calls_.push_back({t, blend, {}, {}, {}, 0, SDL_FLIP_NONE, cmd.firstIndex + i,
+                                      cmd.quads ? 6 : cmd.indexCount});
+                }
+            }
+        }
+        indices_ = indices;
+    }
+
+    void Replay() {
+        SDL_SetRenderDrawColor(renderer_, 0x1f, 0x26, 0x30, 255);
+        SDL_RenderClear(renderer_);
+        for (const Call& c : calls_) {
+            if (c.indexCount) {
+                if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
+                else SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+                SDL_RenderGeometry(renderer_, c.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                                   indices_.data() + c.firstIndex, static_cast<int>(c.indexCount));
+                continue;
+            }
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, nullptr, c.flip);
+        }
+        SDL_RenderFlush(renderer_);
+    }
+    std::size_t Calls() const { return calls_.size(); }
+
+private:
+    struct Call {
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        SDL_Color color;
+        SDL_Rect src;
+        SDL_FRect dst;
+        double angle;
+        SDL_RendererFlip flip;
+        std::uint32_t firstIndex, indexCount; // geometry when indexCount > 0
+    };
+
+    // The pixels a command draws (the white silhouette for a flash pass).
+    SDL_Surface* Source(const gc::DrawCommand& cmd) {
+        return cmd.silhouette ? cmd.picture->Silhouette() : cmd.picture->Surface();
+    }
+    // A texture of the copy's source rectangle at the size it is drawn.
+    SDL_Texture* Scaled(const SDL_Surface* pixels, const gc::SdlRenderBackend::CopyCall& copy) {
+        const int w = std::max(1, static_cast<int>(copy.dst.w)), h = std::max(1, static_cast<int>(copy.dst.h));
+        const auto key = std::make_tuple(pixels, copy.src.x, copy.src.y, copy.src.w, copy.src.h, w, h);
+        if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pixels->format->format);
+        SDL_Rect src = copy.src, dst{0, 0, w, h};
+        SDL_SetSurfaceBlendMode(const_cast<SDL_Surface*>(pixels), SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(const_cast<SDL_Surface*>(pixels), &src, scaled, &dst);
+        SDL_SetSurfaceBlendMode(const_cast<SDL_Surface*>(pixels), SDL_BLENDMODE_BLEND);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, scaled);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        SDL_FreeSurface(scaled);
+        return textures_[key] = texture;
+    }
+
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Call> calls_;
+    std::map<std::tuple<const SDL_Surface*, int, int, int, int, int, int>, SDL_Texture*> textures_;
+};
+
+void BM_BareSdlReplayOfTheBattleFrame(benchmark::State& state) {
+    if (!BattleScene()) return state.SkipWithError("the battle scene could not be opened");
+    gc::RenderList list;
+    gc::RenderSystem::BuildFrame(list);
+    BareReplay replay;
+    if (!replay.Open()) return state.SkipWithError("no software renderer");
+    replay.Record(list);
+    replay.Replay();
+    for (auto _ : state) replay.Replay();
+    state.counters["draws"] = static_cast<double>(replay.Calls());
+}
+BENCHMARK(BM_BareSdlReplayOfTheBattleFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
