@@ -311,7 +311,8 @@ def car():
     return {"name": "Car", "layer": "Car", "pos": [0, PLANE_H, 0], "components": [
         {"type": "Car", "BoardOffset": list(BOARD_OFFSET)},
         {"type": "RigidBody2D", "mass": 5, "gravityScale": 0, "freezePositionY": True, "freezeRotation": True},
-        {"type": "BoxCollider2D", "size": [8, 2.6], "offset": r3([HULL[0], 1.4]), "friction": 0}],
+        # As tall as the car with its board: the zombies pile up in front and never climb over.
+        {"type": "BoxCollider2D", "size": [8, 8.4], "offset": r3([HULL[0], 4.2]), "friction": 0}],
         "children": [
             {"name": "Top", "pos": r3([HULL[0] + 1.2, 3.1, 0]), "components": [sprite("Car/Top", "Background", -1)]},
             {"name": "Other", "children": [
