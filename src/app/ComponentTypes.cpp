@@ -3,7 +3,11 @@
 #include "app/S0.h"
 #include "battle/AttackAnimatorCB.h"
 #include "battle/BattleLayers.h"
+#include "battle/BaseBomb.h"
+#include "battle/Bomb_Frost.h"
+#include "battle/Bomb_Persistent.h"
 #include "battle/Bullet_Enemy.h"
+#include "battle/Fire_Ground.h"
 #include "battle/CameraControl.h"
 #include "battle/Car.h"
 #include "battle/CloseAttackEnemy_Big.h"
@@ -151,6 +155,10 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<SpecialEnemy>("SpecialEnemy");
     ComponentRegistry::Register<SmallLaserControl>("SmallLaserControl");
     ComponentRegistry::Register<Bullet_Enemy>("Bullet_Enemy");
+    ComponentRegistry::Register<BaseBomb>("BaseBomb");
+    ComponentRegistry::Register<Bomb_Frost>("Bomb_Frost");
+    ComponentRegistry::Register<Bomb_Persistent>("Bomb_Persistent");
+    ComponentRegistry::Register<Fire_Ground>("Fire_Ground");
     ComponentRegistry::Register<DamageControl>("DamageControl");
     ComponentRegistry::Register<DeathPanel>("DeathPanel");
     ComponentRegistry::Register<CompletePanel>("CompletePanel");
