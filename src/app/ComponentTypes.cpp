@@ -4,10 +4,13 @@
 #include "battle/AttackAnimatorCB.h"
 #include "battle/BattleLayers.h"
 #include "battle/BaseBomb.h"
+#include "battle/BaseUAV.h"
 #include "battle/Bomb_Frost.h"
 #include "battle/Bomb_Persistent.h"
 #include "battle/Bullet_Enemy.h"
+#include "battle/Bullet_Player.h"
 #include "battle/Fire_Ground.h"
+#include "battle/RollingOBJ.h"
 #include "battle/CameraControl.h"
 #include "battle/Car.h"
 #include "battle/CloseAttackEnemy_Big.h"
@@ -159,6 +162,9 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<Bomb_Frost>("Bomb_Frost");
     ComponentRegistry::Register<Bomb_Persistent>("Bomb_Persistent");
     ComponentRegistry::Register<Fire_Ground>("Fire_Ground");
+    ComponentRegistry::Register<Bullet_Player>("Bullet_Player");
+    ComponentRegistry::Register<BaseUAV>("BaseUAV");
+    ComponentRegistry::Register<RollingOBJ>("RollingOBJ");
     ComponentRegistry::Register<DamageControl>("DamageControl");
     ComponentRegistry::Register<DeathPanel>("DeathPanel");
     ComponentRegistry::Register<CompletePanel>("CompletePanel");

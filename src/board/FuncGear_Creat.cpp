@@ -1,9 +1,11 @@
 #include "board/FuncGear_Creat.h"
 
 #include "battle/BaseBomb.h"
+#include "battle/BaseUAV.h"
 #include "battle/Bomb_Persistent.h"
 #include "battle/Car.h"
 #include "battle/GameControl.h"
+#include "battle/RollingOBJ.h"
 #include "core/DataContral.h"
 #include "core/config/GearFuncData.h"
 #include "platform/Node.h"
@@ -26,12 +28,10 @@ float FuncGear_Creat::FightDamage(float value) const {
     return DataContral::EvolveSystem().GetFightDamage(value, DamageMultiple);
 }
 
-BaseBomb* FuncGear_Creat::MakeBomb(const std::string& path) const {
+gc::Node* FuncGear_Creat::MakeAtGear(const std::string& path) const {
     gc::Node* n = gc::Resources::Instantiate(path);
-    BaseBomb* bomb = n ? n->Get<BaseBomb>() : nullptr;
-    if (!bomb) return nullptr;
-    n->SetPosition(Pos());
-    return bomb;
+    if (n) n->SetPosition(Pos());
+    return n;
 }
 
 void FuncGear_Creat::OnFinish() {
@@ -43,22 +43,32 @@ void FuncGear_Creat::OnFinish() {
         break;
     case 301: {
         const auto& evolve = DataContral::EvolveSystem();
-        if (BaseBomb* bomb = MakeBomb("Other/BaseBomb_" + std::to_string(RankStep(evolve.Weapon1.Rank())))) {
+        if (BaseBomb* bomb = Make<BaseBomb>("Other/BaseBomb_" + std::to_string(RankStep(evolve.Weapon1.Rank())))) {
             bomb->Init(evolve.GetWeaponDamage(WeaponType::Gear, m), 2);
             bomb->AddVelocity(GetThrowV());
         }
         break;
     }
+    case 401:
+        if (auto* drone = Make<BaseUAV>("Other/BaseUAV"))
+            drone->Init(Data, DataContral::EvolveSystem().GetWeaponDamage(WeaponType::Flamethrower, m));
+        break;
+    case 501: {
+        const auto& evolve = DataContral::EvolveSystem();
+        if (auto* roller = Make<RollingOBJ>("Other/BaseRolling_" + std::to_string(RankStep(evolve.Weapon3.Rank()))))
+            roller->Init(evolve.GetWeaponDamage(WeaponType::Gatling, m));
+        break;
+    }
     case 603:
-        if (BaseBomb* bomb = MakeBomb("Other/Bomb_Frost")) {
+        if (BaseBomb* bomb = Make<BaseBomb>("Other/Bomb_Frost")) {
             bomb->Init(FightDamage(Data->Value1), 1);
             bomb->AddVelocity(GetThrowV());
         }
         break;
     case 604:
     case 605:
-        if (auto* bomb = dynamic_cast<Bomb_Persistent*>(
-                MakeBomb(FuncID() == 604 ? "Other/Bomb_Persistent_Poisoned" : "Other/Bomb_Persistent_Fire"))) {
+        if (auto* bomb = Make<Bomb_Persistent>(
+                FuncID() == 604 ? "Other/Bomb_Persistent_Poisoned" : "Other/Bomb_Persistent_Fire")) {
             bomb->Init(Data, FightDamage(Data->Value1));
             bomb->AddVelocity(GetThrowV());
         }

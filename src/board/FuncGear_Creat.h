@@ -3,8 +3,7 @@
 // objects, bombers, fireballs and the bomb kinds. A charge step above 1 fires several times.
 #include "board/FuncGear.h"
 #include "platform/Math.h"
-
-class BaseBomb;
+#include "platform/Node.h"
 
 class FuncGear_Creat : public FuncGear {
 public:
@@ -17,7 +16,12 @@ public:
     gc::Vec2 GetThrowV() const;
 
 private:
-    // Creates the bomb template at the gear.
-    BaseBomb* MakeBomb(const std::string& path) const;
+    // Creates the template at the gear: its component T, or null when the template lacks it.
+    gc::Node* MakeAtGear(const std::string& path) const;
+    template <class T>
+    T* Make(const std::string& path) const {
+        gc::Node* n = MakeAtGear(path);
+        return n ? n->Get<T>() : nullptr;
+    }
     float FightDamage(float value) const;
 };

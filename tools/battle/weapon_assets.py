@@ -59,6 +59,34 @@ def ground_fire(name, picture, spark, colour):
             spread=25, angle=90, sortingOrder=2, colorStart=colour, colorEnd=colour[:3] + [0])]}]}
 
 
+# --- shots, drones and rollers -------------------------------------------------------------------------
+
+def shot(name, component, picture, size, radius, mass, gravity=0.0, **values):
+    """A pooled trigger on the shot layer, back in the pool after two seconds at the latest."""
+    return {"name": name, "layer": "PlayerBullet", "components": [
+        dict({"type": component}, **values),
+        {"type": "RigidBody2D", "gravityScale": gravity, "mass": mass},
+        {"type": "CircleCollider2D", "radius": radius, "isTrigger": True},
+        sprite(picture, size, 5)]}
+
+
+def drone():
+    """One skin per weapon rank; each holds its gun at Scale/Main/Weaapon."""
+    skins = [{"name": f"UAV_{k}", "active": k == 1, "children": [{"name": "Scale", "children": [
+        {"name": "Main", "components": [sprite(f"Weapon/UAV_{k}", [1.5, 0.92], 6)], "children": [
+            {"name": "Weaapon", "pos": [0.1, -0.3, 0]}]}]}]} for k in RANKS]
+    return {"name": "BaseUAV", "components": [{"type": "BaseUAV"}],
+            "children": [{"name": "ModelList", "children": skins}]}
+
+
+def roller(k):
+    return {"name": f"BaseRolling_{k}", "layer": "PlayerBullet", "scale": [0.4, 0.4], "components": [
+        {"type": "RollingOBJ"},
+        {"type": "RigidBody2D", "gravityScale": 0, "mass": 5, "freezeRotation": True},
+        {"type": "CircleCollider2D", "radius": 0.5, "offset": [0, 0.5], "isTrigger": True}],
+        "children": [{"name": "Model", "pos": [0, 0.5, 0], "components": [sprite(f"Weapon/Rolling_{k}", [1.1, 1.1], 4, "Unit")]}]}
+
+
 # --- effects --------------------------------------------------------------------------------------------
 
 def explosion(name, picture, size, seconds, debris=10, tint=(1, 0.85, 0.5)):
@@ -109,6 +137,11 @@ def write_all():
                                                       [0.55, 1, 0.3, 0.9]))
     dump("Pool/OBJ/Fire_Ground_Fire", ground_fire("Fire_Ground_Fire", "Weapon/FirePool", "FX/Fire",
                                                   [1, 0.7, 0.25, 0.95]))
+    dump("Pool/OBJ/Bullet_Gatling", shot("Bullet_Gatling", "Bullet_Player", "Weapon/Bullet", [0.4, 0.16], 0.1, 0.1,
+                                         PlaneEffectName="034_cannon_hit"))
+    dump("Other/BaseUAV", drone())
+    for k in RANKS:
+        dump(f"Other/BaseRolling_{k}", roller(k))
     dump("Pool/Effect/036_bomb_granata", explosion("036_bomb_granata", "FX/Explosion_S", 2.4, 1.0))
     dump("Pool/Effect/Explosion_02", explosion("Explosion_02", "FX/Explosion_M", 4.5, 1.2, 16))
     dump("Pool/Effect/BigBomber", explosion("BigBomber", "FX/Explosion_L", 9, 2.0, 28))
