@@ -1,11 +1,14 @@
 #include "TestWorld.h"
 
+#include "platform/Canvas.h"
+#include "platform/Image.h"
 #include "platform/ImageCompare.h"
 #include "platform/Node.h"
 #include "platform/OffscreenTarget.h"
 #include "platform/Picture.h"
 #include "platform/Paths.h"
 #include "platform/RenderList.h"
+#include "platform/RectTransform.h"
 #include "platform/RenderSystem.h"
 #include "platform/Screenshot.h"
 #include "platform/SpriteRenderer.h"
@@ -111,6 +114,37 @@ TEST_F(RenderTest, ASpriteIsScaledOnceToTheSizeItIsDrawnAt) {
     gear->SetActive(true);
     gc::Sprites::Clear();
     EXPECT_EQ(gc::Sprites::RasterBytes(), 0u);
+}
+
+// A sliced image is drawn from a copy of its picture at the scale of its corners, so a corner is
+// copied pixel for pixel and still shows the border of the picture it was drawn for.
+TEST_F(RenderTest, ASlicedImageIsScaledForItsCorners) {
+    gc::Sprites::Clear();
+    gc::Node* canvas = gc::Node::Create("Canvas");
+    canvas->Add<gc::Canvas>();
+    gc::Node* frame = gc::Node::Create("Frame", canvas);
+    auto* rt = frame->Add<gc::RectTransform>();
+    rt->SetSizeDelta({900, 500});
+    auto* image = frame->Add<gc::Image>();
+    image->SetSpritePath("UI/Frame/Banner");
+    image->SetSliced(true);
+    image->SetBorder(36, 36, 36, 36);
+    const gc::Vec2 authored = image->GetSprite()->PixelSize();
+    ASSERT_GT(authored.x, 72);
+    for (float pixelScale : {1.0f, 0.5f, 0.45f}) {
+        gc::RenderList list;
+        gc::RenderSystem::BuildFrame(list, pixelScale, true);
+        ASSERT_EQ(list.Commands().size(), 1u);
+        const gc::Picture* picture = list.Commands()[0].picture;
+        EXPECT_EQ(picture->Width(), static_cast<int>(std::lround(authored.x * pixelScale))) << pixelScale;
+        // The first quad is the bottom left corner: as wide on the output as its part of the picture.
+        const auto& v = list.Vertices();
+        const float onOutput = (v[1].position.x - v[0].position.x) * pixelScale;
+        const float inPicture = (v[1].uv.x - v[0].uv.x) * static_cast<float>(picture->Width());
+        // Piece edges are snapped to whole output pixels, so the corner may differ by half a pixel.
+        EXPECT_NEAR(onOutput, 36 * pixelScale, 0.5) << pixelScale;
+        EXPECT_NEAR(inPicture, onOutput, 0.5) << pixelScale;
+    }
 }
 
 TEST_F(RenderTest, MaterialValuesKeepTheirRanges) {
