@@ -18,8 +18,9 @@ std::size_t BytesOf(const Picture& p) {
 } // namespace
 
 std::vector<ScaledPictures*>& ScaledPictures::all() {
-    static std::vector<ScaledPictures*> list;
-    return list;
+    // Never freed: the sprite and glyph caches that own copies are destroyed at exit, after it.
+    static auto* list = new std::vector<ScaledPictures*>;
+    return *list;
 }
 
 ScaledPictures::~ScaledPictures() {
