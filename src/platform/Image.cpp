@@ -109,8 +109,20 @@ void Image::EmitSliced(RenderList& list, const RectLayout& layout, const Picture
     const Vec2 size = layout.rectSize;
     const float k = SliceScale(size);
     // Fractions of the rectangle (x from the left, y from the bottom) and of the picture (v from the top).
-    const float fx[4] = {0, l * k / size.x, 1 - r * k / size.x, 1};
-    const float fy[4] = {0, b * k / size.y, 1 - t * k / size.y, 1};
+    float fx[4] = {0, l * k / size.x, 1 - r * k / size.x, 1};
+    float fy[4] = {0, b * k / size.y, 1 - t * k / size.y, 1};
+    // Upright, the piece edges land on whole output pixels, so neighbouring pieces meet without
+    // a seam however the rectangle is scaled.
+    const Affine2& m = layout.toScreen;
+    const float ps = list.PixelScale();
+    if (m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0 && ps > 0) {
+        auto snap = [ps](float origin, float scale, float min, float extent, float f) {
+            const float screen = std::round((origin + scale * (min + extent * f)) * ps) / ps;
+            return ((screen - origin) / scale - min) / extent;
+        };
+        for (float& f : fx) f = snap(m.tx, m.a, layout.rectMin.x, size.x, f);
+        for (float& f : fy) f = snap(m.ty, m.d, layout.rectMin.y, size.y, f);
+    }
     const float u[4] = {0, l / pw, 1 - r / pw, 1};
     const float v[4] = {1, 1 - b / ph, t / ph, 0};
     for (int i = 0; i < 3; ++i)

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Picture.h"
 #include "platform/RenderList.h"
+#include "platform/Screen.h"
 #include "platform/View.h"
 
 #include <SDL.h>
@@ -75,9 +76,9 @@ SdlRenderBackend::Placement SdlRenderBackend::CurrentPlacement() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Placement p;
-    p.scale = std::min(static_cast<float>(w) / View::kReferenceWidth, static_cast<float>(h) / View::kReferenceHeight);
-    p.offset = {(static_cast<float>(w) - View::kReferenceWidth * p.scale) / 2,
-                (static_cast<float>(h) - View::kReferenceHeight * p.scale) / 2};
+    const Vec2 screen = Screen::Size();
+    p.scale = std::min(static_cast<float>(w) / screen.x, static_cast<float>(h) / screen.y);
+    p.offset = {(static_cast<float>(w) - screen.x * p.scale) / 2, (static_cast<float>(h) - screen.y * p.scale) / 2};
     return p;
 }
 
@@ -113,8 +114,8 @@ void SdlRenderBackend::Draw(const RenderList& list, Color background) {
     if (++frame_ % kIdleFrames == 0) DropIdleTextures();
     const Placement place = CurrentPlacement();
     SDL_Rect frame{static_cast<int>(place.offset.x + 0.5f), static_cast<int>(place.offset.y + 0.5f),
-                   static_cast<int>(View::kReferenceWidth * place.scale + 0.5f),
-                   static_cast<int>(View::kReferenceHeight * place.scale + 0.5f)};
+                   static_cast<int>(Screen::Size().x * place.scale + 0.5f),
+                   static_cast<int>(Screen::Size().y * place.scale + 0.5f)};
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     const bool bars = frame.x > 0 || frame.y > 0 || frame.w < outW || frame.h < outH;

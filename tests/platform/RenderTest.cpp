@@ -106,7 +106,8 @@ TEST_F(RenderTest, ASlicedImageIsScaledForItsCorners) {
         const auto& v = list.Vertices();
         const float onOutput = (v[1].position.x - v[0].position.x) * pixelScale;
         const float inPicture = (v[1].uv.x - v[0].uv.x) * static_cast<float>(picture->Width());
-        EXPECT_NEAR(onOutput, 36 * pixelScale, 0.01) << pixelScale;
+        // Piece edges are snapped to whole output pixels, so the corner may differ by half a pixel.
+        EXPECT_NEAR(onOutput, 36 * pixelScale, 0.5) << pixelScale;
         EXPECT_NEAR(inPicture, onOutput, 0.5) << pixelScale;
     }
 }
