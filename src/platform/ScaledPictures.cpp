@@ -35,10 +35,11 @@ void ScaledPictures::BeginFrame(bool oneOff) {
 
 const Picture* ScaledPictures::For(const Picture& source, Vec2 pixels, const std::string& what) {
     if (failed_) return &source;
-    if (!(pixels.x >= 0.5f && pixels.y >= 0.5f && pixels.x <= kMaxSide && pixels.y <= kMaxSide &&
+    if (!(pixels.x >= 1 && pixels.y >= 1 && pixels.x <= kMaxSide && pixels.y <= kMaxSide &&
           pixels.x * pixels.y <= kMaxArea))
         return &source; // also when not a number
-    const int w = static_cast<int>(std::lround(pixels.x)), h = static_cast<int>(std::lround(pixels.y));
+    // Whole pixels as the renderer counts them (it cuts a drawn size down to whole pixels).
+    const int w = static_cast<int>(pixels.x), h = static_cast<int>(pixels.y);
     if (w == source.Width() && h == source.Height()) return &source;
     for (Copy& c : copies_)
         if (c.w == w && c.h == h) {

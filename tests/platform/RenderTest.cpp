@@ -14,7 +14,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -72,8 +71,8 @@ TEST_F(RenderTest, ASpriteIsDrawnFromACopyAtItsDrawnSize) {
     EXPECT_EQ(drawn(0.5f, 1), authored) << "a new size waits for a second frame";
     const gc::Picture* scaled = drawn(0.5f, 1);
     ASSERT_NE(scaled, authored);
-    EXPECT_EQ(scaled->Width(), static_cast<int>(std::lround(authored->Width() * 0.5f)));
-    EXPECT_EQ(scaled->Height(), static_cast<int>(std::lround(authored->Height() * 0.25f)));
+    EXPECT_NEAR(scaled->Width(), authored->Width() * 0.5f, 1);
+    EXPECT_NEAR(scaled->Height(), authored->Height() * 0.25f, 1);
     EXPECT_EQ(drawn(1, 0.5f), scaled) << "the output's scale counts as the node's does";
     EXPECT_EQ(drawn(2, 1), authored) << "a size grown past the picture's waits again";
     const gc::Picture* grown = drawn(2, 1);
@@ -101,7 +100,7 @@ TEST_F(RenderTest, ASlicedImageIsScaledForItsCorners) {
         gc::RenderSystem::BuildFrame(list, pixelScale, true);
         ASSERT_EQ(list.Commands().size(), 1u);
         const gc::Picture* picture = list.Commands()[0].picture;
-        EXPECT_EQ(picture->Width(), static_cast<int>(std::lround(authored.x * pixelScale))) << pixelScale;
+        EXPECT_NEAR(picture->Width(), authored.x * pixelScale, 1) << pixelScale;
         // The first quad is the bottom left corner: as wide on the output as its part of the picture.
         const auto& v = list.Vertices();
         const float onOutput = (v[1].position.x - v[0].position.x) * pixelScale;

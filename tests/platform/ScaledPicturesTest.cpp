@@ -37,7 +37,7 @@ TEST(ScaledPictures, SizesThatHoldGetCopiesAndTheCopiesStayBounded) {
             return copies.For(*source, pixels, "stripes");
         };
         EXPECT_EQ(frame({50, 30}), source.get()) << "a new size waits for a second frame";
-        const gc::Picture* half = frame({50.3f, 29.8f});
+        const gc::Picture* half = frame({50.6f, 30.4f}); // the same whole pixels
         ASSERT_NE(half, source.get());
         EXPECT_EQ(half->Width(), 50);
         EXPECT_EQ(half->Height(), 30);
@@ -50,7 +50,7 @@ TEST(ScaledPictures, SizesThatHoldGetCopiesAndTheCopiesStayBounded) {
         EXPECT_EQ(ScaledPictures::Bytes() - before, BytesOf(half));
 
         // Sizes that are no size draw the picture itself.
-        for (gc::Vec2 odd : {gc::Vec2{NAN, 30}, gc::Vec2{0.2f, 30}, gc::Vec2{5000, 30}, gc::Vec2{3000, 3000}})
+        for (gc::Vec2 odd : {gc::Vec2{NAN, 30}, gc::Vec2{0.8f, 30}, gc::Vec2{5000, 30}, gc::Vec2{3000, 3000}})
             EXPECT_EQ(frame(odd, true), source.get()) << odd.x << " × " << odd.y;
 
         // One-off frames make their copies at once; past the limit the copy drawn longest ago goes.
