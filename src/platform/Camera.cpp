@@ -1,5 +1,6 @@
 #include "platform/Camera.h"
 
+#include "platform/Canvas.h"
 #include "platform/JsonFields.h"
 #include "platform/Node.h"
 #include "platform/Screen.h"
@@ -100,5 +101,22 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() { std::erase(cameras(), this); }
+
+bool Camera::IsBoxVisible(Vec3 center, Vec3 size) const {
+    // The box's outline on the screen is the hull of its eight corners; its bounding rectangle
+    // against the reference screen is exact for an untilted camera and generous for a tilted one.
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner{center.x + ((i & 1) ? 0.5f : -0.5f) * size.x, center.y + ((i & 2) ? 0.5f : -0.5f) * size.y,
+                          center.z + ((i & 4) ? 0.5f : -0.5f) * size.z};
+        const Vec3 p = WorldToScreen(corner);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const Vec2 screen = Canvas::ScreenSize();
+    return maxX >= 0 && minX <= screen.x && maxY >= 0 && minY <= screen.y;
+}
 
 } // namespace gc
