@@ -5,6 +5,7 @@
 #include "core/DataContral.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Scene.h"
 #include "progression/PlayerModel.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/AssemblePanel.h"
@@ -20,7 +21,9 @@ void GameControl::StartGame() {
     }
     UIRoot::Inst->Add<FightPanel>();
     NextHouse();
-    // The board builds its starting layout on its first frame; the assembly opens after it.
+    // The board builds its starting layout on its first frame; the assembly opens after it, and
+    // only then is the scene ready for input.
+    if (gc::Scene* scene = node()->GetScene()) scene->HoldReady();
     StartCoroutine(EnterAssemble());
 }
 
@@ -41,6 +44,7 @@ gc::Routine GameControl::EnterAssemble() {
     if (GearControl::Inst) GearControl::Inst->EndPlay();
     UIRoot::Inst->Add<AssemblePanel>();
     if (GearControl::Inst) GearControl::Inst->RefreshReadySeat();
+    if (gc::Scene* scene = node()->GetScene()) scene->ReleaseReady();
 }
 
 void GameControl::OnDestroy() {
