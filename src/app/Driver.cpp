@@ -153,11 +153,16 @@ json Driver::NodeInfo(const json& request) {
 
 json Driver::Tap(const json& request) {
     gc::Vec2 at;
+    const char* usage = "tap takes numbers \"x\" and \"y\", or a node \"path\"";
     if (request.contains("x") || request.contains("y")) {
         if (!request.contains("x") || !request.contains("y") || !request["x"].is_number() || !request["y"].is_number())
-            return Fail("tap takes numbers \"x\" and \"y\", or a node \"path\"");
+            return Fail(usage);
         at = {request["x"].get<float>(), request["y"].get<float>()};
-    } else if (std::string error; !ReadPoint(request, "at", "path", at, error)) {
+    } else if (!request.contains("path")) {
+        return Fail(usage);
+    } else if (std::string error; gc::Node* n = FindNode(request, "path", error)) {
+        at = ScreenPoint(*n);
+    } else {
         return Fail(error);
     }
     gc::Input::Push({gc::PointerEvent::Type::Down, at});
