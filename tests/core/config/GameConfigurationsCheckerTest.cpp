@@ -31,6 +31,20 @@ Loaded Load(const std::string& dir) {
     return l;
 }
 
+// A copy of our tables in a folder of temp, for a test to change.
+std::filesystem::path CopyOfTables(const TempDir& temp) {
+    const std::filesystem::path dir = std::filesystem::path(temp.Path()) / "tables";
+    std::filesystem::copy(kTables, dir);
+    return dir;
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 std::string Joined(const std::vector<ConfigFault>& faults) {
     std::string text;
     for (const auto& f : faults) text += f.ToString() + "\n";
@@ -145,13 +159,9 @@ TEST(GameConfigurationsCheckerTest, BrokenReferencesAreFound) {
 TEST(GameConfigurationsCheckerTest, FaultsInTablesNameFileLineAndColumn) {
     namespace fs = std::filesystem;
     const TempDir temp;
-    const fs::path dir = fs::path(temp.Path()) / "tables";
-    fs::copy(kTables, dir);
+    const fs::path dir = CopyOfTables(temp);
     const fs::path levels = dir / "LevelData.tsv";
-    std::ifstream in(levels);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    in.close();
+    std::vector<std::string> lines = Lines(levels);
     // The fourth level row: MapID (column 6) points at a map that does not exist, and the
     // InitGearID cell (column 8) is not a number.
     int seen = 0, lineNumber = 0;
@@ -188,13 +198,9 @@ TEST(GameConfigurationsCheckerTest, FaultsInTablesNameFileLineAndColumn) {
 TEST(GameConfigurationsCheckerTest, TextIsUtf8AndWhatTheTablesTakeTheGameReads) {
     namespace fs = std::filesystem;
     const TempDir temp;
-    const fs::path dir = fs::path(temp.Path()) / "tables";
-    fs::copy(kTables, dir);
+    const fs::path dir = CopyOfTables(temp);
     const fs::path gears = dir / "FightGearData.tsv";
-    std::ifstream in(gears, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    in.close();
+    const std::vector<std::string> lines = Lines(gears);
     // Writes the table with the Info cell (column 5) of its first row set to info.
     auto write = [&](const std::string& start, const std::string& info) {
         std::ofstream out(gears, std::ios::binary | std::ios::trunc);
