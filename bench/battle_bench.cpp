@@ -2,7 +2,7 @@
 // the car and the game clock running. Measured: one frame of one physics step, and one minute of
 // fight; each against the bare Box2D steps of the same bodies (copied, shapes, masses, velocities
 // and collision layers alike, from the game's world at the start) in the same run.
-#include "app/ComponentTypes.h"
+#include "BattleScene.h"
 #include "battle/BaseEnemy.h"
 #include "battle/Car.h"
 #include "battle/EnemyHouse.h"
@@ -11,23 +11,15 @@
 #include "board/GameSeat.h"
 #include "board/GearControl.h"
 #include "core/DataContral.h"
-#include "core/GameSupport.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/Paths.h"
 #include "platform/Physics2D.h"
 #include "platform/PhysicsWorld2D.h"
-#include "platform/RenderSystem.h"
-#include "platform/Time.h"
-#include "platform/Tweens.h"
 #include "progression/PlayerModel.h"
-#include "ui/framework/UIRoot.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -51,26 +43,8 @@ AreaData Area() {
 // The battle scene in the fight phase with a full board and kZombies zombies on the street;
 // null when it cannot be built.
 GameControl* Fight() {
-    gc::Log::SetEchoToStderr(false);
+    if (!OpenBattleScene(true, [] { DataContral::CurrentLevelModel().Area = {Area()}; })) return nullptr;
     auto& engine = gc::Engine::Inst();
-    engine.Shutdown();
-    gc::Tweens::Reset();
-    gc::Physics2D::Reset();
-    gc::Time::Reset();
-    gc::RenderSystem::Install();
-    gc::RenderSystem::UseBackend(nullptr);
-    RegisterComponentTypes();
-    static const std::string saves = [] {
-        char pattern[] = "/tmp/gearcar-bench-XXXXXX";
-        return std::string(mkdtemp(pattern));
-    }();
-    gc::Paths::SetUserDataDir(saves);
-    if (!DataContral::Player && !DataContral::LoadData([] {})) return nullptr;
-    DataContral::CurrentLevelModel().Area = {Area()};
-    gc::Node::Create("UIRoot")->Add<UIRoot>();
-    gc::Node::Create("GameSupport")->Add<GameSupport>();
-    engine.Scenes().LoadScene("MainScene");
-    engine.Scenes().ApplyPendingLoad();
     GameControl* game = nullptr;
     for (int i = 0; i < 300; ++i) {
         engine.Frame(1 / 60.f);
@@ -79,12 +53,7 @@ GameControl* Fight() {
     }
     GearControl* board = GearControl::Inst.Get();
     if (!game || !board || game->State != BattleState::Assembly) return nullptr;
-    board->CleanReadySeat();
-    const int kinds[] = {101, 102, 103, 201, 202, 205, 401, 402, 403, 204};
-    int k = 0;
-    for (const auto& seat : board->AllSeatList)
-        if (seat->IsEmpty())
-            if (BaseGear* g = board->CreatGear(kinds[k++ % 10])) g->EnterSeat(seat.Get(), true);
+    FillBoard(*board);
     game->ExitAssemble();
     for (int i = 0; i < 200 && !game->IsPlay; ++i) engine.Frame(1 / 60.f);
     EnemyHouse* house = game->CurrentHouse.Get();
