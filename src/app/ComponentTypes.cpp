@@ -7,6 +7,9 @@
 #include "battle/BaseUAV.h"
 #include "battle/Bomb_Frost.h"
 #include "battle/Bomb_Persistent.h"
+#include "battle/Bomber.h"
+#include "battle/Bullet_Bomber.h"
+#include "battle/Bullet_FireBall.h"
 #include "battle/Bullet_Enemy.h"
 #include "battle/Bullet_Player.h"
 #include "battle/Fire_Ground.h"
@@ -167,6 +170,9 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<Bullet_Player>("Bullet_Player");
     ComponentRegistry::Register<BaseUAV>("BaseUAV");
     ComponentRegistry::Register<RollingOBJ>("RollingOBJ");
+    ComponentRegistry::Register<Bullet_FireBall>("Bullet_FireBall");
+    ComponentRegistry::Register<Bullet_Bomber>("Bullet_Bomber");
+    ComponentRegistry::Register<Bomber>("Bomber");
     ComponentRegistry::Register<DamageControl>("DamageControl");
     ComponentRegistry::Register<DeathPanel>("DeathPanel");
     ComponentRegistry::Register<CompletePanel>("CompletePanel");

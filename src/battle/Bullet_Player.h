@@ -18,6 +18,6 @@ public:
 
 protected:
     // Ends the flight on the ground: collider off, back to the pool, the ground effect.
-    void EndOnGround();
+    virtual void EndOnGround();
     void PlaceEffect(const std::string& name) const;
 };

@@ -3,6 +3,8 @@
 #include "battle/BaseBomb.h"
 #include "battle/BaseUAV.h"
 #include "battle/Bomb_Persistent.h"
+#include "battle/Bomber.h"
+#include "battle/Bullet_FireBall.h"
 #include "battle/Car.h"
 #include "battle/GameControl.h"
 #include "battle/RollingOBJ.h"
@@ -11,6 +13,7 @@
 #include "platform/Node.h"
 #include "platform/Physics2D.h"
 #include "platform/Resources.h"
+#include "fx/Pool_OBJ.h"
 #include "progression/PlayerModel.h"
 #include "ui/panels/FightPanel.h"
 
@@ -57,6 +60,18 @@ void FuncGear_Creat::OnFinish() {
         const auto& evolve = DataContral::EvolveSystem();
         if (auto* roller = Make<RollingOBJ>("Other/BaseRolling_" + std::to_string(RankStep(evolve.Weapon3.Rank()))))
             roller->Init(evolve.GetWeaponDamage(WeaponType::Gatling, m));
+        break;
+    }
+    case 601:
+        if (GameControl* game = GameControl::Inst.Get(); game && game->car)
+            if (gc::Node* n = Pool_OBJ::GetResources("Bomber", game->car->node()))
+                if (auto* bomber = n->Get<Bomber>()) bomber->Show(FightDamage(Data->Value1));
+        break;
+    case 602: {
+        const gc::Vec3 p = Pos();
+        GameControl* game = GameControl::Inst.Get();
+        const gc::Vec3 target = game ? game->GetTargetPlanePos(p.x + 5, 6) : p + gc::Vec3{5, -3, 0};
+        Bullet_FireBall::Fire(p, target, FightDamage(Data->Value1), FightDamage(Data->Value2));
         break;
     }
     case 603:

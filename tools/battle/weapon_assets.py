@@ -87,6 +87,21 @@ def roller(k):
         "children": [{"name": "Model", "pos": [0, 0.5, 0], "components": [sprite(f"Weapon/Rolling_{k}", [1.1, 1.1], 4, "Unit")]}]}
 
 
+def bomber():
+    return {"name": "Bomber", "components": [{"type": "Bomber"}, sprite("Weapon/Bomber", [4.2, 1.54], 8, "Front")],
+            "children": [{"name": "AttackPoint", "pos": [0.2, -0.6, 0]}]}
+
+
+def bomber_bomb():
+    return {"name": "Bullet_Bomber", "layer": "PlayerBullet", "components": [
+        {"type": "Bullet_Bomber", "SleepTime": 4},
+        {"type": "RigidBody2D", "gravityScale": 1, "mass": 0.1},
+        {"type": "CircleCollider2D", "radius": 0.2, "isTrigger": True}],
+        "children": [{"name": "Model", "children": [
+            {"name": "Big", "active": False, "rot": 90, "components": [sprite("Weapon/BigBomb", [0.55, 1.1], 6, "Unit")]},
+            {"name": "General", "rot": 90, "components": [sprite("Weapon/BomberBomb", [0.33, 0.77], 6, "Unit")]}]}]}
+
+
 # --- effects --------------------------------------------------------------------------------------------
 
 def explosion(name, picture, size, seconds, debris=10, tint=(1, 0.85, 0.5)):
@@ -140,6 +155,10 @@ def write_all():
     dump("Pool/OBJ/Bullet_Gatling", shot("Bullet_Gatling", "Bullet_Player", "Weapon/Bullet", [0.4, 0.16], 0.1, 0.1,
                                          PlaneEffectName="034_cannon_hit"))
     dump("Other/BaseUAV", drone())
+    dump("Pool/OBJ/Bullet_FireBall", shot("Bullet_FireBall", "Bullet_FireBall", "Weapon/FireBall", [1.3, 0.8], 0.3, 0.15,
+                                          IsPenetrate=True))
+    dump("Pool/OBJ/Bomber", bomber())
+    dump("Pool/OBJ/Bullet_Bomber", bomber_bomb())
     for k in RANKS:
         dump(f"Other/BaseRolling_{k}", roller(k))
     dump("Pool/Effect/036_bomb_granata", explosion("036_bomb_granata", "FX/Explosion_S", 2.4, 1.0))
