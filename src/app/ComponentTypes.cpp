@@ -27,7 +27,11 @@
 #include "battle/SpecialEnemy.h"
 #include "battle/BaseStateBehaviour.h"
 #include "battle/GameControl.h"
+#include "battle/LaserControl.h"
+#include "battle/SectorArea.h"
 #include "board/FuncGear_Creat.h"
+#include "board/FuncGear_Fire.h"
+#include "board/FuncGear_Laser.h"
 #include "board/FuncGear_Persistent.h"
 #include "board/GameSeat.h"
 #include "board/GearBG.h"
@@ -149,6 +153,10 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<MultipleGear>("MultipleGear");
     ComponentRegistry::Register<FuncGear_Creat>("FuncGear_Creat");
     ComponentRegistry::Register<FuncGear_Persistent>("FuncGear_Persistent");
+    ComponentRegistry::Register<FuncGear_Fire>("FuncGear_Fire");
+    ComponentRegistry::Register<FuncGear_Laser>("FuncGear_Laser");
+    ComponentRegistry::Register<SectorArea>("SectorArea");
+    ComponentRegistry::Register<LaserControl>("LaserControl");
     // The battle.
     BattleLayers::DefineNames();
     ComponentRegistry::Register<Car>("Car");

@@ -102,6 +102,50 @@ def bomber_bomb():
             {"name": "General", "rot": 90, "components": [sprite("Weapon/BomberBomb", [0.33, 0.77], 6, "Unit")]}]}]}
 
 
+# --- the flame and laser gears -------------------------------------------------------------------------
+
+def flame_parts():
+    """The flame ("Big": a cone picture and fire particles) and its sector, pointing along the icon."""
+    return [
+        {"name": "Big", "active": False, "components": [particles(
+            "FX/Fire", rate=70, loop=True, playOnAwake=False, speed=[9, 13], size=[0.5, 1.6], lifetime=[0.35, 0.6],
+            angle=0, spread=9, gravity=-1.5, sortingOrder=9, colorStart=[1, 0.85, 0.4, 1], colorEnd=[1, 0.3, 0.1, 0])],
+         "children": [{"name": "Cone", "pos": [3.3, 0, 0], "components": [
+             sprite("Weapon/FlameCone", [6, 2.6], 8, "Effect", color=[1, 1, 1, 0.9])]}]},
+        {"name": "ShootPoint", "components": [{"type": "SectorArea", "angles": 36, "radius": 8}]}]
+
+
+def laser_parts():
+    """The beam: a glowing body line, the tiled beam picture over it, sparks where it ends."""
+    return [{"name": "Laser", "active": False, "scale": [0.4, 0.4], "components": [
+        {"type": "LaserControl", "OtherLines": ["Beam"]}], "children": [
+        {"name": "EndPoint"},
+        {"name": "BackGround", "components": [{"type": "LineRenderer", "worldSpace": True,
+                                               "points": [[0, 0, 0], [10, 0, 0]], "colorStart": [1, 0.35, 0.9, 0.55],
+                                               "colorEnd": [1, 0.5, 1, 0.35], "sortingLayer": "Effect",
+                                               "sortingOrder": 8}]},
+        {"name": "Beam", "components": [sprite("Weapon/LaserBeam", [10, 1.2], 9, "Effect", tiled=True)]},
+        {"name": "Small_laser", "components": [particles(
+            "FX/Spark", rate=40, loop=True, speed=[2, 6], size=[0.5, 0.05], lifetime=[0.15, 0.4], spread=180,
+            gravity=4, sortingOrder=10, additive=True, colorStart=[1, 0.8, 1, 1], colorEnd=[1, 0.3, 0.9, 0])],
+         "children": [{"name": "Small_laser2", "components": [particles(
+             "FX/Flash", rate=12, loop=True, speed=[0, 0.5], size=[1.2, 0.4], lifetime=[0.1, 0.2], spread=180,
+             sortingOrder=10, additive=True, colorStart=[1, 0.9, 1, 0.9], colorEnd=[1, 0.5, 1, 0])]}]}]}]
+
+
+def timed_gear(name, component, parts):
+    """The board's gear template of that kind, given its behaviour and its weapon under the icon."""
+    path = os.path.join(ASSETS, "Gear", name + ".json")
+    with open(path, encoding="utf-8") as f:
+        doc = json.load(f)
+    doc["name"] = name
+    doc["components"][0]["type"] = component
+    icon = next(c for c in doc["children"] if c["name"] == "ShowModel")
+    keep = [c for c in icon.get("children", []) if c["name"] == "HideModel"]
+    icon["children"] = keep + parts
+    dump("Gear/" + name, doc)
+
+
 # --- effects --------------------------------------------------------------------------------------------
 
 def explosion(name, picture, size, seconds, debris=10, tint=(1, 0.85, 0.5)):
@@ -161,6 +205,8 @@ def write_all():
     dump("Pool/OBJ/Bullet_Bomber", bomber_bomb())
     for k in RANKS:
         dump(f"Other/BaseRolling_{k}", roller(k))
+    timed_gear("FuncGear_Fire", "FuncGear_Fire", flame_parts())
+    timed_gear("FuncGear_Laser", "FuncGear_Laser", laser_parts())
     dump("Pool/Effect/036_bomb_granata", explosion("036_bomb_granata", "FX/Explosion_S", 2.4, 1.0))
     dump("Pool/Effect/Explosion_02", explosion("Explosion_02", "FX/Explosion_M", 4.5, 1.2, 16))
     dump("Pool/Effect/BigBomber", explosion("BigBomber", "FX/Explosion_L", 9, 2.0, 28))
