@@ -217,6 +217,42 @@ void BM_BareSdlReplayOfTheBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSdlReplayOfTheBattleFrame)->Unit(benchmark::kMicrosecond);
 
+// The widget gallery (every interface widget on one screen: sliced frames and buttons, masks,
+// text, icons with grey and outline looks), drawn the same two ways. It runs after the battle
+// frames, since it replaces their scene.
+bool WidgetGallery() {
+    if (!BattleScene()) return false;
+    static const bool open = [] {
+        auto& scenes = gc::Engine::Inst().Scenes();
+        if (!scenes.LoadScene("Widgets")) return false;
+        for (int i = 0; i < 3; ++i) gc::Engine::Inst().Frame(kFrame);
+        return scenes.ActiveScene().Name() == "Widgets";
+    }();
+    return open;
+}
+
+void BM_WidgetGalleryDrawing(benchmark::State& state) {
+    if (!WidgetGallery()) return state.SkipWithError("the widget gallery could not be opened");
+    if (!gc::RenderSystem::UseOffscreen(kWidth, kHeight, nullptr)) return state.SkipWithError("no offscreen renderer");
+    for (int i = 0; i < 3; ++i) gc::RenderSystem::DrawFrame();
+    for (auto _ : state) gc::RenderSystem::DrawFrame();
+    gc::RenderSystem::UseBackend(nullptr);
+}
+BENCHMARK(BM_WidgetGalleryDrawing)->Unit(benchmark::kMicrosecond);
+
+void BM_BareSdlReplayOfTheWidgetGallery(benchmark::State& state) {
+    if (!WidgetGallery()) return state.SkipWithError("the widget gallery could not be opened");
+    gc::RenderList list;
+    gc::RenderSystem::BuildFrame(list, static_cast<float>(kHeight) / 2340, true);
+    BareReplay replay;
+    if (!replay.Open()) return state.SkipWithError("no software renderer");
+    replay.Record(list);
+    replay.Replay();
+    for (auto _ : state) replay.Replay();
+    state.counters["draws"] = static_cast<double>(replay.Calls());
+}
+BENCHMARK(BM_BareSdlReplayOfTheWidgetGallery)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
