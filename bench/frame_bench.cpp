@@ -204,16 +204,21 @@ private:
     std::map<std::tuple<const SDL_Surface*, int, int, int, int, int, int>, SDL_Texture*> textures_;
 };
 
-void BM_BareSdlReplayOfTheBattleFrame(benchmark::State& state) {
-    if (!BattleScene()) return state.SkipWithError("the battle scene could not be opened");
-    gc::RenderList list;
-    gc::RenderSystem::BuildFrame(list);
+// Replays the frame of list on bare SDL, again and again.
+void ReplayOnBareSdl(benchmark::State& state, const gc::RenderList& list) {
     BareReplay replay;
     if (!replay.Open()) return state.SkipWithError("no software renderer");
     replay.Record(list);
     replay.Replay();
     for (auto _ : state) replay.Replay();
     state.counters["draws"] = static_cast<double>(replay.Calls());
+}
+
+void BM_BareSdlReplayOfTheBattleFrame(benchmark::State& state) {
+    if (!BattleScene()) return state.SkipWithError("the battle scene could not be opened");
+    gc::RenderList list;
+    gc::RenderSystem::BuildFrame(list);
+    ReplayOnBareSdl(state, list);
 }
 BENCHMARK(BM_BareSdlReplayOfTheBattleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -244,12 +249,7 @@ void BM_BareSdlReplayOfTheWidgetGallery(benchmark::State& state) {
     if (!WidgetGallery()) return state.SkipWithError("the widget gallery could not be opened");
     gc::RenderList list;
     gc::RenderSystem::BuildFrame(list, static_cast<float>(kHeight) / 2340, true);
-    BareReplay replay;
-    if (!replay.Open()) return state.SkipWithError("no software renderer");
-    replay.Record(list);
-    replay.Replay();
-    for (auto _ : state) replay.Replay();
-    state.counters["draws"] = static_cast<double>(replay.Calls());
+    ReplayOnBareSdl(state, list);
 }
 BENCHMARK(BM_BareSdlReplayOfTheWidgetGallery)->Unit(benchmark::kMicrosecond);
 
