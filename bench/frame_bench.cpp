@@ -13,6 +13,7 @@
 #include "platform/Picture.h"
 #include "platform/RenderList.h"
 #include "platform/RenderSystem.h"
+#include "platform/ScaledPictures.h"
 #include "platform/Scene.h"
 #include "platform/SdlRenderBackend.h"
 #include "ui/framework/UIRoot.h"
@@ -78,6 +79,7 @@ void BM_BattleFrameDrawing(benchmark::State& state) {
     for (auto _ : state) gc::RenderSystem::DrawFrame();
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(AllocationCounter::Count() - before),
                                                         benchmark::Counter::kAvgIterations);
+    state.counters["copies_MiB"] = static_cast<double>(gc::ScaledPictures::Bytes()) / (1 << 20);
     gc::RenderSystem::UseBackend(nullptr);
 }
 BENCHMARK(BM_BattleFrameDrawing)->Unit(benchmark::kMicrosecond);
