@@ -136,3 +136,15 @@ TEST_F(GameControlTest, TheNearestEnemyIsTheOneFurthestLeftAndTheFirstSpawnedOnA
     Frames(1);
     EXPECT_EQ(Game().NearbyEnemy(), c);
 }
+
+TEST_F(GameControlTest, AccelerateTimeLeftSpeedsTheLevelUpFromItsStartAndAfterARevival) {
+    DataContral::CurrentWorld().SetAccelerateTime(100);
+    StartLevel();
+    EXPECT_FLOAT_EQ(gc::Time::timeScale(), Const::AccelerateScale);
+    EXPECT_FLOAT_EQ(DataContral::TimeScale, Const::AccelerateScale);
+    StartFight();
+    TheCar().Damage(TheCar().FullHP());
+    EXPECT_EQ(gc::Time::timeScale(), 0);
+    ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Fighting; }, 700));
+    EXPECT_FLOAT_EQ(gc::Time::timeScale(), Const::AccelerateScale);
+}
