@@ -18,6 +18,7 @@
 #include "platform/Time.h"
 #include "platform/Tweens.h"
 #include "progression/PlayerModel.h"
+#include "services/SDKManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/AssemblePanel.h"
 #include "ui/panels/CompletePanel.h"
@@ -110,7 +111,7 @@ void GameControl::StartGame() {
         co_await gc::Wait{1};
         self->EnterAssemble(true);
     }(this));
-    gc::Log::Info("levelstart number " + std::to_string(DataContral::CurrentWorld().CurrentLevel() + 1));
+    SDKManager::SendEvent("levelstart", {{"number", std::to_string(DataContral::CurrentWorld().CurrentLevel() + 1)}});
 }
 
 void GameControl::NextHouse() {
@@ -227,8 +228,9 @@ void GameControl::EndGame(bool result) {
     RefreshUAVSFX();
     ClosePanel<AssemblePanel>();
     if (AudioControl* audio = Audio()) audio->HideAllLoopSFX();
-    gc::Log::Info("levelend number " + std::to_string(DataContral::CurrentWorld().CurrentLevel() + 1) + " result " +
-                  (result ? "True" : "False") + " nodeIndex " + std::to_string(HouseIndex + 1));
+    SDKManager::SendEvent("levelend", {{"number", std::to_string(DataContral::CurrentWorld().CurrentLevel() + 1)},
+                                       {"result", result ? "True" : "False"},
+                                       {"nodeIndex", std::to_string(HouseIndex + 1)}});
     if (GearControl* board = GearControl::Inst.Get()) board->EndPlay();
     if (car) car->EndGame(result);
     if (EnemyHouse* house = CurrentHouse.Get()) house->EndPlay();
