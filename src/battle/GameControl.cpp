@@ -148,8 +148,7 @@ void GameControl::EnterAssemble(bool isInit) { StartCoroutine(IEnterAssemble(isI
 gc::Routine GameControl::IEnterAssemble(bool isInit) {
     car->IsMove = true;
     if (GearControl* board = GearControl::Inst.Get()) board->EndPlay();
-    IsPlay = false;
-    RefreshUAVSFX();
+    EndPlay();
     if (isInit) {
         SlideMask(kMaskShut, kMaskShut);
         co_await gc::Wait{0.75f};
@@ -194,7 +193,7 @@ gc::Routine GameControl::IExitAssemble() {
     co_await gc::Wait{1};
     if (EnemyHouse* house = CurrentHouse.Get()) house->StartPlay();
     if (GearControl* board = GearControl::Inst.Get()) board->StartPlay();
-    IsPlay = true;
+    StartPlay();
 }
 
 void GameControl::TryEndGame(bool result, std::function<void(bool)> playerCB) {
@@ -224,8 +223,7 @@ void GameControl::TryEndGame(bool result, std::function<void(bool)> playerCB) {
 
 void GameControl::EndGame(bool result) {
     if (State == BattleState::Ending) return;
-    IsPlay = false;
-    RefreshUAVSFX();
+    EndPlay();
     ClosePanel<AssemblePanel>();
     if (AudioControl* audio = Audio()) audio->HideAllLoopSFX();
     SDKManager::SendEvent("levelend", {{"number", std::to_string(DataContral::CurrentWorld().CurrentLevel() + 1)},
