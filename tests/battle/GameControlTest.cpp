@@ -47,7 +47,7 @@ TEST_F(GameControlTest, ALevelOfOneAreaIsWonWhenItsBuildingFallsWithoutASecondAs
     EXPECT_EQ(DataContral::CurrentWorld().MaxLevelIndex(), reached + 1);
 }
 
-TEST_F(GameControlTest, TheCoinsOfAFallenBuildingArePaidWhenTheNextAssemblyOpens) {
+TEST_F(GameControlTest, EachFallenBuildingPaysItsCoinsAtTheNextAssemblyAndTheLastFallWins) {
     UseAreas({Area(500, 3, 60, 40), Area(500, 3, 60, 25), Area(500, 3)});
     StartLevel();
     const int first = FightCoins();
@@ -62,6 +62,12 @@ TEST_F(GameControlTest, TheCoinsOfAFallenBuildingArePaidWhenTheNextAssemblyOpens
     ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Assembly; }, 400));
     EXPECT_EQ(FightCoins(), first + 40 + 25);
     EXPECT_EQ(assemblies, 3);
+    // The last area's fall wins the level.
+    StartFight();
+    House().Damage(House().FullHP());
+    ASSERT_TRUE(Game().Result);
+    EXPECT_TRUE(*Game().Result);
+    EXPECT_EQ(Game().HouseIndex, 3);
 }
 
 TEST_F(GameControlTest, TheCarIsRevivedOnceAndTheSecondDeathLosesTheLevel) {
@@ -135,4 +141,16 @@ TEST_F(GameControlTest, TheNearestEnemyIsTheOneFurthestLeftAndTheFirstSpawnedOnA
     b->Damage(b->FullHP() * 10);
     Frames(1);
     EXPECT_EQ(Game().NearbyEnemy(), c);
+}
+
+TEST_F(GameControlTest, AccelerateTimeLeftSpeedsTheLevelUpFromItsStartAndAfterARevival) {
+    DataContral::CurrentWorld().SetAccelerateTime(100);
+    StartLevel();
+    EXPECT_FLOAT_EQ(gc::Time::timeScale(), Const::AccelerateScale);
+    EXPECT_FLOAT_EQ(DataContral::TimeScale, Const::AccelerateScale);
+    StartFight();
+    TheCar().Damage(TheCar().FullHP());
+    EXPECT_EQ(gc::Time::timeScale(), 0);
+    ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Fighting; }, 700));
+    EXPECT_FLOAT_EQ(gc::Time::timeScale(), Const::AccelerateScale);
 }
