@@ -41,7 +41,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     app.add_option("--save-dir", options.saveDir, "Folder for saves and the log (default: the user-data folder)");
     app.add_option("--settings", options.settingsFile, "Settings file to use instead of the user's settings.json")
         ->check(CLI::ExistingFile);
-    app.add_option("--scene", options.scene, "Start in this scene instead of the boot scene (\"Demo\" shows the engine demo)");
+    app.add_option("--scene", options.scene, "Start in this scene instead of the boot scene (\"Demo\" shows the engine demo, \"Widgets\" the widget gallery)");
     auto* save = app.add_subcommand("save", "Work on the saved progress instead of running the game");
     save->require_subcommand(1);
     auto* exportCmd = save->add_subcommand("export", "Print the saved records as one JSON document on standard output");
