@@ -104,7 +104,7 @@ void GameControl::StartGame() {
     GameSupport::OnFreeUpdate.Add(this, [this] { ChackNearbyEnemy(); });
     NextHouse();
     car->StartGame();
-    // The scene is ready for input once the first assembly is open (IEnterAssemble releases it).
+    // The scene is ready for input once the first assembly has opened.
     if (gc::Scene* scene = node()->GetScene()) scene->HoldReady();
     StartCoroutine([](GameControl* self) -> gc::Routine {
         co_await gc::Wait{1};
