@@ -15,6 +15,8 @@
 #include "platform/TextInput.h"
 #include "platform/Time.h"
 #include "platform/View.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/panels/ADVideoPanel.h"
 
 #include <cmath>
 
@@ -100,6 +102,7 @@ json Driver::Dispatch(const json& request) {
     if (cmd == "click") return Click(request);
     if (cmd == "text") return TypeText(request);
     if (cmd == "load") return Load(request);
+    if (cmd == "ad") return Ad(request);
     if (cmd == "focus") {
         if (!request.contains("gained") || !request["gained"].is_boolean()) return Fail("\"gained\" must be true or false");
         gc::Application::NotifyFocus(request["gained"].get<bool>());
@@ -229,4 +232,13 @@ json Driver::Load(const json& request) {
     runFrame_(); // the load completes at the end of this frame
     if (gc::Engine::Inst().Scenes().ActiveScene().Name() != name) return Fail("scene \"" + name + "\" did not load");
     return {{"ok", true}, {"scene", name}};
+}
+
+json Driver::Ad(const json& request) {
+    if (!request.contains("watch") || !request["watch"].is_boolean()) return Fail("\"watch\" must be true or false");
+    ADVideoPanel* video = UIRoot::Inst ? UIRoot::Inst->Get<ADVideoPanel>() : nullptr;
+    if (!video) return Fail("no video is showing");
+    video->Finish(request["watch"].get<bool>());
+    runFrame_();
+    return Ok();
 }

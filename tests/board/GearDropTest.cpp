@@ -141,6 +141,7 @@ TEST_F(GearDropTest, AVideoOfferEntersOnlyAfterAnEarnedVideo) {
         EXPECT_EQ(gear->ConditionType, BaseConditionType::AD);
         EXPECT_TRUE(gear->ADTra->ActiveSelf()); // the badge shows, without its own collider
         Drag(Ready(0), Seat(12));
+        Frames(15); // the video's answer comes 0.2 s of real time after its end
         const bool earned = std::string(mode) == "ready";
         EXPECT_EQ(GearOn(12), earned ? gear : nullptr);
         EXPECT_EQ(gear->ADTra->ActiveSelf(), !earned);
@@ -245,6 +246,7 @@ TEST_F(GearDropTest, ALockedGearOpensOnlyThroughItsBadgeAndAnEarnedVideo) {
     for (const char* mode : {"never", "ready"}) {
         gc::Settings::Set("ads.mode", mode);
         Board().On_SimpleTap(badge);
+        Frames(15);
         EXPECT_EQ(gear->hasAD, std::string(mode) != "ready") << mode;
     }
     EXPECT_TRUE(gear->Collider->enabled());
