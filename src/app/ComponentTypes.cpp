@@ -74,6 +74,7 @@
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/CustomToggle.h"
+#include "ui/framework/InputLimitTip.h"
 #include "ui/framework/LongPressButton.h"
 #include "ui/framework/TipPanel.h"
 #include "ui/framework/UIGraphicRaycaster.h"
@@ -117,6 +118,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<CustomButton>("CustomButton");
     ComponentRegistry::Register<CustomToggle>("CustomToggle");
     ComponentRegistry::Register<UIState>("UIState");
+    ComponentRegistry::Register<InputLimitTip>("InputLimitTip");
     ComponentRegistry::Register<UIGraphicRaycaster>("UIGraphicRaycaster");
     ComponentRegistry::Register<RedPoint>("RedPoint");
     ComponentRegistry::Register<AttributeUI>("AttributeUI");

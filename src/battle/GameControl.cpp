@@ -104,6 +104,8 @@ void GameControl::StartGame() {
     GameSupport::OnFreeUpdate.Add(this, [this] { ChackNearbyEnemy(); });
     NextHouse();
     car->StartGame();
+    // The scene is ready for input once the first assembly has opened.
+    if (gc::Scene* scene = node()->GetScene()) scene->HoldReady();
     StartCoroutine([](GameControl* self) -> gc::Routine {
         co_await gc::Wait{1};
         self->EnterAssemble(true);
@@ -168,6 +170,8 @@ gc::Routine GameControl::IEnterAssemble(bool isInit) {
     if (GearControl* board = GearControl::Inst.Get()) board->RefreshReadySeat();
     car->IsMove = false;
     State = BattleState::Assembly;
+    if (isInit)
+        if (gc::Scene* scene = node()->GetScene()) scene->ReleaseReady();
 }
 
 void GameControl::ExitAssemble() {

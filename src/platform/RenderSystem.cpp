@@ -9,7 +9,7 @@
 #include "platform/Renderable.h"
 #include "platform/Screen.h"
 #include "platform/Screenshot.h"
-#include "platform/Sprites.h"
+#include "platform/ScaledPictures.h"
 #include "platform/View.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ Color RenderSystem::Background() {
 void RenderSystem::BuildFrame(RenderList& list, float pixelScale, bool oneOff) {
     list.Clear();
     list.SetPixelScale(pixelScale);
-    Sprites::BeginFrame(oneOff);
+    ScaledPictures::BeginFrame(oneOff);
     struct Item {
         const Renderable* r;
         float depth;

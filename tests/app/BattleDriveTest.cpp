@@ -49,7 +49,7 @@ TEST(BattleDrive, TheFirstLevelRunsToALossWithOneRevival) {
     ASSERT_EQ(a.size(), 33u) << run.out;
     for (const auto& answer : a) ASSERT_TRUE(answer["ok"].get<bool>()) << answer.dump();
 
-    EXPECT_EQ(a[5]["value"], "Starting");
+    EXPECT_EQ(a[5]["value"], "Assembly"); // load answers once the first assembly is open
     EXPECT_EQ(a[7]["value"], "Assembly");
     EXPECT_EQ(a[8]["value"], "WorkShop");
     EXPECT_FALSE(a[9]["value"]["isMove"].get<bool>());

@@ -11,6 +11,7 @@
 #include "platform/ScrollRect.h"
 #include "platform/Slider.h"
 #include "platform/Toggle.h"
+#include "platform/UiPoints.h"
 #include "platform/ToggleGroup.h"
 
 #include <string>
@@ -210,6 +211,28 @@ TEST_F(UiWidgets, ASlicedImageKeepsItsBordersAndStretchesItsMiddle) {
     EXPECT_NEAR(v[1].uv.x, 40 / pw, 1e-4);
     // The middle piece stretches to 520 × 220.
     EXPECT_NEAR(v[4 * 4 + 1].position.x - v[4 * 4].position.x, 520, 0.01);
+}
+
+TEST_F(UiWidgets, AFrameAnimatorStepsThroughItsPicturesAndPointsConvertBothWays) {
+    gc::Node* root = Screen(R"({"name": "Spin", "pos": [100, 50], "components": [{"type": "RectTransform", "size": [100, 100]},
+        {"type": "Image", "sprite": "UI/Icon/Coin"},
+        {"type": "FrameAnimator", "fps": 10, "frames": ["UI/Icon/Coin", "UI/Icon/Diamond", "UI/Icon/FightCoin"]}]})");
+    auto* image = root->Find("Spin")->Get<gc::Image>();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 24; ++i) {
+        Frames(1);
+        if (seen.empty() || seen.back() != image->SpritePath()) seen.push_back(image->SpritePath());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"UI/Icon/Coin", "UI/Icon/Diamond", "UI/Icon/FightCoin", "UI/Icon/Coin",
+                                              "UI/Icon/Diamond"}));
+
+    // The widget's centre is 100 right and 50 up of the screen's centre; its own space starts at its pivot.
+    const gc::Node& spin = *root->Find("Spin");
+    EXPECT_EQ(gc::UiPoints::LocalToScreen(spin, {0, 0}), (Vec2{640, 1120}));
+    const Vec2 back = gc::UiPoints::ScreenToLocal(spin, {690, 1070});
+    EXPECT_NEAR(back.x, 50, 1e-3);
+    EXPECT_NEAR(back.y, 50, 1e-3);
+    EXPECT_EQ(gc::UiPoints::WorldToScreen({1, 1, 0}), (Vec2{640, 1070})) << "the default view: 100 pixels a unit";
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "platform/Text.h"
 #include "ui/framework/LongPressButton.h"
 #include "ui/framework/TipPanel.h"
 #include "ui/framework/UIRoot.h"
@@ -62,6 +64,28 @@ TEST_F(UIRootTest, OpensPanelsByExactClassWithSortOrdersGrowingByThree) {
     EXPECT_EQ(Root().Get<MainPanel>(), nullptr);
     Root().Close<MainPanel>();
     EXPECT_NE(Root().Get<OtherMainPanel>(), nullptr);
+}
+
+TEST_F(UIRootTest, TheLoadingScreenRunsItsBarThenClosesAndTheScaleFollowsTheScreenHeight) {
+    LoadPanel* load = Root().Add<LoadPanel>();
+    EXPECT_EQ(load->text->GetText(), "LOADING");
+    Frames(25); // the dots move while it waits
+    EXPECT_EQ(load->text->GetText(), "LOADING.");
+    int done = 0;
+    load->Show(1.5f, [&] { ++done; });
+    Frames(84); // 1.4 s
+    EXPECT_NE(load->text->GetText(), "100%");
+    Frames(4); // 1.47 s
+    EXPECT_EQ(load->text->GetText(), "100%");
+    EXPECT_EQ(done, 0);
+    Frames(3); // 1.52 s
+    EXPECT_EQ(Root().Get<LoadPanel>(), nullptr);
+    EXPECT_EQ(done, 1);
+
+    ASSERT_TRUE(gc::Screen::SetSize({1080, 1920}));
+    Root().AdjustUIScale();
+    EXPECT_NEAR(Root().ScaleFactor(), 1920.0 / 2340.0, 1e-6);
+    EXPECT_NEAR(Root().ScreenToUIPos({1080, 0}).x, 540 / (1920.0 / 2340.0), 1e-3);
 }
 
 TEST_F(UIRootTest, ReAddingAnOpenPanelShowsTheSameOneWithoutAnEvent) {

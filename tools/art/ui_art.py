@@ -279,7 +279,7 @@ def gallery():
         _heading("InputHeading", top - 980, "输入框"),
         _node("Input", (0, top - 1070), [_rect((820, 100)), {"type": "Image", "sprite": "UI/Frame/Input",
                                                               "imageType": "Sliced", "border": [28, 28, 28, 28]},
-                                          {"type": "InputField", "characterLimit": 12}],
+                                          {"type": "InputField", "characterLimit": 12}, {"type": "InputLimitTip"}],
               [_node("Text", (0, 0), [_rect((-60, -20), anchor=STRETCH),
                                       {"type": "Text", "text": "", "fontSize": 44, "alignment": "MiddleLeft",
                                        "color": "#2b1d14", "raycastTarget": False}]),
@@ -320,5 +320,7 @@ def gallery():
     ]}
     path = os.path.join("assets", "scenes", "Widgets.json")
     with open(path, "w", encoding="utf-8") as f:
-        json.dump({"roots": [canvas]}, f, ensure_ascii=False, indent=1)
+        # The interface root shows the pop-ups the widgets raise (the input field's limit).
+        root = {"name": "UIRoot", "components": [{"type": "UIRoot"}]}
+        json.dump({"roots": [canvas, root]}, f, ensure_ascii=False, indent=1)
         f.write("\n")
