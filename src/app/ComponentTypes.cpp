@@ -94,6 +94,7 @@
 #include "ui/widgets/AttributeUI.h"
 #include "ui/widgets/CurrencyTip.h"
 #include "ui/widgets/FollowTip.h"
+#include "ui/widgets/HoldButton.h"
 #include "ui/widgets/LockTimeUI.h"
 #include "ui/widgets/ProgressUI.h"
 #include "ui/widgets/RedPoint.h"
@@ -131,6 +132,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<ADPanel>("ADPanel");
     ComponentRegistry::Register<ADVideoPanel>("ADVideoPanel");
     ComponentRegistry::Register<ADButton>("ADButton");
+    ComponentRegistry::Register<HoldButton>("HoldButton");
     ComponentRegistry::Register<TapTapControl>("TapTapControl");
     ComponentRegistry::Register<ReadyScene>("ReadyScene");
     ComponentRegistry::Register<GameControl>("GameControl");

@@ -36,3 +36,10 @@ void ADButton::ShowRewardAD(const std::string& evtName, std::function<void(bool)
         if (cb) cb(t);
     });
 }
+
+void ADButton::Ask(gc::Button* button, const std::string& evtName, std::function<void(bool)> cb) {
+    if (auto* offer = button ? button->node()->Get<ADButton>() : nullptr)
+        offer->ShowRewardAD(evtName, std::move(cb));
+    else
+        SDKManager::ShowRewardAD(evtName, std::move(cb));
+}

@@ -28,6 +28,8 @@ public:
 
     void ChackBtnState();
     void ShowRewardAD(const std::string& evtName, std::function<void(bool)> cb);
+    // The video offer of a button: through its ADButton, or straight to the service without one.
+    static void Ask(gc::Button* button, const std::string& evtName, std::function<void(bool)> cb);
 
 private:
     void OnStateChange(const EvtParam&) { ChackBtnState(); }
