@@ -16,6 +16,7 @@
 #include "platform/Resources.h"
 #include "fx/Pool_OBJ.h"
 #include "progression/PlayerModel.h"
+#include "platform/Slider.h"
 #include "platform/Tweens.h"
 #include "platform/UiPoints.h"
 #include "ui/framework/UIRoot.h"
@@ -108,7 +109,7 @@ void FuncGear_Creat::FlyPower() const {
     spark->SetLocalPosition(ui->GetUIPos(Pos()));
     gc::Vec3 to = spark->LocalPosition();
     if (FightPanel* panel = FightPanel::Current())
-        if (gc::Node* bar = panel->OtherTra ? panel->OtherTra->Find("PowerProgress") : nullptr) {
+        if (gc::Node* bar = panel->PowerProgressSld ? panel->PowerProgressSld->node() : nullptr) {
             const gc::Vec2 p = ui->ScreenToUIPos(gc::UiPoints::LocalToScreen(*bar, {0, 0}));
             to = {p.x, p.y, 0};
         }
@@ -116,7 +117,7 @@ void FuncGear_Creat::FlyPower() const {
     gc::Tweens::LocalMove(spark, to, kPowerFlight).SetEase(gc::Ease::Linear).OnComplete([spark = gc::Ref<gc::Node>(spark), power] {
         if (!spark) return;
         Pool_OBJ::RemoveResources(spark.Get());
-        if (FightPanel* panel = FightPanel::Current()) panel->AddPower(power);
+        if (FightPanel* panel = FightPanel::Current()) panel->AddPower(power, true);
     });
 }
 

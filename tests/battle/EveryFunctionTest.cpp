@@ -27,7 +27,7 @@ TEST_F(WeaponWorld, EveryFunctionOfTheTableFiresInOneFight) {
     GearControl& board = *GearControl::Inst;
     FightPanel& panel = *FightPanel::Current();
     const int coins = panel.Coin;
-    const float power = panel.Power;
+    const float power = panel.PowerValue;
     std::map<int, FuncGear*> gears;
     for (const GearFuncData& row : DataContral::ExcleData().m_GearFuncData) {
         auto* gear = dynamic_cast<FuncGear*>(board.CreatFuncGear(DataContral::ExcleData().GetGearCreatData(301), &row));
@@ -40,7 +40,6 @@ TEST_F(WeaponWorld, EveryFunctionOfTheTableFiresInOneFight) {
     for (auto& [id, gear] : gears) gear->AddProgress(1);
     // What is there right after the firing.
     const std::map<int, std::function<bool()>> fired = {
-        {101, [&] { return panel.Coin > coins; }},
         {201, [&] { return board.MainGearList.at(0)->SpeedMultiple > 1; }},
         {301, [] { return !Live<BaseBomb>().empty(); }},
         {401, [] { return !Live<BaseUAV>().empty(); }},
@@ -54,6 +53,7 @@ TEST_F(WeaponWorld, EveryFunctionOfTheTableFiresInOneFight) {
         {608, [&] { return static_cast<FuncGear_Fire*>(gears.at(608))->Big->ActiveSelf(); }},
     };
     for (const auto& [id, check] : fired) EXPECT_TRUE(check()) << id;
-    // The power spark reaches the bar; the pool bombs leave their ground fires.
-    ASSERT_TRUE(RunUntil([&] { return panel.Power > power && Live<Fire_Ground>().size() == 2; }, 300));
+    // The coins and the power spark land; the pool bombs leave their ground fires.
+    ASSERT_TRUE(RunUntil([&] { return panel.Coin > coins && panel.PowerValue > power && Live<Fire_Ground>().size() == 2; },
+                         300));
 }
