@@ -21,9 +21,7 @@
 // Every function of the table on one board, each fired once in the same fight: what each one
 // leaves in the battle.
 TEST_F(WeaponWorld, EveryFunctionOfTheTableFiresInOneFight) {
-    UseAreas({Area(50000, 60, 1000)});
-    StartLevel();
-    StartFight();
+    OpenFight();
     GearControl& board = *GearControl::Inst;
     FightPanel& panel = *FightPanel::Current();
     const int coins = panel.Coin;

@@ -16,9 +16,7 @@ class ShotTest : public WeaponWorld {
 protected:
     void SetUp() override {
         WeaponWorld::SetUp();
-        UseAreas({Area(50000, 60, 1000)});
-        StartLevel();
-        StartFight();
+        OpenFight();
     }
     BaseUAV* Drone(const GearFuncData& row) {
         gc::Node* n = gc::Resources::Instantiate("Other/BaseUAV");
