@@ -49,7 +49,7 @@ TEST_F(GameControlTest, ALevelOfOneAreaIsWonWhenItsBuildingFallsWithoutASecondAs
     EXPECT_EQ(DataContral::CurrentWorld().MaxLevelIndex(), reached + 1);
 }
 
-TEST_F(GameControlTest, TheCoinsOfAFallenBuildingArePaidWhenTheNextAssemblyOpens) {
+TEST_F(GameControlTest, EachFallenBuildingPaysItsCoinsAtTheNextAssemblyAndTheLastFallWins) {
     UseAreas({Area(500, 3, 60, 40), Area(500, 3, 60, 25), Area(500, 3)});
     StartLevel();
     const int first = FightCoins();
@@ -66,6 +66,12 @@ TEST_F(GameControlTest, TheCoinsOfAFallenBuildingArePaidWhenTheNextAssemblyOpens
     Frames(90);
     EXPECT_EQ(FightCoins(), first + 40 + 25);
     EXPECT_EQ(assemblies, 3);
+    // The last area's fall wins the level.
+    StartFight();
+    House().Damage(House().FullHP());
+    ASSERT_TRUE(Game().Result);
+    EXPECT_TRUE(*Game().Result);
+    EXPECT_EQ(Game().HouseIndex, 3);
 }
 
 TEST_F(GameControlTest, TheCarIsRevivedOnceAndTheSecondDeathLosesTheLevel) {
@@ -143,4 +149,19 @@ TEST_F(GameControlTest, TheNearestEnemyIsTheOneFurthestLeftAndTheFirstSpawnedOnA
     b->Damage(b->FullHP() * 10);
     Frames(1);
     EXPECT_EQ(Game().NearbyEnemy(), c);
+}
+
+TEST_F(GameControlTest, AccelerateTimeLeftSpeedsTheLevelUpFromItsStartAndAfterARevival) {
+    DataContral::CurrentWorld().SetAccelerateTime(100);
+    StartLevel();
+    EXPECT_FLOAT_EQ(gc::Time::timeScale(), Const::AccelerateScale);
+    EXPECT_FLOAT_EQ(DataContral::TimeScale, Const::AccelerateScale);
+    StartFight();
+    TheCar().Damage(TheCar().FullHP());
+    EXPECT_EQ(gc::Time::timeScale(), 0);
+    DeathPanel* offer = UIRoot::Inst->Get<DeathPanel>();
+    ASSERT_TRUE(offer);
+    offer->FreePowerBtnCB(); // the revival video
+    ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Fighting; }, 60));
+    EXPECT_FLOAT_EQ(gc::Time::timeScale(), Const::AccelerateScale);
 }

@@ -17,6 +17,7 @@ ROOT = os.path.join(HERE, "..", "..")
 sys.path.insert(0, os.path.join(HERE, "..", "art"))
 sys.path.insert(0, os.path.join(HERE, "..", "board"))
 import board_layout  # noqa: E402
+import car_art  # noqa: E402
 import fight_art  # noqa: E402
 
 ASSETS = os.path.join(ROOT, "assets")
@@ -304,10 +305,25 @@ def flyer_controller(kind):
 
 # ---------------------------------------------------------------- the car
 
+def wheels(rank):
+    """Turning hubs over the hull's drawn wheels (their places as car_art draws them)."""
+    count = 3 if rank <= 2 else 4 if rank <= 5 else 5
+    radius = 52 + 2 * rank - 4 * (count - 3)
+    first, last = 120, car_art.F + 606
+    out = []
+    for i in range(count):
+        x = first + i * (last - first) / (count - 1)
+        px = (x - car_art.W / 2) / 100
+        py = (car_art.H / 2 - (car_art.GROUND - radius)) / 100
+        out.append({"name": f"Wheel_{i}", "pos": r3([px, py, 0]), "components": [
+            sprite("Car/Track_Wheel", "Background", 2, size=r3([radius / 100, radius / 100]))]})
+    return out
+
+
 def car():
     hulls = [{"name": f"Tank_{k}", "active": k == 0, "pos": r3([HULL[0], HULL[1], 2]), "components": [
-        sprite(f"Icon/Tank/Tank_0{k + 1}", "Background", 0), {"type": "Animator", "controller": "Car/Tank"}]}
-        for k in range(8)]
+        sprite(f"Icon/Tank/Tank_0{k + 1}", "Background", 0), {"type": "Animator", "controller": "Car/Tank"}],
+        "children": wheels(k + 1)} for k in range(8)]
     return {"name": "Car", "layer": "Car", "pos": [0, PLANE_H, 0], "components": [
         {"type": "Car", "BoardOffset": list(BOARD_OFFSET)},
         {"type": "RigidBody2D", "mass": 5, "gravityScale": 0, "freezePositionY": True, "freezeRotation": True},
