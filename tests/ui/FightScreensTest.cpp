@@ -2,6 +2,8 @@
 #include "board/GearControl.h"
 #include "core/Const.h"
 #include "platform/Button.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
 #include "platform/Settings.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
@@ -199,6 +201,22 @@ TEST_F(FightScreensTest, HoldingDrainsThePowerBarAndFreePowerKeepsItFull) {
     EXPECT_TRUE(RunUntil([this] { return Fight().PowerTime <= 0; }, 11 * 60));
     EXPECT_FLOAT_EQ(Fight().PowerValue, Const::MaxPower);
     EXPECT_TRUE(Fight().PowerBtn->node()->ActiveSelf());
+}
+
+TEST_F(FightScreensTest, ATouchHoldsTheAccelerateButtonUntilItLifts) {
+    UseAreas({Area(500, 0)});
+    StartLevel();
+    StartFight();
+    // A real touch: the panel's widgets are on the interface layer its ray caster sees.
+    const gc::Vec2 at = Fight().AccelerateBtn->node()->Get<gc::RectTransform>()->ScreenCenter();
+    const float power = Fight().PowerValue;
+    gc::Input::Push({gc::PointerEvent::Type::Down, at});
+    Frames(30);
+    EXPECT_TRUE(Fight().IsAccelerateBtnDown);
+    EXPECT_NEAR(Fight().PowerValue, power - 50, 2); // half a second of holding
+    gc::Input::Push({gc::PointerEvent::Type::Up, at + gc::Vec2{300, 0}}); // lifted off the button
+    Frames(1);
+    EXPECT_FALSE(Fight().IsAccelerateBtnDown);
 }
 
 TEST_F(FightScreensTest, TheAccelerationVideoSpeedsTheGameUntilItsTimeRunsOut) {

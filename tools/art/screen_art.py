@@ -263,7 +263,8 @@ def fight_panel():
                  _node("Energy_Infinite", (0, 0), [_rect((0, 0), anchor=STRETCH)])],
                 anchor=BOTTOM, value=0.5),
         _node("Accelerate", (-200, 380), [_rect((200, 200), anchor=BOTTOM_RIGHT),
-                                          {"type": "Image", "sprite": "UI/Fight/Accelerate"}, {"type": "HoldButton"}],
+                                          {"type": "Image", "sprite": "UI/Fight/Accelerate"},
+                                          {"type": "Button", "pressedColor": "#c8c8c8"}, {"type": "HoldButton"}],
               [_node("PowerBuffShow", (0, -120), [_rect((180, 60)), {"type": "Image", "sprite": "UI/Frame/Banner",
                                                                       "imageType": "Sliced", "border": [36, 36, 36, 36],
                                                                       "raycastTarget": False}],
@@ -297,11 +298,12 @@ def assemble_panel():
                   _icon("Coin", "UI/Icon/FightCoin", (54, 54), (-50, -34)),
                   _text("RefreshNum", "5", 44, (120, 56), (20, -34))],
                  anchor=((0, 0), (0, 0)), pivot=(0, 0)),
-        _offer("FreeCoin", (40, 510), "Orange", (300, 140),
-               [_icon("Coin", "UI/Icon/FightCoin", (60, 60), (-70, 0)), _text("FreeNum", "15", 48, (140, 60), (20, 0))],
+        # Below the ready seats, beside the sell area, so they never cover a seat.
+        _offer("FreeCoin", (20, 110), "Orange", (240, 140),
+               [_icon("Coin", "UI/Icon/FightCoin", (60, 60), (-50, 0)), _text("FreeNum", "15", 48, (110, 60), (30, 0))],
                anchor=((0, 0), (0, 0)), pivot=(0, 0)),
-        _offer("All", (-40, 510), "Green", (320, 140),
-               [_text("Label", "全部放入", 40, (260, 56), (-20, 18)), _text("Scale", "2/2", 36, (160, 50), (-20, -32))],
+        _offer("All", (-20, 110), "Green", (240, 140),
+               [_text("Label", "全部放入", 36, (220, 56), (-10, 18)), _text("Scale", "2/2", 34, (160, 50), (-10, -32))],
                anchor=BOTTOM_RIGHT, pivot=(1, 0)),
     ]
     return _view("AssemblePanel", root)
