@@ -291,12 +291,13 @@ def assemble_panel():
                                  {"type": "Button"}, {"type": "UIState"}],
               [_text("Label", "拖到这里出售", 42, (340, 90), (105, 30)),
                _text("CleanNum", "0", 52, (300, 70), (80, -45), "#ffd23a")]),
-        _painted("FightBtn", (-40, 330), "Orange", (320, 150), [_text("Label", "开始战斗", 56, (300, 130))],
+        # Under the ready seats' prices and above the sell area.
+        _painted("FightBtn", (-40, 290), "Orange", (300, 120), [_text("Label", "开始战斗", 52, (280, 100))],
                  anchor=BOTTOM_RIGHT, pivot=(1, 0)),
-        _painted("Refresh", (40, 330), "Green", (300, 150),
-                 [_text("Label", "刷新", 46, (200, 60), (-30, 24)),
-                  _icon("Coin", "UI/Icon/FightCoin", (54, 54), (-50, -34)),
-                  _text("RefreshNum", "5", 44, (120, 56), (20, -34))],
+        _painted("Refresh", (40, 290), "Green", (300, 120),
+                 [_text("Label", "刷新", 44, (140, 60), (-60, 0)),
+                  _icon("Coin", "UI/Icon/FightCoin", (54, 54), (30, 0)),
+                  _text("RefreshNum", "5", 44, (90, 56), (95, 0))],
                  anchor=((0, 0), (0, 0)), pivot=(0, 0)),
         # Below the ready seats, beside the sell area, so they never cover a seat.
         _offer("FreeCoin", (20, 110), "Orange", (240, 140),
