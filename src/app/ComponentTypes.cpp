@@ -68,6 +68,7 @@
 #include "platform/Tweens.h"
 #include "platform/WorldText.h"
 #include "progression/PlayerModel.h"
+#include "services/LocalADHandler.h"
 #include "services/SDKManager.h"
 #include "services/TapTapControl.h"
 #include "ui/framework/ButtonHelper.h"
@@ -80,6 +81,8 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UIState.h"
 #include "ui/framework/UITool.h"
+#include "ui/panels/ADPanel.h"
+#include "ui/panels/ADVideoPanel.h"
 #include "ui/panels/AssemblePanel.h"
 #include "ui/panels/CompletePanel.h"
 #include "ui/panels/DeathPanel.h"
@@ -87,9 +90,11 @@
 #include "ui/panels/LoadPanel.h"
 #include "ui/panels/MainPanel.h"
 #include "ui/panels/PrivacyPanel.h"
+#include "ui/widgets/ADButton.h"
 #include "ui/widgets/AttributeUI.h"
 #include "ui/widgets/CurrencyTip.h"
 #include "ui/widgets/FollowTip.h"
+#include "ui/widgets/HoldButton.h"
 #include "ui/widgets/LockTimeUI.h"
 #include "ui/widgets/ProgressUI.h"
 #include "ui/widgets/RedPoint.h"
@@ -123,6 +128,11 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<CurrencyTip>("CurrencyTip");
     ComponentRegistry::Register<AudioControl>("AudioControl");
     ComponentRegistry::Register<SDKManager>("SDKManager");
+    ComponentRegistry::Register<LocalADHandler>("LocalADHandler");
+    ComponentRegistry::Register<ADPanel>("ADPanel");
+    ComponentRegistry::Register<ADVideoPanel>("ADVideoPanel");
+    ComponentRegistry::Register<ADButton>("ADButton");
+    ComponentRegistry::Register<HoldButton>("HoldButton");
     ComponentRegistry::Register<TapTapControl>("TapTapControl");
     ComponentRegistry::Register<ReadyScene>("ReadyScene");
     ComponentRegistry::Register<GameControl>("GameControl");
