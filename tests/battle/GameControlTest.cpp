@@ -159,6 +159,9 @@ TEST_F(GameControlTest, AccelerateTimeLeftSpeedsTheLevelUpFromItsStartAndAfterAR
     StartFight();
     TheCar().Damage(TheCar().FullHP());
     EXPECT_EQ(gc::Time::timeScale(), 0);
-    ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Fighting; }, 700));
+    DeathPanel* offer = UIRoot::Inst->Get<DeathPanel>();
+    ASSERT_TRUE(offer);
+    offer->FreePowerBtnCB(); // the revival video
+    ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Fighting; }, 60));
     EXPECT_FLOAT_EQ(gc::Time::timeScale(), Const::AccelerateScale);
 }
