@@ -65,16 +65,28 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UIState.h"
 #include "ui/framework/UITool.h"
+#include "ui/panels/AdvancedPanel.h"
 #include "ui/panels/AssemblePanel.h"
+#include "ui/panels/BottomRoot.h"
+#include "ui/panels/CDKEYPanel.h"
 #include "ui/panels/FightPanel.h"
+#include "ui/panels/LevelPanel.h"
 #include "ui/panels/LoadPanel.h"
 #include "ui/panels/MainPanel.h"
+#include "ui/panels/NewWeaponPanel.h"
+#include "ui/panels/NoCoinPanel.h"
 #include "ui/panels/PrivacyPanel.h"
+#include "ui/panels/SettingPanel.h"
+#include "ui/panels/WeaponPanel.h"
 #include "ui/widgets/AttributeUI.h"
+#include "ui/widgets/BaseBuyButton.h"
 #include "ui/widgets/CurrencyTip.h"
 #include "ui/widgets/FollowTip.h"
 #include "ui/widgets/LockTimeUI.h"
+#include "ui/widgets/MainItemCom.h"
 #include "ui/widgets/RedPoint.h"
+#include "ui/widgets/RewardBox.h"
+#include "ui/widgets/WeaponUnlockItem.h"
 
 #include <functional>
 
@@ -108,6 +120,19 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<FightPanel>("FightPanel");
     ComponentRegistry::Register<AssemblePanel>("AssemblePanel");
     ComponentRegistry::Register<MainPanel>("MainPanel");
+    // The workshop's screens and widgets.
+    ComponentRegistry::Register<BottomRoot>("BottomRoot");
+    ComponentRegistry::Register<LevelPanel>("LevelPanel");
+    ComponentRegistry::Register<RewardBox>("RewardBox");
+    ComponentRegistry::Register<WeaponPanel>("WeaponPanel");
+    ComponentRegistry::Register<BaseBuyButton>("BaseBuyButton");
+    ComponentRegistry::Register<MainItemCom>("MainItemCom");
+    ComponentRegistry::Register<WeaponUnlockItem>("WeaponUnlockItem");
+    ComponentRegistry::Register<AdvancedPanel>("AdvancedPanel");
+    ComponentRegistry::Register<NewWeaponPanel>("NewWeaponPanel");
+    ComponentRegistry::Register<NoCoinPanel>("NoCoinPanel");
+    ComponentRegistry::Register<SettingPanel>("SettingPanel");
+    ComponentRegistry::Register<CDKEYPanel>("CDKEYPanel");
     // The gear board.
     ComponentRegistry::Register<GearControl>("GearControl");
     ComponentRegistry::Register<GearBG>("GearBG");

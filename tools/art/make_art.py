@@ -13,6 +13,7 @@ import street_sheet
 import track_art
 import ui_art
 import weapon_art
+import workshop_art
 
 if __name__ == "__main__":
     demo_art.main()
@@ -27,3 +28,4 @@ if __name__ == "__main__":
     art_sheet.main()
     street_sheet.main()
     ui_art.main()
+    workshop_art.main()

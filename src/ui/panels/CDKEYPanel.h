@@ -1,0 +1,37 @@
+#pragma once
+// The redeem-code pop-up. The accepted code is the setting "redeem.code", compared exactly
+// (letter case counts). The first redeem of it flies 200 coins in from the button and marks it
+// in the player record; later tries say "兑换码已经领取过了！", also after a restart. While the
+// pop-up is open the currency bar shows above it.
+#include "platform/Ref.h"
+#include "ui/framework/PopupPanel.h"
+
+#include <string>
+#include <vector>
+
+namespace gc {
+class Button;
+class InputField;
+} // namespace gc
+
+class CDKEYPanel : public PopupPanel {
+public:
+    static constexpr const char* kEmpty = "请输入兑换码！";
+    static constexpr const char* kInvalid = "无效的兑换码！";
+    static constexpr const char* kClaimed = "兑换码已经领取过了！";
+    static constexpr float kReward = 200;
+
+    gc::Ref<gc::Button> RewardBtn;   // "Root/Reward"
+    gc::Ref<gc::Button> CloseBtn;    // "Root/Close"
+    gc::Ref<gc::InputField> Input;   // "Root/InputField"
+    std::vector<std::string> CDKEYList;
+
+    void Awake() override;
+    void Init() override;
+    // Pre-fills the input.
+    void Init(const std::string& key);
+    void Close() override;
+    void CloseBtnCB() override;
+    void RewardBtnCB();
+    void ChackKey(const std::string& key);
+};
