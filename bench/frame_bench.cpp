@@ -1,5 +1,5 @@
-// The battle frame as a new player first sees it (a boot from a new save, then the battle
-// scene with its board, offers and counters), drawn by the software renderer at the headless
+// The battle frame as a new player first sees it (a boot from a new save with the privacy terms
+// agreed to, then the battle scene with its board, offers and counters), drawn by the software renderer at the headless
 // picture size of 540 × 1170; beside it, the floor: a bare SDL replay of the same draws from
 // textures made beforehand at the size they are drawn. The frames also report their heap
 // allocations (this program counts every operator new).
@@ -14,6 +14,8 @@
 #include "platform/RenderSystem.h"
 #include "platform/Scene.h"
 #include "platform/SdlRenderBackend.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/panels/PrivacyPanel.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -43,7 +45,11 @@ bool BattleScene() {
         gc::Log::SetEchoToStderr(false);
         gc::RenderSystem::UseBackend(nullptr);
         auto& engine = gc::Engine::Inst();
-        for (int i = 0; i < 600 && engine.Scenes().ActiveScene().Name() != "ReadyScene"; ++i) engine.Frame(kFrame);
+        for (int i = 0; i < 600 && engine.Scenes().ActiveScene().Name() != "ReadyScene"; ++i) {
+            engine.Frame(kFrame);
+            // A new player agrees to the privacy terms first.
+            if (auto* consent = UIRoot::Inst ? UIRoot::Inst->Get<PrivacyPanel>() : nullptr) consent->YesBtnCB();
+        }
         SceneControl::LoadScene(SceneType::MainScene, LevelType::Main, true, nullptr);
         for (int i = 0; i < 120; ++i) engine.Frame(kFrame);
         return engine.Scenes().ActiveScene().Name() == "MainScene";

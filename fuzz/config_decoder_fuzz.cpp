@@ -1,7 +1,7 @@
 // libFuzzer target for the configuration document: any bytes must decode or be refused
 // cleanly, and whatever decodes must survive the checker.
 //   cmake --preset fuzz && cmake --build --preset fuzz
-//   build/fuzz/fuzz/gearcar_config_fuzz -max_total_time=60 fuzz/corpus
+//   build/fuzz/fuzz/gearcar_config_decoder_fuzz -max_total_time=60
 #include "core/config/GameConfigurations.h"
 #include "core/config/GameConfigurationsChecker.h"
 

@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
+#include "platform/Screen.h"
 #include "platform/Settings.h"
 #include "platform/Tweens.h"
 
@@ -31,6 +32,7 @@ void TestWorld::SetUp() {
     gc::RenderSystem::Install();
     gc::RenderSystem::UseBackend(nullptr);
     gc::Random::Seed(12345);
+    gc::Screen::Reset();
     gc::Settings::Clear();
     EvtDispatcher::RemoveAllListener();
     RegisterComponentTypes();

@@ -2,20 +2,46 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <limits>
+
+namespace {
+
+// Decimal digits only, no sign, at most max: CLI11's own number checks would take "-1" for a
+// seed by wrapping it, and name the range of a double in their message.
+template <class T>
+CLI::Validator WholeNumber(T max) {
+    return CLI::Validator(
+        [max](std::string& text) -> std::string {
+            T value{};
+            const char* end = text.data() + text.size();
+            const auto [at, ec] = std::from_chars(text.data(), end, value);
+            const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+            if (!digits || ec != std::errc() || at != end || value > max)
+                return "must be a whole number from 0 to " + std::to_string(max) + ", not \"" + text + "\"";
+            return {};
+        },
+        "0.." + std::to_string(max));
+}
+
+} // namespace
+
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& options, std::ostream& out,
                                     std::ostream& err) {
     CLI::App app{"齿轮战车 (Gear Chariot) — build a gear board on an armoured car and fight through the street.",
                  "gearcar"};
     app.add_flag("--headless", options.headless, "Run without a window, at a fixed 1/60 s frame time");
-    app.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--seed", options.seed, "Seed of all game randomness (a run with one seed repeats exactly)");
+    app.add_option("--frames", options.frames, "Quit after this many frames")
+        ->check(WholeNumber(std::numeric_limits<long long>::max()));
+    app.add_option("--seed", options.seed, "Seed of all game randomness (a run with one seed repeats exactly)")
+        ->check(WholeNumber(std::numeric_limits<std::uint64_t>::max()));
     app.add_flag("--drive", options.drive,
                  "Automation driver: JSON requests on standard input, one answer line each on standard output");
     app.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file before quitting");
     app.add_option("--save-dir", options.saveDir, "Folder for saves and the log (default: the user-data folder)");
     app.add_option("--settings", options.settingsFile, "Settings file to use instead of the user's settings.json")
         ->check(CLI::ExistingFile);
-    app.add_option("--scene", options.scene, "Start in this scene instead of the boot scene (\"Demo\" shows the engine demo)");
+    app.add_option("--scene", options.scene, "Start in this scene instead of the boot scene (\"Demo\" shows the engine demo, \"Widgets\" the widget gallery)");
     auto* save = app.add_subcommand("save", "Work on the saved progress instead of running the game");
     save->require_subcommand(1);
     auto* exportCmd = save->add_subcommand("export", "Print the saved records as one JSON document on standard output");

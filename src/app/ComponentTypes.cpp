@@ -2,6 +2,19 @@
 
 #include "app/S0.h"
 #include "battle/AttackAnimatorCB.h"
+#include "battle/BattleLayers.h"
+#include "battle/Bullet_Enemy.h"
+#include "battle/CameraControl.h"
+#include "battle/Car.h"
+#include "battle/CloseAttackEnemy_Big.h"
+#include "battle/DamageControl.h"
+#include "battle/EnemyHouse.h"
+#include "battle/FlyEnemy_Moth.h"
+#include "battle/FlyEnemy_Robot.h"
+#include "battle/ParallaxBackground.h"
+#include "battle/RemoteAttackEnemy.h"
+#include "battle/SmallLaserControl.h"
+#include "battle/SpecialEnemy.h"
 #include "battle/BaseStateBehaviour.h"
 #include "battle/GameControl.h"
 #include "board/FuncGear_Creat.h"
@@ -47,6 +60,7 @@
 #include "platform/ScrollRect.h"
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/SpriteResolver.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/ToggleGroup.h"
@@ -59,6 +73,7 @@
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/CustomToggle.h"
+#include "ui/framework/InputLimitTip.h"
 #include "ui/framework/LongPressButton.h"
 #include "ui/framework/TipPanel.h"
 #include "ui/framework/UIGraphicRaycaster.h"
@@ -69,6 +84,8 @@
 #include "ui/panels/AssemblePanel.h"
 #include "ui/panels/BottomRoot.h"
 #include "ui/panels/CDKEYPanel.h"
+#include "ui/panels/CompletePanel.h"
+#include "ui/panels/DeathPanel.h"
 #include "ui/panels/FightPanel.h"
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/LoadPanel.h"
@@ -84,9 +101,12 @@
 #include "ui/widgets/FollowTip.h"
 #include "ui/widgets/LockTimeUI.h"
 #include "ui/widgets/MainItemCom.h"
+#include "ui/widgets/ProgressUI.h"
 #include "ui/widgets/RedPoint.h"
 #include "ui/widgets/RewardBox.h"
+#include "ui/widgets/Tip.h"
 #include "ui/widgets/WeaponUnlockItem.h"
+#include "ui/widgets/WorldCanvas.h"
 
 #include <functional>
 
@@ -106,6 +126,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<CustomButton>("CustomButton");
     ComponentRegistry::Register<CustomToggle>("CustomToggle");
     ComponentRegistry::Register<UIState>("UIState");
+    ComponentRegistry::Register<InputLimitTip>("InputLimitTip");
     ComponentRegistry::Register<UIGraphicRaycaster>("UIGraphicRaycaster");
     ComponentRegistry::Register<RedPoint>("RedPoint");
     ComponentRegistry::Register<AttributeUI>("AttributeUI");
@@ -143,6 +164,27 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<MultipleGear>("MultipleGear");
     ComponentRegistry::Register<FuncGear_Creat>("FuncGear_Creat");
     ComponentRegistry::Register<FuncGear_Persistent>("FuncGear_Persistent");
+    // The battle.
+    BattleLayers::DefineNames();
+    ComponentRegistry::Register<Car>("Car");
+    ComponentRegistry::Register<CameraControl>("CameraControl");
+    ComponentRegistry::Register<ParallaxBackground>("ParallaxBackground");
+    ComponentRegistry::Register<EnemyHouse>("EnemyHouse");
+    ComponentRegistry::Register<CloseAttackEnemy>("CloseAttackEnemy");
+    ComponentRegistry::Register<CloseAttackEnemy_Big>("CloseAttackEnemy_Big");
+    ComponentRegistry::Register<RemoteAttackEnemy>("RemoteAttackEnemy");
+    ComponentRegistry::Register<FlyEnemy_Moth>("FlyEnemy_Moth");
+    ComponentRegistry::Register<FlyEnemy_Robot>("FlyEnemy_Robot");
+    ComponentRegistry::Register<SpecialEnemy>("SpecialEnemy");
+    ComponentRegistry::Register<SmallLaserControl>("SmallLaserControl");
+    ComponentRegistry::Register<Bullet_Enemy>("Bullet_Enemy");
+    ComponentRegistry::Register<DamageControl>("DamageControl");
+    ComponentRegistry::Register<DeathPanel>("DeathPanel");
+    ComponentRegistry::Register<CompletePanel>("CompletePanel");
+    ComponentRegistry::Register<ProgressUI>("ProgressUI");
+    ComponentRegistry::Register<Tip>("Tip");
+    ComponentRegistry::Register<WorldCanvas>("WorldCanvas");
+    ComponentRegistry::Register<gc::SpriteResolver>("SpriteResolver");
     ComponentRegistry::Register<AttackAnimatorCB>("AttackAnimatorCB");
     gc::StateMachineBehaviour::Register<BaseStateBehaviour>("BaseStateBehaviour");
     ComponentRegistry::Register<Pool_OBJ>("Pool_OBJ");

@@ -1,5 +1,6 @@
 #include "app/DriverKeys.h"
 
+#include "app/BattleKeys.h"
 #include "app/BoardKeys.h"
 #include "app/ProgressionKeys.h"
 #include "app/S0.h"
@@ -18,6 +19,7 @@
 
 void RegisterAutomationKeys() {
     RegisterBoardKeys();
+    RegisterBattleKeys();
     RegisterProgressionKeys();
     RegisterUiKeys();
     using gc::AutomationKeys;

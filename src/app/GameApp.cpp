@@ -18,8 +18,10 @@
 #include "platform/Window.h"
 
 #include <chrono>
+#include <csignal>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -89,6 +91,12 @@ bool GameApp::PrepareData(const Options& options, std::ostream& err) {
     std::string saveDir = options.saveDir;
     if (saveDir.empty()) saveDir = gc::Settings::GetString("save.dir");
     if (saveDir.empty()) saveDir = gc::Paths::DefaultUserDataDir();
+    // Reading the saves creates nothing: a folder that is not there is most likely mistyped.
+    const bool readsOnly = options.saveAction == Options::SaveAction::Export || options.saveAction == Options::SaveAction::Check;
+    if (std::error_code ec; readsOnly && !std::filesystem::is_directory(saveDir, ec)) {
+        err << "gearcar: there is no save folder " << saveDir << " (mistyped?); nothing was read or created\n";
+        return false;
+    }
     if (!gc::Paths::SetUserDataDir(saveDir, &error)) {
         err << "gearcar: cannot use the save folder: " << error << "\n";
         return false;
@@ -97,6 +105,9 @@ bool GameApp::PrepareData(const Options& options, std::ostream& err) {
 }
 
 bool GameApp::Boot(const Options& options, std::ostream& err) {
+    // A closed pipe on an output is an error of that write, not the end of the process: the
+    // driver then ends its run and the progress is saved.
+    std::signal(SIGPIPE, SIG_IGN);
     if (!PrepareData(options, err)) return false;
     if (!gc::Log::OpenFile(gc::Paths::UserDataDir() + "/gearcar.log"))
         gc::Log::Warning("cannot write the log file in " + gc::Paths::UserDataDir());
@@ -192,6 +203,10 @@ int GameApp::RunLoop(const Options& options, const std::function<void()>& frame,
             if (reader.Next(line, waitForRequests)) {
                 if (line.empty()) continue;
                 std::cout << driver.Handle(line) << std::endl;
+                if (!std::cout) { // the reader went away: the run ends as at the end of its input
+                    gc::Log::Warning("the driver's answers can no longer be written; the run ends");
+                    break;
+                }
             } else if (reader.Ended()) {
                 break;
             } else {
@@ -204,7 +219,10 @@ int GameApp::RunLoop(const Options& options, const std::function<void()>& frame,
     }
     if (!options.screenshot.empty()) {
         std::string error;
-        if (!gc::Screenshot::Save(options.screenshot, &error)) gc::Log::Error("screenshot failed: " + error);
+        if (!gc::Screenshot::Save(options.screenshot, &error)) {
+            gc::Log::Error("screenshot failed: " + error);
+            return 1;
+        }
     }
     return gc::Application::ExitCode();
 }

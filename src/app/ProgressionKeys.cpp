@@ -1,5 +1,6 @@
 #include "app/ProgressionKeys.h"
 
+#include "core/Const.h"
 #include "core/DataContral.h"
 #include "platform/AutomationKeys.h"
 #include "progression/PlayerModel.h"
@@ -44,7 +45,7 @@ void AddWalletKey(const std::string& key, CurrencyType type) {
         key, [type] { return World() ? json(World()->GetCurrency(type)) : json(); },
         [type](const json& v) -> std::string {
             if (!World()) return "the models are not built yet";
-            if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > 1e15) return "takes a number from 0 to 1e15";
+            if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > Const::MaxCurrency) return "takes a number from 0 to 1e15";
             World()->SetCurrency(type, v.get<float>() - World()->GetCurrency(type));
             return "";
         });

@@ -1,6 +1,7 @@
 #include "app/SaveCommand.h"
 
 #include "app/GameApp.h"
+#include "core/Const.h"
 #include "core/DataContral.h"
 #include "core/save/GameInfo.h"
 #include "core/save/PlayerInfo.h"
@@ -8,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/SaveStore.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -53,6 +55,53 @@ Reading ReadStored(gc::SaveStore& store, const char* key, BaseSaveInfo& record) 
     return {Reading::Read, {}};
 }
 
+// Bounds of what an imported document may hold. The records the game writes are a few kilobytes,
+// their longest lists a few dozen entries, their deepest nesting six levels.
+constexpr std::uintmax_t kMaxImportBytes = 1 << 20;
+constexpr std::size_t kMaxEntries = 1000;
+constexpr int kMaxDepth = 16;
+
+// What in value (found at where) lies beyond anything the game keeps; empty when nothing does.
+std::string Beyond(const nlohmann::json& value, const std::string& where, int depth) {
+    if (!value.is_structured()) return {};
+    if (depth > kMaxDepth) return where + " is nested more than " + std::to_string(kMaxDepth) + " levels deep";
+    if (value.size() > kMaxEntries)
+        return where + " holds " + std::to_string(value.size()) + " entries (at most " + std::to_string(kMaxEntries) + ")";
+    std::size_t i = 0;
+    for (auto it = value.begin(); it != value.end(); ++it, ++i) {
+        const std::string inner = value.is_object() ? where + "." + it.key() : where + "[" + std::to_string(i) + "]";
+        if (std::string why = Beyond(*it, inner, depth + 1); !why.empty()) return why;
+    }
+    return {};
+}
+
+// The values of the player record that have a range in the game: the wallet, the reward boxes,
+// and the level records the campaign can use.
+std::string OutOfRange(const nlohmann::json& player) {
+    const auto worlds = player.find("WorldInfos");
+    if (worlds == player.end() || !worlds->is_array()) return {};
+    for (const auto& world : *worlds) {
+        if (!world.is_object()) continue;
+        if (const auto currency = world.find("Currency"); currency != world.end() && currency->is_array())
+            for (const auto& amount : *currency)
+                if (amount.is_number() && !(amount.get<double>() >= 0 && amount.get<double>() <= Const::MaxCurrency))
+                    return "a wallet amount of " + amount.dump() + " is outside 0 to 1e15";
+        const auto levels = world.find("LevelInfos");
+        if (levels == world.end() || !levels->is_array()) continue;
+        if (levels->size() > static_cast<std::size_t>(Const::MaxLevelIndex + 1))
+            return std::to_string(levels->size()) + " level records, but the campaign has " +
+                   std::to_string(Const::MaxLevelIndex + 1) + " levels";
+        for (const auto& level : *levels) {
+            const auto boxes = level.is_object() ? level.find("PartState") : level.end();
+            if (boxes == level.end() || !boxes->is_array()) continue;
+            for (const auto& box : *boxes)
+                if (box.is_number() && box != -1 && box != 0 && box != 1)
+                    return "a reward box state of " + box.dump() + " (it is -1, 0 or 1)";
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 int SaveCommand::Run(const Options& options, std::ostream& out, std::ostream& err) {
@@ -89,15 +138,21 @@ int SaveCommand::Import(const std::string& file, std::ostream& out, std::ostream
         err << "gearcar: cannot read " << file << "\n";
         return 1;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
     auto refuse = [&](const std::string& why) {
         err << "gearcar: " << file << " is refused and nothing was changed: " << why << "\n";
         return 1;
     };
+    if (std::error_code ec; std::filesystem::file_size(file, ec) > kMaxImportBytes && !ec)
+        return refuse("it is larger than 1 MiB, and a save is a few kilobytes");
+    std::stringstream text;
+    text << in.rdbuf();
+    if (text.str().size() > kMaxImportBytes) return refuse("it is larger than 1 MiB, and a save is a few kilobytes");
+    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
     if (doc.is_discarded()) return refuse("it is not valid JSON text");
     if (!doc.is_object()) return refuse("it must be one JSON object keyed \"GameInfo\", \"PlayerInfo\", \"TapTapInfo\"");
+    if (std::string why = Beyond(doc, "the document", 0); !why.empty()) return refuse(why);
+    if (const auto player = doc.find(PlayerInfo::SaveKey); player != doc.end() && player->is_object())
+        if (std::string why = OutOfRange(*player); !why.empty()) return refuse(why);
     std::vector<std::unique_ptr<BaseSaveInfo>> records;
     std::vector<DataContral::NamedRecord> named;
     for (const StoredRecord& stored : StoredRecords()) {

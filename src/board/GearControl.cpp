@@ -267,7 +267,7 @@ BaseGear* GearControl::CreatRandomGear(bool isNormal) {
 }
 
 bool GearControl::CurrentHouseHasBuild() const {
-    return GameControl::Inst && GameControl::Inst->CurrentHouse && GameControl::Inst->CurrentHouse->HasBuild;
+    return GameControl::Inst && GameControl::Inst->CurrentHouse && GameControl::Inst->CurrentHouse->HasBuild();
 }
 
 float GearControl::OfferADChance(const BaseGear* gear, bool hasBuild) const {

@@ -16,7 +16,12 @@ void ReadyScene::Awake() {
 
 void ReadyScene::Start() {
     gc::Log::Info("ReadyScene Start");
-    if (UIRoot::Inst) UIRoot::Inst->Add<MainPanel>();
+    if (UIRoot::Inst) {
+        // The main panel stays open under the fight with its bars hidden; coming back, the
+        // workshop opens a fresh one.
+        UIRoot::Inst->Close<MainPanel>();
+        UIRoot::Inst->Add<MainPanel>();
+    }
     if (AudioControl::Inst) AudioControl::Inst->ShowMusic("主界面循环");
 }
 

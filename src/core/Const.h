@@ -26,6 +26,8 @@ struct Const {
     static constexpr int AdvancedDiamondReward = 300;
     static constexpr int GearRefreshCoin = 10;
     static constexpr int MaxLevelIndex = 10;
+    // The most any wallet slot holds (far beyond play; float still counts whole coins well up to it).
+    static constexpr double MaxCurrency = 1e15;
     static constexpr int MaxGearLevel = 4;
     static constexpr int AllGetNum = 2;
 

@@ -1,5 +1,6 @@
 #include "core/DataContral.h"
 
+#include "core/Texts.h"
 #include "core/config/GameConfigurationsChecker.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -81,12 +82,12 @@ gc::SaveStore& DataContral::Store() {
         store_ = std::make_unique<gc::SaveStore>();
         std::string error;
         if (!store_->Open(gc::Paths::UserDataDir(), gc::SaveStore::Mode::ReadWrite, &error))
-            Warn("无法打开存档，本次游戏的进度将无法保存。", "the save store cannot be opened: " + error);
+            Warn(Texts::Get("save.cannotOpen"), "the save store cannot be opened: " + error);
         // One message for the player; every detail goes to the log.
         const auto& problems = store_->Problems();
         for (std::size_t i = 0; i < problems.size(); ++i) {
             if (i == 0)
-                Warn("存档文件已损坏，能读出的进度都已恢复，损坏的文件已另行保存。", problems[i]);
+                Warn(Texts::Get("save.fileDamaged"), problems[i]);
             else
                 gc::Log::Warning(problems[i]);
         }
@@ -134,13 +135,13 @@ void DataContral::LoadRecord(const char* key, BaseSaveInfo& record) {
     const std::string name = std::string("“") + key + "”";
     for (const std::string& copy : store.Copies(key)) {
         if (!ParseRecord(copy, record, key, nullptr)) continue;
-        Warn("存档" + name + "已损坏，已从最近一次完好的备份恢复，损坏的数据已另行保存。",
+        Warn(Texts::Get("save.recordRestored", {{"name", name}}),
              std::string("the record ") + key + " cannot be read (" + why + "); it is kept aside and its last good copy is used");
         SaveRecords({{key, &record}});
         return;
     }
     record.InitDefault();
-    Warn("存档" + name + "已损坏且没有完好的备份，已从头开始，损坏的数据已另行保存。",
+    Warn(Texts::Get("save.recordReset", {{"name", name}}),
          std::string("the record ") + key + " cannot be read (" + why + ") and no good copy is left; it is kept aside and starts again from defaults");
     SaveRecords({{key, &record}});
 }

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <sstream>
 
 EvtCallback OfflineControl::SaveTimeCB() {
@@ -44,7 +45,17 @@ void OfflineControl::SaveTime() { Data->OfflineTime = BinaryDateTime::Now(); }
 
 void OfflineControl::ChackOfflineTime() {
     if (Data->OfflineTime != 0) {
-        OfflineTime = GetOfflineTime();
+        // A clock set back since the last stamp would make a negative absence, which lengthens
+        // every timer it should shorten; a stamp from far away would count without end.
+        const float away = GetOfflineTime();
+        if (!(away >= 0)) {
+            std::ostringstream line;
+            line << "the clock went back " << -away << " s since the game was last seen; the time away counts as 0";
+            gc::Log::Warning(line.str());
+            OfflineTime = 0;
+        } else {
+            OfflineTime = std::min(away, kMaxOfflineSeconds);
+        }
         SaveTime();
         OnOfflineBackGame();
     } else {

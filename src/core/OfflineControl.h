@@ -11,15 +11,19 @@
 
 class OfflineControl : public SceneService<OfflineControl, true> {
 public:
+    // The longest absence counted (a year and a day): every timer it shortens is far shorter, and
+    // it keeps the seconds a whole number that every listener can hold.
+    static constexpr float kMaxOfflineSeconds = 366.0f * 24 * 3600;
+
     std::shared_ptr<GameInfo> Data;
     bool IsNewDay = false;
-    float OfflineTime = 0; // seconds of the last absence
+    float OfflineTime = 0; // seconds of the last absence, 0 to kMaxOfflineSeconds
     bool IsInit = false;
     bool HasSign = false;
 
     // Called once by the boot, after the models exist.
     void Init();
-    // Seconds since the stored offline stamp.
+    // Seconds since the stored offline stamp (negative when the clock was set back since).
     float GetOfflineTime() const;
     // Today's day of the year, 1 to 366, local time.
     static int GetCurrentDay();

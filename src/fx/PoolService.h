@@ -19,8 +19,9 @@ public:
     static inline bool IsDestroy = true;
 
     void Awake() override {
-        pool = node()->Get<gc::ObjectPool>();
-        Tra = node();
+        gc::Node* self = node(); // a plain pointer, so Get is not a call through the dependent this
+        pool = self->Get<gc::ObjectPool>();
+        Tra = self;
         IsDestroy = false;
         if constexpr (Persistent) gc::Engine::Inst().Scenes().DontDestroyOnLoad(node());
     }

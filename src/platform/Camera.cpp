@@ -1,7 +1,9 @@
 #include "platform/Camera.h"
 
+#include "platform/Canvas.h"
 #include "platform/JsonFields.h"
 #include "platform/Node.h"
+#include "platform/Screen.h"
 #include "platform/View.h"
 
 #include <algorithm>
@@ -36,7 +38,7 @@ Camera::~Camera() { std::erase(cameras(), this); }
 
 Camera* Camera::Main() { return cameras().empty() ? nullptr : cameras().front(); }
 
-float Camera::PixelsPerUnit() const { return View::kReferenceHeight / (2 * size_); }
+float Camera::PixelsPerUnit() const { return Screen::Size().y / (2 * size_); }
 
 void Camera::Axes(Vec3& right, Vec3& up, Vec3& forward) const {
     const Vec3 euler{tilt_.x, tilt_.y, tilt_.z + (node() ? node()->Rotation() : 0.0f)};
@@ -56,14 +58,16 @@ Vec3 Camera::WorldToScreen(Vec3 world) const {
     Axes(r, u, f);
     const Vec3 d = world - (node() ? node()->Position() : Vec3{});
     const float ppu = PixelsPerUnit();
-    return {View::kReferenceWidth / 2 + d.Dot(r) * ppu, View::kReferenceHeight / 2 - d.Dot(u) * ppu, d.Dot(f)};
+    const Vec2 screen = Screen::Size();
+    return {screen.x / 2 + d.Dot(r) * ppu, screen.y / 2 - d.Dot(u) * ppu, d.Dot(f)};
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 screen) const {
     Vec3 r, u, f;
     Axes(r, u, f);
     const float ppu = PixelsPerUnit();
-    const float x = (screen.x - View::kReferenceWidth / 2) / ppu, y = (View::kReferenceHeight / 2 - screen.y) / ppu;
+    const Vec2 size = Screen::Size();
+    const float x = (screen.x - size.x / 2) / ppu, y = (size.y / 2 - screen.y) / ppu;
     return (node() ? node()->Position() : Vec3{}) + r * x + u * y + f * screen.z;
 }
 
@@ -97,5 +101,22 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() { std::erase(cameras(), this); }
+
+bool Camera::IsBoxVisible(Vec3 center, Vec3 size) const {
+    // The box's outline on the screen is the hull of its eight corners; its bounding rectangle
+    // against the reference screen is exact for an untilted camera and generous for a tilted one.
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner{center.x + ((i & 1) ? 0.5f : -0.5f) * size.x, center.y + ((i & 2) ? 0.5f : -0.5f) * size.y,
+                          center.z + ((i & 4) ? 0.5f : -0.5f) * size.z};
+        const Vec3 p = WorldToScreen(corner);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const Vec2 screen = Canvas::ScreenSize();
+    return maxX >= 0 && minX <= screen.x && maxY >= 0 && minY <= screen.y;
+}
 
 } // namespace gc

@@ -31,6 +31,8 @@ public:
     Vec3 ScreenToWorld(Vec3 screen) const;
     // The world point under a reference point on the plane z = planeZ.
     Vec3 ScreenToWorldOnPlane(Vec2 screen, float planeZ = 0) const;
+    // Whether any part of the box (world centre and size) lies inside the view.
+    bool IsBoxVisible(Vec3 center, Vec3 size) const;
     // The direction the camera looks along, in world space.
     Vec3 Forward() const;
 

@@ -9,6 +9,7 @@
 // Template values: "sortOrder" (int), "scaleFactor" (0: from the screen height).
 #include "platform/Component.h"
 #include "platform/RectTransform.h"
+#include "platform/Screen.h"
 
 #include <functional>
 #include <vector>
@@ -29,7 +30,7 @@ public:
     // 0 or less: follow the screen height.
     void SetScaleFactor(float f) { scaleFactor_ = f; }
     // The screen the canvases cover, in reference pixels.
-    static Vec2 ScreenSize() { return {kReferenceWidth, kReferenceHeight}; }
+    static Vec2 ScreenSize() { return Screen::Size(); }
 
     // Calls visit for this canvas's active nodes in draw order with their layouts; nested
     // canvases are left out (they are visited on their own).

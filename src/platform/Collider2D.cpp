@@ -27,6 +27,15 @@ RigidBody2D* NearestBody(Node* node) {
 
 Collider2D::~Collider2D() = default;
 
+bool Collider2D::Bounds(Vec2& center, Vec2& size) const {
+    if (!fixture_) return false;
+    b2AABB box;
+    fixture_->GetShape()->ComputeAABB(&box, fixture_->GetBody()->GetTransform(), 0);
+    center = {(box.lowerBound.x + box.upperBound.x) / 2, (box.lowerBound.y + box.upperBound.y) / 2};
+    size = {box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y};
+    return true;
+}
+
 Vec2 Collider2D::BodyFrame::ToBody(Vec2 local) const {
     const Vec3 w = node->TransformPoint({local.x, local.y, 0});
     const float dx = w.x - bodyPosition.x, dy = w.y - bodyPosition.y;

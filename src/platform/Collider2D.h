@@ -36,6 +36,8 @@ public:
     void Refresh();
     // True once the shape exists in the physics world.
     bool IsBuilt() const { return fixture_ != nullptr; }
+    // The world box around the shape as the physics world holds it (false while not built).
+    bool Bounds(Vec2& center, Vec2& size) const;
 
     void Load(const nlohmann::json& fields) override;
     void OnEnable() override;

@@ -106,14 +106,14 @@ const Glyph* Fonts::GetGlyph(int pixelSize, int outline, char32_t ch) {
     if (auto it = s.glyphs.find(key); it != s.glyphs.end()) return &it->second;
     auto* font = static_cast<TTF_Font*>(FontFor(pixelSize, outline));
     if (!font) return nullptr;
-    Glyph g;
+    Glyph& g = s.glyphs.try_emplace(key).first->second; // made in place: its copies do not move
     int minx, maxx, miny, maxy;
     if (TTF_GlyphMetrics32(font, ch, &minx, &maxx, &miny, &maxy, &g.advance) != 0) g.advance = 0;
     if (ch != U' ' && ch != U'\t') {
         if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255}))
             g.picture = std::make_unique<Picture>(surface);
     }
-    return &s.glyphs.emplace(key, std::move(g)).first->second;
+    return &g;
 }
 
 int Fonts::LineHeight(int pixelSize) {

@@ -3,6 +3,7 @@
 // fontconfig (WenQuanYi Micro Hei first). Glyphs are rendered once per pixel size, outline
 // width and character and kept, so changing numbers cost no new rendering.
 #include "platform/Picture.h"
+#include "platform/ScaledPictures.h"
 
 #include <cstdint>
 #include <map>
@@ -15,6 +16,7 @@ namespace gc {
 struct Glyph {
     std::unique_ptr<Picture> picture; // null for blanks
     int advance = 0;                  // pixels to the next character
+    mutable ScaledPictures copies;    // the picture at the sizes it is drawn at
 };
 
 class Fonts {

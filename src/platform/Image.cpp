@@ -36,11 +36,7 @@ void Image::EmitUi(RenderList& list, const RectLayout& layout) const {
     if (layout.rectSize.x <= 0 || layout.rectSize.y <= 0 || GetColor().a <= 0) return;
     const Picture* picture = nullptr;
     if (sprite_) {
-        // The picture fills the whole rectangle, whatever part of it is shown.
-        const Vec2 topLeft = layout.Corner(0, 1);
-        const Vec2 pixels = Vec2{(layout.Corner(1, 1) - topLeft).Length(), (layout.Corner(0, 0) - topLeft).Length()} *
-                            list.PixelScale();
-        picture = sprite_->PicFor(pixels);
+        picture = sprite_->PicFor(CoveredPixels(layout, list.PixelScale()));
         if (!picture) return;
     }
     if (method_ != FillMethod::None && amount_ <= 0) return;
@@ -55,6 +51,23 @@ void Image::EmitUi(RenderList& list, const RectLayout& layout) const {
         }
     }
     EmitBody(list, layout, picture, GetColor(), false);
+}
+
+Vec2 Image::CoveredPixels(const RectLayout& layout, float pixelScale) const {
+    const Vec2 topLeft = layout.Corner(0, 1);
+    const Vec2 rect{(layout.Corner(1, 1) - topLeft).Length(), (layout.Corner(0, 0) - topLeft).Length()};
+    // Whatever part of it is shown, the picture fills the whole rectangle.
+    if (!sliced_ || method_ != FillMethod::None) return rect * pixelScale;
+    return sprite_->PixelSize() * (SliceScale(layout.rectSize) * rect.x / layout.rectSize.x * pixelScale);
+}
+
+float Image::SliceScale(Vec2 size) const {
+    // Corners keep their size; a rectangle smaller than two borders shrinks them alike.
+    const float l = border_[0], r = border_[1], t = border_[2], b = border_[3];
+    float k = borderScale_;
+    if (l + r > 0) k = std::min(k, size.x / (l + r));
+    if (t + b > 0) k = std::min(k, size.y / (t + b));
+    return k;
 }
 
 void Image::EmitBody(RenderList& list, const RectLayout& layout, const Picture* picture, Color color,
@@ -87,17 +100,29 @@ void Image::EmitPart(RenderList& list, const RectLayout& layout, const Picture* 
 
 void Image::EmitSliced(RenderList& list, const RectLayout& layout, const Picture* picture, Color color,
                        bool silhouette) const {
-    const float pw = static_cast<float>(picture->Width()), ph = static_cast<float>(picture->Height());
+    // Borders are in pixels of the authored picture; the picture drawn may be a copy of it at
+    // another size (the same fractions).
+    const Vec2 authored = sprite_->PixelSize();
+    const float pw = authored.x, ph = authored.y;
     if (pw <= 0 || ph <= 0) return;
     const float l = border_[0], r = border_[1], t = border_[2], b = border_[3];
     const Vec2 size = layout.rectSize;
-    // Corners keep their size; a rectangle smaller than two borders shrinks them alike.
-    float k = borderScale_;
-    if (l + r > 0) k = std::min(k, size.x / (l + r));
-    if (t + b > 0) k = std::min(k, size.y / (t + b));
+    const float k = SliceScale(size);
     // Fractions of the rectangle (x from the left, y from the bottom) and of the picture (v from the top).
-    const float fx[4] = {0, l * k / size.x, 1 - r * k / size.x, 1};
-    const float fy[4] = {0, b * k / size.y, 1 - t * k / size.y, 1};
+    float fx[4] = {0, l * k / size.x, 1 - r * k / size.x, 1};
+    float fy[4] = {0, b * k / size.y, 1 - t * k / size.y, 1};
+    // Upright, the piece edges land on whole output pixels, so neighbouring pieces meet without
+    // a seam however the rectangle is scaled.
+    const Affine2& m = layout.toScreen;
+    const float ps = list.PixelScale();
+    if (m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0 && ps > 0) {
+        auto snap = [ps](float origin, float scale, float min, float extent, float f) {
+            const float screen = std::round((origin + scale * (min + extent * f)) * ps) / ps;
+            return ((screen - origin) / scale - min) / extent;
+        };
+        for (float& f : fx) f = snap(m.tx, m.a, layout.rectMin.x, size.x, f);
+        for (float& f : fy) f = snap(m.ty, m.d, layout.rectMin.y, size.y, f);
+    }
     const float u[4] = {0, l / pw, 1 - r / pw, 1};
     const float v[4] = {1, 1 - b / ph, t / ph, 0};
     for (int i = 0; i < 3; ++i)

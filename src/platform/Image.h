@@ -53,6 +53,11 @@ public:
     void Load(const nlohmann::json& fields) override;
 
 private:
+    // The output pixels the whole picture covers: the rectangle's, or for a sliced image the
+    // picture's own size at the scale its corners are drawn at.
+    Vec2 CoveredPixels(const RectLayout& layout, float pixelScale) const;
+    // Canvas units per border pixel of a sliced image in a rectangle of that size.
+    float SliceScale(Vec2 size) const;
     void EmitBody(RenderList& list, const RectLayout& layout, const class Picture* picture, Color color,
                   bool silhouette) const;
     // The part of the rectangle between the fractions from and to (x from the left, y from the

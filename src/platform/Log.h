@@ -17,8 +17,12 @@ public:
     static void Error(std::string_view line) { Write(Level::Error, line); }
     static void Write(Level level, std::string_view line);
 
-    // Also append every line to this file (empty path: stop writing to a file).
-    static bool OpenFile(const std::string& path);
+    // Past this size the file is rotated: it becomes path.1 (replacing an older one) and a new
+    // file starts, so the log never takes more than twice this.
+    static constexpr long kMaxFileBytes = 4L << 20;
+    // Also append every line to this file (empty path: stop writing to a file), rotated at
+    // maxBytes.
+    static bool OpenFile(const std::string& path, long maxBytes = kMaxFileBytes);
     static void SetEchoToStderr(bool echo);
     // Observers of every line (tests read the log through this). Returns an id for RemoveHook.
     static int AddHook(Hook hook);

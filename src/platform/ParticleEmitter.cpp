@@ -49,7 +49,13 @@ void ParticleEmitter::Emit(int count) {
 }
 
 void ParticleEmitter::Start() {
+    started_ = true;
     if (playOnAwake_) Play();
+}
+
+void ParticleEmitter::OnEnable() {
+    Renderable::OnEnable();
+    if (started_ && playOnAwake_) Play();
 }
 
 void ParticleEmitter::Update() {

@@ -40,6 +40,8 @@ public:
 
     void Load(const nlohmann::json& fields) override;
     void Start() override;
+    // A pooled effect plays again each time it is taken (enabled again after its first start).
+    void OnEnable() override;
     void Update() override;
     void Emit(RenderList& list) const override;
 
@@ -52,6 +54,7 @@ private:
     int burst_ = 0;
     float rate_ = 0, duration_ = 1;
     bool loop_ = false, playOnAwake_ = true, additive_ = false;
+    bool started_ = false;
     Vec2 lifetime_{1, 1}, speed_{1, 2}, size_{0.2f, 0.05f};
     float angle_ = 90, spread_ = 180, gravity_ = 0;
     Color colorStart_{}, colorEnd_{1, 1, 1, 0};

@@ -7,8 +7,9 @@
 #include "platform/OffscreenTarget.h"
 #include "platform/RenderList.h"
 #include "platform/Renderable.h"
+#include "platform/Screen.h"
 #include "platform/Screenshot.h"
-#include "platform/Sprites.h"
+#include "platform/ScaledPictures.h"
 #include "platform/View.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ void RenderSystem::Install() {
     static const bool installed = [] {
         Engine::Inst().AddStageHook(Engine::Stage::Render, [] { DrawFrame(); });
         Screenshot::SetPainter([](const std::string& path, std::string* error) {
-            return SavePng(path, static_cast<int>(View::kReferenceWidth), static_cast<int>(View::kReferenceHeight),
+            return SavePng(path, static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y),
                            error);
         });
         return true;
@@ -52,7 +53,7 @@ Color RenderSystem::Background() {
 void RenderSystem::BuildFrame(RenderList& list, float pixelScale, bool oneOff) {
     list.Clear();
     list.SetPixelScale(pixelScale);
-    Sprites::BeginFrame(oneOff);
+    ScaledPictures::BeginFrame(oneOff);
     struct Item {
         const Renderable* r;
         float depth;

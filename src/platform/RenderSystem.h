@@ -24,7 +24,7 @@ public:
     static RenderBackend* Backend() { return current_; }
 
     // Builds the current frame's drawing for an output of pixelScale pixels per reference
-    // pixel; oneOff: a frame drawn once (see Sprites::BeginFrame).
+    // pixel; oneOff: a frame drawn once (see ScaledPictures::BeginFrame).
     static void BuildFrame(RenderList& list, float pixelScale = 1, bool oneOff = true);
     static Color Background();
     // Draws the current frame into a width × height picture and writes it as PNG.

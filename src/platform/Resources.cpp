@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Paths.h"
@@ -56,11 +57,14 @@ bool ApplyNodeKeys(Node& node, const json& desc, const std::string& where, std::
         node.SetName(it->get<std::string>());
     }
     if (auto it = desc.find("layer"); it != desc.end()) {
-        if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 31) {
-            error = where + ".layer: expected a layer number 0 to 31";
+        const int layer = it->is_string() ? Layers::NameToLayer(it->get<std::string>())
+                          : it->is_number_integer() ? it->get<int>()
+                                                    : -1;
+        if (layer < 0 || layer > 31) {
+            error = where + ".layer: expected a layer number 0 to 31 or a defined layer name";
             return false;
         }
-        node.SetLayer(it->get<int>());
+        node.SetLayer(layer);
     }
     if (auto it = desc.find("tag"); it != desc.end() && it->is_string()) node.SetTag(it->get<std::string>());
     Vec3 p = node.LocalPosition();

@@ -3,7 +3,7 @@
 // scenes in assets/scenes/<name>.json, other data documents in assets/<file>.
 //
 // A node in a template or scene:
-//   {"name": "Seat", "active": true, "layer": 19, "tag": "", "pos": [x, y, z], "rot": deg,
+//   {"name": "Seat", "active": true, "layer": 19 (or a name defined in Layers), "tag": "", "pos": [x, y, z], "rot": deg,
 //    "scale": [sx, sy], "components": [{"type": "GameSeat", "enabled": true, ...fields}],
 //    "children": [ ...nodes ]}
 // or {"template": "Gear/LevelGear", ...} to place a copy of another template; the keys given

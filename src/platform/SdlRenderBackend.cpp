@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Picture.h"
 #include "platform/RenderList.h"
+#include "platform/Screen.h"
 #include "platform/View.h"
 
 #include <SDL.h>
@@ -23,7 +24,7 @@ SdlRenderBackend::QuadDraw SdlRenderBackend::Classify(const SDL_Vertex* q, int p
     // q: top left, top right, bottom right, bottom left
     const float e1x = q[1].position.x - q[0].position.x, e1y = q[1].position.y - q[0].position.y;
     const float e2x = q[3].position.x - q[0].position.x, e2y = q[3].position.y - q[0].position.y;
-    float w = std::sqrt(e1x * e1x + e1y * e1y), h = std::sqrt(e2x * e2x + e2y * e2y);
+    const float w = std::sqrt(e1x * e1x + e1y * e1y), h = std::sqrt(e2x * e2x + e2y * e2y);
     if (w < 0.01f || h < 0.01f) return QuadDraw::Nothing;
     // A rectangle: perpendicular sides, and the fourth corner where they meet.
     if (std::fabs(e1x * e2x + e1y * e2y) > 0.01f * w * h) return QuadDraw::Triangles;
@@ -46,10 +47,11 @@ SdlRenderBackend::QuadDraw SdlRenderBackend::Classify(const SDL_Vertex* q, int p
     // The second side turns clockwise from the first on screen unless the quad is mirrored.
     if (e1x * e2y - e1y * e2x < 0) flip ^= SDL_FLIP_VERTICAL;
     copy.flip = static_cast<SDL_RendererFlip>(flip);
-    if (std::fabs(w - static_cast<float>(copy.src.w)) < 1) w = static_cast<float>(copy.src.w);
-    if (std::fabs(h - static_cast<float>(copy.src.h)) < 1) h = static_cast<float>(copy.src.h);
     const float cx = (q[0].position.x + q[2].position.x) / 2, cy = (q[0].position.y + q[2].position.y) / 2;
     copy.dst = {cx - w / 2, cy - h / 2, w, h};
+    // Within a pixel of the source, the target takes the source's size at the same corner.
+    if (std::fabs(w - static_cast<float>(copy.src.w)) < 1) copy.dst.w = static_cast<float>(copy.src.w);
+    if (std::fabs(h - static_cast<float>(copy.src.h)) < 1) copy.dst.h = static_cast<float>(copy.src.h);
     copy.angle = std::atan2(e1y, e1x) * 180.0 / 3.14159265358979;
     if (std::fabs(copy.angle) < 0.01) copy.angle = 0;
     return QuadDraw::Copy;
@@ -75,9 +77,9 @@ SdlRenderBackend::Placement SdlRenderBackend::CurrentPlacement() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Placement p;
-    p.scale = std::min(static_cast<float>(w) / View::kReferenceWidth, static_cast<float>(h) / View::kReferenceHeight);
-    p.offset = {(static_cast<float>(w) - View::kReferenceWidth * p.scale) / 2,
-                (static_cast<float>(h) - View::kReferenceHeight * p.scale) / 2};
+    const Vec2 screen = Screen::Size();
+    p.scale = std::min(static_cast<float>(w) / screen.x, static_cast<float>(h) / screen.y);
+    p.offset = {(static_cast<float>(w) - screen.x * p.scale) / 2, (static_cast<float>(h) - screen.y * p.scale) / 2};
     return p;
 }
 
@@ -113,8 +115,8 @@ void SdlRenderBackend::Draw(const RenderList& list, Color background) {
     if (++frame_ % kIdleFrames == 0) DropIdleTextures();
     const Placement place = CurrentPlacement();
     SDL_Rect frame{static_cast<int>(place.offset.x + 0.5f), static_cast<int>(place.offset.y + 0.5f),
-                   static_cast<int>(View::kReferenceWidth * place.scale + 0.5f),
-                   static_cast<int>(View::kReferenceHeight * place.scale + 0.5f)};
+                   static_cast<int>(Screen::Size().x * place.scale + 0.5f),
+                   static_cast<int>(Screen::Size().y * place.scale + 0.5f)};
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     const bool bars = frame.x > 0 || frame.y > 0 || frame.w < outW || frame.h < outH;

@@ -42,8 +42,8 @@ public:
     // How a quad on the output (four vertices in RenderList::Quad's order) of a picture of
     // pictureWidth × pictureHeight pixels is drawn: not at all (no area), as one copy of a
     // rectangle of the picture (then copy says which, where, turned by how much and flipped
-    // how), or as triangles. A copy within a pixel of its source size is drawn at that size, so
-    // the renderer copies the pixels without scaling them.
+    // how), or as triangles. A copy within a pixel of its source size is drawn at that size from
+    // the same top left corner, so the renderer copies the pixels without scaling them.
     enum class QuadDraw { Nothing, Copy, Triangles };
     struct CopyCall {
         SDL_Rect src;

@@ -8,6 +8,7 @@
 #include "platform/View.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -26,6 +27,8 @@ Vec2 SpriteRenderer::DrawnSize() const {
 void SpriteRenderer::SetFade(float fade) { fade_ = std::clamp(fade, 0.0f, kMaxFade); }
 
 void SpriteRenderer::SetClipUvDown(float clip) { clipUvDown_ = std::clamp(clip, 0.0f, 1.0f); }
+
+void SpriteRenderer::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
 namespace {
 
@@ -55,22 +58,47 @@ float SpriteRenderer::GetFloat(const std::string& property) const {
 }
 
 void SpriteRenderer::Emit(RenderList& list) const {
-    if (!sprite_ || clipUvDown_ <= 0 || color_.a <= 0) return;
+    if (!sprite_ || clipUvDown_ <= 0 || fillAmount_ <= 0 || color_.a <= 0) return;
     const Vec2 size = DrawnSize();
-    const float left = -size.x / 2, right = size.x / 2, bottom = -size.y / 2;
+    const float left = -size.x / 2, right = left + size.x * fillAmount_;
+    if (!tiled_) {
+        EmitPart(list, left, right, 0, fillAmount_);
+        return;
+    }
+    const Vec2 unit = sprite_->UnitSize();
+    if (unit.x <= 0 || unit.y <= 0 || size.y <= 0) return;
+    const float tile = unit.x * size.y / unit.y;
+    // A picture narrower than a thousandth of the width would make a useless number of copies.
+    if (tile * 1000 < size.x) return;
+    float shift = std::fmod(tileOffset_, tile);
+    if (shift < 0) shift += tile;
+    for (float x = left - shift; x < right - 1e-4f; x += tile) {
+        const float from = std::max(x, left), to = std::min(x + tile, right);
+        if (to - from > 1e-4f) EmitPart(list, from, to, (from - x) / tile, (to - x) / tile);
+    }
+}
+
+void SpriteRenderer::EmitPart(RenderList& list, float left, float right, float u0, float u1) const {
+    const Vec2 size = DrawnSize();
+    const float bottom = -size.y / 2;
     const float top = bottom + size.y * clipUvDown_;
     const Node* n = node();
     const Vec2 corners[4] = {View::WorldToReference(n->TransformPoint({left, top, 0})),
                              View::WorldToReference(n->TransformPoint({right, top, 0})),
                              View::WorldToReference(n->TransformPoint({right, bottom, 0})),
                              View::WorldToReference(n->TransformPoint({left, bottom, 0}))};
-    // The whole picture covers the quad's width and its height over the part shown.
-    const Vec2 pixels = Vec2{(corners[1] - corners[0]).Length(), (corners[3] - corners[0]).Length() / clipUvDown_} *
+    // The whole picture covers the quad's width over the part of it shown (u0 to u1) and its
+    // height over the part shown from the bottom.
+    const Vec2 pixels = Vec2{(corners[1] - corners[0]).Length() / (u1 - u0),
+                             (corners[3] - corners[0]).Length() / clipUvDown_} *
                         list.PixelScale();
     const Picture* picture = sprite_->PicFor(pixels);
     if (!picture) return;
-    float u0 = 0, u1 = 1, vTop = 1 - clipUvDown_, vBottom = 1;
-    if (flipX_) std::swap(u0, u1);
+    float vTop = 1 - clipUvDown_, vBottom = 1;
+    if (flipX_) {
+        u0 = 1 - u0;
+        u1 = 1 - u1;
+    }
     if (flipY_) {
         vTop = 1 - vTop;
         vBottom = 0;
@@ -95,6 +123,11 @@ void SpriteRenderer::Load(const nlohmann::json& fields) {
     v = clipUvDown_;
     JsonFields::Read(fields, "clipUvDown", v);
     SetClipUvDown(v);
+    JsonFields::Read(fields, "tiled", tiled_);
+    JsonFields::Read(fields, "tileOffset", tileOffset_);
+    v = fillAmount_;
+    JsonFields::Read(fields, "fillAmount", v);
+    SetFillAmount(v);
 }
 
 } // namespace gc

@@ -5,8 +5,15 @@
 //   "_ClipUvDown" 0–1, the part of the picture shown, from the bottom up (the charge overlay;
 //                 1 shows all of it).
 //
+// A tiled sprite repeats its picture side by side across its drawn width (each copy as tall as
+// the drawn height, at the picture's proportions, the last one cut off), so a street layer is
+// one renderer however wide it is. The horizontal fill shows the picture's left part (an HP
+// bar's fill).
+//
 // Template values: "sprite" (resource path), "color", "flipX", "flipY", "size" [w, h] (world
-// units; 0 keeps the picture's), "fade", "clipUvDown", and the sorting values of Renderable.
+// units; 0 keeps the picture's), "fade", "clipUvDown", "tiled", "tileOffset", "fillAmount" (0–1
+// from the left),
+// and the sorting values of Renderable.
 #include "platform/Colorable.h"
 #include "platform/Renderable.h"
 #include "platform/SpriteKeyable.h"
@@ -42,6 +49,13 @@ public:
     void SetFade(float fade);
     float ClipUvDown() const { return clipUvDown_; }
     void SetClipUvDown(float clip);
+    bool Tiled() const { return tiled_; }
+    void SetTiled(bool tiled) { tiled_ = tiled; }
+    // How far the tiled pictures are shifted to the left (world units; scrolls a tread or a belt).
+    float TileOffset() const { return tileOffset_; }
+    void SetTileOffset(float offset) { tileOffset_ = offset; }
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
     // The material values by their shader names ("_Fade", "_ClipUvDown"); other names are
     // reported once and ignored (read as 0).
     void SetFloat(const std::string& property, float value);
@@ -58,6 +72,12 @@ private:
     Vec2 size_{};
     float fade_ = 0;
     float clipUvDown_ = 1;
+    bool tiled_ = false;
+    float tileOffset_ = 0;
+    float fillAmount_ = 1;
+
+    // One copy of the picture: local x from left to right, u from u0 to u1.
+    void EmitPart(RenderList& list, float left, float right, float u0, float u1) const;
 };
 
 } // namespace gc

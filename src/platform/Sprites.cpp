@@ -36,16 +36,4 @@ const Sprite* Sprites::Find(const std::string& path) {
 
 void Sprites::Clear() { cache().clear(); }
 
-void Sprites::BeginFrame(bool oneOff) {
-    ++frame_;
-    oneOff_ = oneOff;
-}
-
-void Sprites::RasterBytesAdded(std::size_t bytes) {
-    rasterBytes_ += bytes;
-    if (rasterBytes_ <= kMaxRasterBytes) return;
-    for (const auto& [path, sprite] : cache())
-        if (sprite) sprite->DropIdleRasters();
-}
-
 } // namespace gc

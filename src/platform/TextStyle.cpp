@@ -65,6 +65,11 @@ const std::vector<TextStyle::LaidGlyph>& TextStyle::Laid(Vec2 boxSize) const {
 void TextStyle::Emit(RenderList& list, const Affine2& toScreen, Vec2 boxMin, Vec2 boxSize, Color color) const {
     if (text.empty() || color.a <= 0) return;
     const std::vector<LaidGlyph>& glyphs = Laid(boxSize);
+    // Output pixels per font pixel, along the text's lines and across them.
+    const Vec2 origin = toScreen.Apply({0, 0});
+    const Vec2 scale = Vec2{(toScreen.Apply({1, 0}) - origin).Length(), (toScreen.Apply({0, 1}) - origin).Length()} *
+                       list.PixelScale();
+    static const std::string kGlyph = "glyph";
     // One pass of every glyph: a width of outline, an offset, and a colour (none: each glyph's own).
     auto pass = [&](int outlineWidth, Vec2 offset, const Color* passColor) {
         for (const LaidGlyph& lg : glyphs) {
@@ -79,7 +84,7 @@ void TextStyle::Emit(RenderList& list, const Affine2& toScreen, Vec2 boxMin, Vec
             const Color own = lg.tagged ? Color{lg.color.r, lg.color.g, lg.color.b, lg.color.a * color.a} : color;
             Color c = passColor ? *passColor : own;
             if (passColor) c.a *= own.a;
-            list.Quad(g->picture.get(), corners, kUvs, c);
+            list.Quad(g->copies.For(*g->picture, {w * scale.x, h * scale.y}, kGlyph), corners, kUvs, c);
         }
     };
     if (shadowOffset.x != 0 || shadowOffset.y != 0) pass(outline, shadowOffset, &shadowColor);

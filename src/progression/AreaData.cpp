@@ -9,5 +9,8 @@ AreaData::AreaData(const AreaConfigData& row)
       SpecialCreatTime(row.SpecialCreatTime), SpecialNum(row.SpecialNum) {
     for (int t = static_cast<int>(EnemyType::CloseAttack); t <= static_cast<int>(EnemyType::SpecialAttack); ++t)
         if (auto group = EnemyGroup::FromColumns(row, t)) Groups.push_back(std::move(*group));
-    if (SpecialNum > 0) SpecialGroup = EnemyGroup::FromColumns(row, static_cast<int>(EnemyType::SpecialAttack));
+    // The special enemies' count is SpecialNum; their ids, damage, hit points and reward are the
+    // type-4 columns whatever Num_4 says (the shipped areas leave it 0).
+    if (SpecialNum > 0)
+        SpecialGroup = EnemyGroup::FromColumns(row, static_cast<int>(EnemyType::SpecialAttack), SpecialNum);
 }

@@ -21,7 +21,7 @@ struct AreaData {
     int SpecialNum = 0;
     // One group per enemy type with a count above 0, in type order.
     std::vector<EnemyGroup> Groups;
-    // The type-4 group again when the area has special enemies.
+    // The special enemies (type-4 columns, SpecialNum of them) when SpecialNum is above 0.
     std::optional<EnemyGroup> SpecialGroup;
 
     explicit AreaData(const AreaConfigData& row);

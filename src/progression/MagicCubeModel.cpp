@@ -67,7 +67,7 @@ void MagicCubeModel::SetRedPoint(int index, bool idle) {
 
 void MagicCubeModel::OnOfflineBack(const EvtParam& param) {
     const float* away = param.empty() ? nullptr : std::any_cast<float>(&param[0]);
-    if (!away) return;
+    if (!away || !(*away > 0)) return; // no absence (or a clock set back) leaves the cubes as they are
     for (int i = 0; i < static_cast<int>(Items.size()); ++i) {
         const float left = std::max(GetTime(i) - *away, 0.0f);
         SetTime(i, left);

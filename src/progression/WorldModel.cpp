@@ -33,14 +33,18 @@ void WorldModel::InitData() {
     if (Info->LevelInfos.size() < static_cast<std::size_t>(Const::MaxLevelIndex + 1))
         Info->LevelInfos.resize(Const::MaxLevelIndex + 1);
     Levels.clear();
+    std::size_t unplayed = 0, firstUnplayed = 0; // one line for them all, however many a save holds
     for (std::size_t i = 0; i < Info->LevelInfos.size(); ++i) {
         auto level = std::make_unique<LevelModel>();
         if (!level->Init(Info->LevelInfos[i], static_cast<int>(i))) {
-            gc::Log::Warning("level record " + std::to_string(i) + " has no level row; it is kept but not played");
+            if (unplayed++ == 0) firstUnplayed = i;
             continue;
         }
         Levels.push_back(std::move(level));
     }
+    if (unplayed > 0)
+        gc::Log::Warning(std::to_string(unplayed) + " level records from record " + std::to_string(firstUnplayed) +
+                         " have no level row; they are kept but not played");
     // The position must name a level that exists, whatever the save says.
     const int last = std::max(0, static_cast<int>(Levels.size()) - 1);
     if (Info->MaxLevelIndex < 0 || Info->MaxLevelIndex > last) {
@@ -80,8 +84,13 @@ void WorldModel::OnTimeChange(const EvtParam&) {
 
 void WorldModel::OnOfflineBack(const EvtParam& param) {
     const float* seconds = param.empty() ? nullptr : std::any_cast<float>(&param[0]);
-    if (!seconds) return;
-    Info->FreeCoinSleepTime = std::max(0, Info->FreeCoinSleepTime - static_cast<int>(*seconds));
+    // Only a real absence shortens the wait, and never past 0 (the comparison also turns away NaN
+    // before the conversion to int, which would overflow for a huge number).
+    if (!seconds || !(*seconds > 0)) return;
+    if (*seconds >= static_cast<float>(Info->FreeCoinSleepTime))
+        Info->FreeCoinSleepTime = std::min(Info->FreeCoinSleepTime, 0);
+    else
+        Info->FreeCoinSleepTime -= static_cast<int>(*seconds);
 }
 
 float WorldModel::GetCurrency(CurrencyType currencyType) const {

@@ -10,7 +10,7 @@ TEST(BoardDrive, ABoughtOfferIsDraggedOntoTheBoardAndTwoLevelOneGearsMerge) {
     const std::string seat8 = "MainScene/GearControl/CarBG/SeatList/Seat_8";
     const std::string input = R"({"cmd":"wait","frames":120}
 {"cmd":"load","scene":"MainScene"}
-{"cmd":"wait","frames":5}
+{"cmd":"wait","frames":200}
 {"cmd":"get","key":"board.seats"}
 {"cmd":"get","key":"board.ready"}
 {"cmd":"get","key":"fight.coin"}

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -132,14 +136,69 @@ TEST(GameApp, DriverQuitsCleanlyWithInputLeftUnread) {
 
 TEST(GameApp, BadArgumentsGetTheUsageAndExitCodeTwo) {
     GameBinary game;
-    for (const char* args : {"--frames -3", "--no-such-flag", "--frames many", "--settings /no/such/file"}) {
-        const GameRun run = game.Run(args);
+    for (const char* args : {"--frames -3", "--no-such-flag", "--frames many", "--frames 2.5", "--settings /no/such/file",
+                             "--seed -1", "--seed 18446744073709551616", "--seed 0x10", "--seed ''"}) {
+        // Should an argument be taken after all, the run is short and leaves the test's folder.
+        const GameRun run = game.Run(std::string(args) + " --headless --frames 1 --save-dir " + game.SaveDir());
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_NE(run.err.find("Usage"), std::string::npos) << args << "\n" << run.err;
+        const std::string message = run.err.substr(0, run.err.find('\n'));
+        EXPECT_LT(message.size(), 160u) << message;
     }
     const GameRun help = game.Run("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+// Failures that only show once the run has its arguments: each exits 1 with its message and
+// leaves nothing behind.
+TEST(GameApp, FailuresOfTheRunExitWithOneAndTheirMessage) {
+    GameBinary game;
+    const std::string missing = game.SaveDir() + "/mistyped";
+    const struct {
+        std::string args, message;
+    } cases[] = {
+        {"--headless --frames 1 --save-dir " + game.SaveDir() + " --screenshot " + missing + "/shot.png", "screenshot"},
+        {"save check --save-dir " + missing, "mistyped"},
+        {"save export --save-dir " + missing, "mistyped"},
+    };
+    for (const auto& c : cases) {
+        const GameRun run = game.Run(c.args);
+        EXPECT_EQ(run.exitCode, 1) << c.args << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
+        EXPECT_FALSE(std::filesystem::exists(missing)) << c.args;
+    }
+}
+
+// The reader of the answers goes away: the run ends as at the end of its input, and the
+// progress of the session is saved rather than lost to a broken pipe.
+TEST(GameApp, ADriverWhoseReaderLeftEndsTheRunAndSaves) {
+    GameBinary game;
+    const std::string input = game.SaveDir() + "/requests.txt";
+    std::ofstream(input) << "{\"cmd\":\"wait\",\"frames\":400}\n{\"cmd\":\"wait\",\"frames\":1}\n";
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    close(out[0]); // nobody reads the answers
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int in = open(input.c_str(), O_RDONLY);
+        const int err = open("/dev/null", O_WRONLY);
+        dup2(in, 0);
+        dup2(out[1], 1);
+        dup2(err, 2);
+        execl(GEARCAR_BINARY, GEARCAR_BINARY, "--headless", "--drive", "--save-dir", game.SaveDir().c_str(), nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const GameRun exported = game.Run("save export --save-dir " + game.SaveDir());
+    const auto doc = nlohmann::json::parse(exported.out, nullptr, false);
+    ASSERT_TRUE(doc.is_object()) << exported.err;
+    EXPECT_GE(doc["GameInfo"]["GameTime"].get<int>(), 5); // the clock seconds of the 400 frames
 }
 
 TEST(GameApp, DamagedSettingsFileStopsWithAClearMessage) {

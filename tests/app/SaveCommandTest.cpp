@@ -10,6 +10,12 @@ namespace {
 
 using nlohmann::json;
 
+std::string operator*(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 class SaveCommand : public ::testing::Test {
 protected:
     GameRun Save(const std::string& args) { return game.Run("save " + args + " --save-dir " + game.SaveDir()); }
@@ -67,6 +73,16 @@ TEST_F(SaveCommand, ABadImportFileIsRefusedAndChangesNothing) {
         {"none of the records", R"({"Other": {}})"},
         {"one bad record among good ones", R"({"GameInfo":{"GameTime":5},"PlayerInfo":{"WorldInfos":[{"Currency":"lots"}]}})"},
         {"a record that is not one", R"({"GameInfo":7})"},
+        {"more level records than the campaign has",
+         R"({"PlayerInfo":{"WorldInfos":[{"LevelInfos":[)" + std::string(R"({"PartState":[-1,-1,-1]},)") * 11 +
+             R"({"PartState":[-1,-1,-1]}]}]}})"},
+        {"a list far longer than any the game keeps",
+         R"({"PlayerInfo":{"CDKEYList":[)" + std::string(R"({"Key":"k"},)") * 5000 + R"({"Key":"k"}]}})"},
+        {"negative coins", R"({"PlayerInfo":{"WorldInfos":[{"Currency":[-5,0]}]}})"},
+        {"coins beyond any wallet", R"({"PlayerInfo":{"WorldInfos":[{"Currency":[1e20,0]}]}})"},
+        {"a box state that does not exist", R"({"PlayerInfo":{"WorldInfos":[{"LevelInfos":[{"PartState":[7,-1,-1]}]}]}})"},
+        {"nesting without end", R"({"TapTapInfo":{"OpenID":)" + std::string("[") * 5000 + std::string("]") * 5000 + "}}"},
+        {"a file of megabytes", R"({"TapTapInfo":{"OpenID":")" + std::string(3 << 20, 'x') + R"("}})"},
     };
     for (const auto& [what, text] : files) {
         const GameRun run = Save("import " + Write("bad.json", text));

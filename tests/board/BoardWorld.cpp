@@ -4,6 +4,7 @@
 #include "platform/View.h"
 #include "progression/PlayerModel.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/panels/AssemblePanel.h"
 #include "ui/panels/FightPanel.h"
 
 void BoardWorld::SetUp() {
@@ -13,7 +14,10 @@ void BoardWorld::SetUp() {
     auto& scenes = gc::Engine::Inst().Scenes();
     ASSERT_TRUE(scenes.LoadScene("MainScene"));
     scenes.ApplyPendingLoad();
-    Frames(3); // the board's layout, then the assembly
+    // The board's layout, then the level's first assembly (a second after the start and the
+    // cover's slide).
+    for (int i = 0; i < 300 && !UIRoot::Inst->Get<AssemblePanel>(); ++i) Frames(1);
+    ASSERT_TRUE(UIRoot::Inst->Get<AssemblePanel>());
     ASSERT_TRUE(GearControl::Inst);
     ASSERT_TRUE(FightPanel::Current());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The battle scene with its board, over the real tables and a fresh save: the interface root,
-// the level controller's assembly phase (fight panel with its coins, the board editable) and
+// the level controller's first assembly phase (fight panel with its coins, the board editable) and
 // helpers to place gears and drag them through the board's touch handling.
 #include "core/SaveWorld.h"
 #include "board/BaseGear.h"

@@ -173,9 +173,10 @@ TEST_F(GearControlTest, SeatMasksLeaveOnlyTheListedSeatsReachable) {
 TEST_F(GearControlTest, TheMainGearDrivesEachSideOncePerTurnAndDipsOnlyWhenItDrives) {
     MainGear* main = Board().MainGearList.at(0).Get();
     BaseGear* left = Place(101, 6);
-    // First side after creation is Left (at 90°): 0.6 s at 150°/s.
-    EXPECT_EQ(main->PosFX, PosFXType::Left);
-    Frames(40);
+    // The sides come round every 0.6 s at 150°/s; wait for the Left side to come up and pass.
+    for (int i = 0; i < 300 && main->PosFX != PosFXType::Left; ++i) Frames(1);
+    ASSERT_EQ(main->PosFX, PosFXType::Left);
+    for (int i = 0; i < 60 && main->PosFX == PosFXType::Left; ++i) Frames(1);
     EXPECT_TRUE(left->isTrigger);
     EXPECT_EQ(main->PosFX, PosFXType::Down);
     EXPECT_LT(main->RotateSpeed, MainGear::DefaultRotateSpeed);

@@ -8,6 +8,7 @@
 #include "platform/ShaderGlobals.h"
 
 #include <any>
+#include <limits>
 
 namespace {
 
@@ -131,6 +132,41 @@ TEST_F(GameClock, SecondStartOnTheSameDayTenMinutesLater) {
     EXPECT_TRUE(Logged("Offline 600"));
 }
 
+// The stored stamp says when the game was last seen; a clock set back since then, or a stamp
+// from nowhere, must not make a negative or endless absence.
+TEST_F(GameClock, TheTimeAwayStaysBetweenNoneAndTheLongestCounted) {
+    Boot();
+    const float most = OfflineControl::kMaxOfflineSeconds;
+    const struct {
+        const char* what;
+        std::int64_t stamp;
+        float away;
+        bool clockWentBack;
+    } cases[] = {
+        {"an hour away", BinaryDateTime::ToBinary(clock.Now() - 3600 * gc::Clock::TicksPerSecond), 3600, false},
+        {"the clock was set back an hour", BinaryDateTime::ToBinary(clock.Now() + 3600 * gc::Clock::TicksPerSecond), 0, true},
+        {"ten years away", BinaryDateTime::ToBinary(clock.Now() - 3650LL * gc::Clock::TicksPerDay), most, false},
+        {"the largest stamp", std::numeric_limits<std::int64_t>::max(), 0, true},
+        {"the smallest stamp", std::numeric_limits<std::int64_t>::min(), most, false},
+        {"the first tick", 1, most, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<EvtParam> back;
+        Count(Events::OnOfflineBack, &back);
+        const std::size_t lines = LogLines().size();
+        DataContral::gameData->OfflineTime = c.stamp;
+        offline->ChackOfflineTime();
+        EXPECT_NEAR(offline->OfflineTime, c.away, 1);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_NEAR(std::any_cast<float>(back[0][0]), c.away, 1);
+        bool warned = false;
+        for (std::size_t i = lines; i < LogLines().size(); ++i) warned |= LogLines()[i].find("clock went back") != std::string::npos;
+        EXPECT_EQ(warned, c.clockWentBack);
+        EvtDispatcher::RemoveListener(Events::OnOfflineBack, EvtCallback::Keyed(&back, 0, nullptr));
+    }
+}
+
 TEST_F(GameClock, ComingBackFromTheBackgroundReportsTheTimeAway) {
     Boot();
     std::vector<EvtParam> back;
@@ -141,12 +177,13 @@ TEST_F(GameClock, ComingBackFromTheBackgroundReportsTheTimeAway) {
     gc::Application::NotifyFocus(true);
     ASSERT_EQ(back.size(), 1u);
     EXPECT_NEAR(std::any_cast<float>(back[0][0]), 30, 0.01);
-    // A clock set back gives a negative absence; the listeners clamp their timers.
+    // A clock set back counts as no time away, with a warning.
     clock.Advance(-100);
     gc::Application::NotifyFocus(false);
     gc::Application::NotifyFocus(true);
     ASSERT_EQ(back.size(), 2u);
-    EXPECT_NEAR(std::any_cast<float>(back[1][0]), -100, 0.01);
+    EXPECT_EQ(std::any_cast<float>(back[1][0]), 0);
+    EXPECT_TRUE(Logged("the clock went back"));
 }
 
 TEST_F(GameClock, NewDaysAreFoundYearFirst) {

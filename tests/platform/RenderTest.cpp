@@ -1,17 +1,19 @@
 #include "TestWorld.h"
 
+#include "platform/Canvas.h"
+#include "platform/Image.h"
 #include "platform/ImageCompare.h"
 #include "platform/Node.h"
 #include "platform/OffscreenTarget.h"
 #include "platform/Picture.h"
 #include "platform/Paths.h"
 #include "platform/RenderList.h"
+#include "platform/RectTransform.h"
 #include "platform/RenderSystem.h"
 #include "platform/Screenshot.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -50,67 +52,63 @@ TEST_F(RenderTest, MissingSpriteIsReportedOnceAndDrawsNothing) {
     std::filesystem::remove(shot);
 }
 
-// A sprite drawn smaller than its picture is drawn from a copy scaled once to the size it
-// covers; a size that changes every frame makes no copies, and the copies stay bounded.
-TEST_F(RenderTest, ASpriteIsScaledOnceToTheSizeItIsDrawnAt) {
+// A sprite is drawn from a copy of its picture at the size it covers on the output: its node's
+// scale and the output's both count.
+TEST_F(RenderTest, ASpriteIsDrawnFromACopyAtItsDrawnSize) {
     gc::Sprites::Clear();
     gc::Node* gear = gc::Node::Create("Gear");
     auto* r = gear->Add<gc::SpriteRenderer>();
     r->SetSpritePath("Icon/Gear/Gear_Lv_3");
     const gc::Picture* authored = r->GetSprite()->Pic();
     ASSERT_TRUE(authored);
-    const int side = authored->Width();
-    ASSERT_EQ(authored->Height(), side) << "the test assumes a square gear";
-    // The picture the gear is drawn from at a node scale and output scale.
-    auto drawn = [&](float scale, float pixelScale, bool oneOff) {
-        gear->SetLocalScale({scale, scale});
+    auto drawn = [&](float scale, float pixelScale) {
+        gear->SetLocalScale({scale, scale * 0.5f});
         gc::RenderList list;
-        gc::RenderSystem::BuildFrame(list, pixelScale, oneOff);
+        gc::RenderSystem::BuildFrame(list, pixelScale, false);
         EXPECT_EQ(list.Commands().size(), 1u);
         return list.Commands().empty() ? nullptr : list.Commands()[0].picture;
     };
-    const int half = static_cast<int>(std::lround(side * 0.5f));
-
-    EXPECT_EQ(drawn(0.5f, 1, false), authored) << "a new size waits for a second frame";
-    const gc::Picture* scaled = drawn(0.5f, 1, false);
+    EXPECT_EQ(drawn(0.5f, 1), authored) << "a new size waits for a second frame";
+    const gc::Picture* scaled = drawn(0.5f, 1);
     ASSERT_NE(scaled, authored);
-    EXPECT_EQ(scaled->Width(), half);
-    EXPECT_EQ(scaled->Height(), half);
-    EXPECT_EQ(drawn(0.5f, 1, false), scaled) << "the copy is kept";
-    EXPECT_EQ(drawn(1, 0.5f, false), scaled) << "the output scale counts as the node's does";
-    const std::size_t bytes = gc::Sprites::RasterBytes();
-    EXPECT_EQ(bytes, static_cast<std::size_t>(half) * half * 4);
-
-    // A tween: a new size every frame draws the closest picture and makes nothing.
-    for (float s : {0.6f, 0.62f, 0.64f, 0.66f}) EXPECT_EQ(drawn(s, 1, false), scaled);
-    EXPECT_EQ(gc::Sprites::RasterBytes(), bytes);
-
-    // One-off frames (screenshots) scale at once; past the limit per sprite the least recently
-    // drawn copy goes.
-    std::vector<std::size_t> made;
-    for (float s : {0.3f, 0.35f, 0.4f, 0.45f, 0.7f}) {
-        const gc::Picture* p = drawn(s, 1, true);
-        ASSERT_TRUE(p);
-        EXPECT_EQ(p->Width(), static_cast<int>(std::lround(side * s)));
-        made.push_back(static_cast<std::size_t>(p->Width()) * static_cast<std::size_t>(p->Height()) * 4);
-    }
-    std::size_t newest = 0;
-    for (std::size_t i = made.size() - gc::Sprite::kMaxRasters; i < made.size(); ++i) newest += made[i];
-    EXPECT_EQ(gc::Sprites::RasterBytes(), newest);
-
-    // Past the memory bound, copies not drawn in this frame or the last one are dropped.
-    const gc::Sprite* sprite = r->GetSprite();
-    const std::size_t n = made.size();
-    EXPECT_EQ(sprite->DropIdleRasters(), newest - made[n - 1] - made[n - 2]);
-    gear->SetActive(false);
-    gc::RenderList empty;
-    gc::RenderSystem::BuildFrame(empty);
-    gc::RenderSystem::BuildFrame(empty);
-    EXPECT_EQ(sprite->DropIdleRasters(), made[n - 1] + made[n - 2]);
-    EXPECT_EQ(gc::Sprites::RasterBytes(), 0u);
-    gear->SetActive(true);
+    EXPECT_NEAR(scaled->Width(), authored->Width() * 0.5f, 1);
+    EXPECT_NEAR(scaled->Height(), authored->Height() * 0.25f, 1);
+    EXPECT_EQ(drawn(1, 0.5f), scaled) << "the output's scale counts as the node's does";
+    EXPECT_EQ(drawn(2, 1), authored) << "a size grown past the picture's waits again";
+    const gc::Picture* grown = drawn(2, 1);
+    EXPECT_EQ(grown->Width(), 2 * authored->Width());
     gc::Sprites::Clear();
-    EXPECT_EQ(gc::Sprites::RasterBytes(), 0u);
+}
+
+// A sliced image is drawn from a copy of its picture at the scale of its corners, so a corner is
+// copied pixel for pixel and still shows the border of the picture it was drawn for.
+TEST_F(RenderTest, ASlicedImageIsScaledForItsCorners) {
+    gc::Sprites::Clear();
+    gc::Node* canvas = gc::Node::Create("Canvas");
+    canvas->Add<gc::Canvas>();
+    gc::Node* frame = gc::Node::Create("Frame", canvas);
+    auto* rt = frame->Add<gc::RectTransform>();
+    rt->SetSizeDelta({900, 500});
+    auto* image = frame->Add<gc::Image>();
+    image->SetSpritePath("UI/Frame/Banner");
+    image->SetSliced(true);
+    image->SetBorder(36, 36, 36, 36);
+    const gc::Vec2 authored = image->GetSprite()->PixelSize();
+    ASSERT_GT(authored.x, 72);
+    for (float pixelScale : {1.0f, 0.5f, 0.45f}) {
+        gc::RenderList list;
+        gc::RenderSystem::BuildFrame(list, pixelScale, true);
+        ASSERT_EQ(list.Commands().size(), 1u);
+        const gc::Picture* picture = list.Commands()[0].picture;
+        EXPECT_NEAR(picture->Width(), authored.x * pixelScale, 1) << pixelScale;
+        // The first quad is the bottom left corner: as wide on the output as its part of the picture.
+        const auto& v = list.Vertices();
+        const float onOutput = (v[1].position.x - v[0].position.x) * pixelScale;
+        const float inPicture = (v[1].uv.x - v[0].uv.x) * static_cast<float>(picture->Width());
+        // Piece edges are snapped to whole output pixels, so the corner may differ by half a pixel.
+        EXPECT_NEAR(onOutput, 36 * pixelScale, 0.5) << pixelScale;
+        EXPECT_NEAR(inPicture, onOutput, 0.5) << pixelScale;
+    }
 }
 
 TEST_F(RenderTest, MaterialValuesKeepTheirRanges) {

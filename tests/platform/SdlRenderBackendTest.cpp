@@ -27,7 +27,7 @@ TEST(SdlRenderBackend, QuadsThatAreRectanglesOfThePictureBecomeCopies) {
         {"upright", {10, 20}, {100, 0}, {0, 50}, 0, 1, 0, 1, Backend::QuadDraw::Copy, {0, 0, 100, 50}, {10, 20, 100, 50},
          0, SDL_FLIP_NONE},
         {"within a pixel of the picture: drawn at its size", {10, 20}, {99.4f, 0}, {0, 50.6f}, 0, 1, 0, 1,
-         Backend::QuadDraw::Copy, {0, 0, 100, 50}, {9.7f, 20.3f, 100, 50}, 0, SDL_FLIP_NONE},
+         Backend::QuadDraw::Copy, {0, 0, 100, 50}, {10, 20, 100, 50}, 0, SDL_FLIP_NONE},
         {"half size: scaled", {0, 0}, {50, 0}, {0, 25}, 0, 1, 0, 1, Backend::QuadDraw::Copy, {0, 0, 100, 50},
          {0, 0, 50, 25}, 0, SDL_FLIP_NONE},
         {"turned a quarter", {100, 0}, {0, 100}, {-50, 0}, 0, 1, 0, 1, Backend::QuadDraw::Copy, {0, 0, 100, 50},

@@ -1,5 +1,6 @@
 #include "platform/Fonts.h"
 #include "platform/RenderList.h"
+#include "platform/ScaledPictures.h"
 #include "platform/TextStyle.h"
 
 #include <functional>
@@ -66,6 +67,34 @@ TEST(TextStyle, AKeptLayoutFollowsEveryChangeThatShapesTheText) {
             if (k != std::size(steps) - 1) steps[k].change(fresh); // the fonts are reset once
         ExpectSame(again, Draw(fresh, steps[i].box, steps[i].color), steps[i].what);
     }
+}
+
+// Drawn at another scale than its font's (a canvas scaled with the window), every glyph is drawn
+// from a copy of its picture at the size it covers, outline glyphs too.
+TEST(TextStyle, GlyphsAreDrawnFromCopiesAtTheSizeTheyCover) {
+    ASSERT_FALSE(gc::Fonts::FontFile().empty()) << "a CJK font is needed (fonts-wqy-microhei)";
+    gc::TextStyle style;
+    style.text = "齿轮 27";
+    style.outline = 2;
+    auto draw = [&](gc::RenderList& list) {
+        gc::ScaledPictures::BeginFrame(false);
+        list.Clear();
+        list.SetPixelScale(0.5f);
+        style.Emit(list, gc::Affine2::Scale({0.9f, 0.9f}), {0, 0}, {400, 100}, {1, 1, 1, 1});
+    };
+    gc::RenderList list;
+    draw(list);
+    draw(list); // the second frame at the same size
+    const auto& v = list.Vertices();
+    int quads = 0;
+    for (const auto& cmd : list.Commands())
+        for (std::uint32_t i = 0; i < cmd.indexCount; i += 6, ++quads) {
+            const int first = list.Indices()[cmd.firstIndex + i];
+            const gc::Vec2 w = v[first + 1].position - v[first].position, h = v[first + 3].position - v[first].position;
+            EXPECT_NEAR(cmd.picture->Width(), w.Length() * 0.5f, 1) << "quad " << quads;
+            EXPECT_NEAR(cmd.picture->Height(), h.Length() * 0.5f, 1) << "quad " << quads;
+        }
+    EXPECT_EQ(quads, 2 * 4) << "four glyphs, each with its outline";
 }
 
 } // namespace

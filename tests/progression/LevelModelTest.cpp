@@ -55,6 +55,17 @@ TEST_F(LevelModelTest, GroupsAreReadByColumnNameAndCountsOfZeroAreSkipped) {
     EXPECT_EQ(special.Groups[1].EnemyIDs, (std::vector<int>{5001}));
     ASSERT_TRUE(special.SpecialGroup);
     EXPECT_FLOAT_EQ(special.SpecialGroup->HP, 900);
+    EXPECT_EQ(special.SpecialGroup->Num, 2);
+
+    // As the shipped areas have it: specials counted by SpecialNum alone, Num_4 left 0.
+    row.Num_4 = 0;
+    row.SpecialNum = 3;
+    const AreaData shipped(row);
+    ASSERT_EQ(shipped.Groups.size(), 1u);
+    ASSERT_TRUE(shipped.SpecialGroup);
+    EXPECT_EQ(shipped.SpecialGroup->Num, 3);
+    EXPECT_EQ(shipped.SpecialGroup->EnemyIDs, (std::vector<int>{5001}));
+    EXPECT_FLOAT_EQ(shipped.SpecialGroup->Damage, 50);
 }
 
 TEST_F(LevelModelTest, BoxesOpenAfterEnoughBuildingsAndNeverReset) {

@@ -7,6 +7,7 @@
 #include "progression/RedPointNames.h"
 
 #include <any>
+#include <limits>
 
 namespace {
 
@@ -159,9 +160,13 @@ TEST_F(WorldModelTest, FreeCoinsWaitOnTheClockAndOnTimeAway) {
     EXPECT_EQ(World().FreeCoinSleepTime(), 120);
     EvtDispatcher::Trigger(Events::OnTimeChange);
     EXPECT_EQ(World().FreeCoinSleepTime(), 119);
-    World().Info->FreeCoinSleepTime = 100;
-    EvtDispatcher::Trigger(Events::OnOfflineBack, EvtParam{std::any(250.7f)});
-    EXPECT_EQ(World().FreeCoinSleepTime(), 0);
+    // Time away shortens the wait and never lengthens it, whatever the number.
+    for (const auto& [away, left] : std::initializer_list<std::pair<float, int>>{
+             {30.9f, 70}, {-5.0f, 100}, {std::numeric_limits<float>::quiet_NaN(), 100}, {1e30f, 0}, {250.7f, 0}}) {
+        World().Info->FreeCoinSleepTime = 100;
+        EvtDispatcher::Trigger(Events::OnOfflineBack, EvtParam{std::any(away)});
+        EXPECT_EQ(World().FreeCoinSleepTime(), left) << away;
+    }
     EvtDispatcher::Trigger(Events::OnTimeChange);
     EXPECT_EQ(World().FreeCoinSleepTime(), 0);
     World().SetFreeCoin(300);

@@ -1,5 +1,6 @@
 #include "WorkshopWorld.h"
 
+#include "core/Texts.h"
 #include "platform/InputField.h"
 #include "platform/Settings.h"
 #include "platform/Slider.h"
@@ -53,13 +54,13 @@ TEST_F(ServicePanelTest, TheRedeemCodePaysOnceEvenAfterARestart) {
     };
     for (const Case& c : {Case{"", CDKEYPanel::kEmpty}, Case{upper, CDKEYPanel::kInvalid}, Case{"zz0000", CDKEYPanel::kInvalid}}) {
         Redeem(c.code);
-        EXPECT_EQ(Tip(), c.tip) << c.code;
+        EXPECT_EQ(Tip(), Texts::Get(c.tip)) << c.code;
     }
     Redeem(code);
     Seconds(1.5f);
     EXPECT_FLOAT_EQ(Coins(), CDKEYPanel::kReward);
     Redeem(code);
-    EXPECT_EQ(Tip(), CDKEYPanel::kClaimed);
+    EXPECT_EQ(Tip(), "兑换码已经领取过了！");
     UIRoot::Inst->Close<CDKEYPanel>();
 
     ResetData();
@@ -67,7 +68,7 @@ TEST_F(ServicePanelTest, TheRedeemCodePaysOnceEvenAfterARestart) {
     UIRoot::Inst->Add<CDKEYPanel>();
     Frames(1);
     Redeem(code);
-    EXPECT_EQ(Tip(), CDKEYPanel::kClaimed);
+    EXPECT_EQ(Tip(), "兑换码已经领取过了！");
     EXPECT_FLOAT_EQ(Coins(), CDKEYPanel::kReward);
 }
 

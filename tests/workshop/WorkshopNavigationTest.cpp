@@ -71,7 +71,7 @@ TEST_F(WorkshopNavigationTest, LockedBarButtonsSayTheFeatureIsNotOpen) {
     Frames(2);
     EXPECT_TRUE(Active(kBtns + "Player/Lock"));
     Click(kBtns + "Player");
-    EXPECT_EQ(Tip(), BottomRoot::kNotOpen);
+    EXPECT_EQ(Tip(), "该功能尚未开启");
     EXPECT_TRUE(IsOpen("LevelPanel"));
 }
 

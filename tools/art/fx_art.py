@@ -4,9 +4,10 @@ The white and light ones (Spark, Smoke, Flash, Shockwave, and the car's Exhaust)
 the emitter; Fire, Debris, Goo and Crack carry their own colours. Particles have soft edges and no dark
 outline, except the solid chunks (Debris, Goo), which keep the game's outline so they read at small sizes.
 """
+import math
 import random
 
-from scenery import blob, crack
+from scenery import blob, crack, soft_ellipse
 from svgkit import OUTLINE, lit, polygon, radial, star, stroke, write
 
 
@@ -79,13 +80,19 @@ def shockwave():
 
 
 def ground_crack():
+    """A scorched patch of ground split by thin uneven cracks running out of a shallow crater."""
     w, h = 200, 100
     rng = random.Random(9)
     defs = radial("scorch", ((0, "#0e0806", 0.9), (0.5, "#2a140a", 0.55), (1, "#2a140a", 0)), 50, 50, 50)
-    cracks = "".join(crack(100, 50, rng.uniform(50, 80), a + rng.uniform(-12, 12), rng, 5, "#0a0604", 1)
-                     for a in (0, 60, 120, 180, 240, 300))
-    write("FX/Crack", w, h, f'<ellipse cx="100" cy="50" rx="98" ry="48" fill="url(#scorch)"/>{cracks}'
-                            f'<ellipse cx="100" cy="50" rx="16" ry="10" fill="{OUTLINE}"/>', defs)
+    flat = 'transform="translate(100 50) scale(1 0.5) translate(-100 -50)"'     # seen at a low angle
+    parts = [soft_ellipse(100, 50, 98, 49, "scorch")]
+    for k in range(6):
+        a = k * 60 + rng.uniform(-20, 20)
+        # at most as far as the scorch's edge in that direction, so no crack runs off the picture
+        reach = 1 / math.hypot(math.cos(math.radians(a)) / 90, math.sin(math.radians(a)) / 42)
+        parts.append(crack(100, 50, reach * rng.uniform(0.55, 0.9), a, rng, rng.uniform(2.5, 3.5), "#0a0604", 1))
+    parts.append(f'<path d="{blob(100, 50, 20, rng, 9, 0.25)}" fill="#1a100a" stroke="#5a4030" stroke-width="5" {flat}/>')
+    write("FX/Crack", w, h, "\n".join(parts), defs)
 
 
 def main():

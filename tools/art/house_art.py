@@ -9,7 +9,7 @@ so a building visibly wears down as it loses HP.
 import math
 import random
 
-from scenery import blob, brick_courses, crack, flame, jagged, line, rect, soot, window
+from scenery import blob, brick_courses, crack, flame, jagged, line, rect, soft_ellipse, soot, window
 from svgkit import OUTLINE, lit, points, polygon, radial, star, stroke, tint, write
 
 SW = 6          # outline width of the buildings
@@ -97,7 +97,7 @@ class House:
                      f'stroke-linecap="round"/>')
         for _ in range(3):
             x, y = rng.uniform(x0 + w * 0.1, x1 - w * 0.1), rng.uniform(y0, y1 - h * 0.2)
-            self.add(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{w * 0.12:.1f}" ry="{h * 0.1:.1f}" fill="url(#scorch)"/>')
+            self.add(soft_ellipse(x, y, w * 0.12, h * 0.1, "scorch"))
         for _ in range(2):
             x = rng.uniform(x0 + w * 0.15, x1 - w * 0.15)
             y = rng.uniform(y0 + h * 0.1, y1 - h * 0.2)
@@ -308,7 +308,7 @@ def fortress(state):
             house.add("".join(f'<circle cx="{tx + 24 + i * 38}" cy="{y + 14}" r="5" fill="#1e1614"/>' for i in range(5)))
         for _ in range(4):
             x, y = tx + rng.uniform(30, 170), rng.uniform(320, 1100)
-            house.add(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rng.uniform(20, 40):.1f}" ry="{rng.uniform(30, 60):.1f}" fill="url(#rust)"/>')
+            house.add(soft_ellipse(x, y, rng.uniform(20, 40), rng.uniform(30, 60), "rust"))
         patch = rng.uniform(500, 900)
         house.add(f'<path d="{polygon([(tx + 30, patch), (tx + 110, patch - 14), (tx + 118, patch + 60), (tx + 36, patch + 70)])}" '
                   f'fill="#6e5a50" {stroke(4)}/>')

@@ -4,6 +4,7 @@ assets/scenes (run from the repository root: python3 tools/art/make_art.py)."""
 import art_sheet
 import car_art
 import demo_art
+import fight_art
 import fx_art
 import gear_art
 import house_art
@@ -25,6 +26,7 @@ if __name__ == "__main__":
     track_art.main()
     fx_art.main()
     weapon_art.main()
+    fight_art.main()
     art_sheet.main()
     street_sheet.main()
     ui_art.main()

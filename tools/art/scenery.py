@@ -81,9 +81,18 @@ def crack(x, y, length, angle, rng, width=4, colour=OUTLINE, branches=2):
     return "".join(out)
 
 
+def soft_ellipse(cx, cy, rx, ry, gid, opacity=1.0):
+    """An ellipse filled with the radial gradient `gid` that fades all round its edge. The renderer draws a
+    box-relative radial gradient as a circle, which would leave a flat ellipse hard-edged at the top and
+    bottom, so this is a circle squashed by a transform."""
+    alpha = f' opacity="{opacity}"' if opacity < 1 else ""
+    return (f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{rx:.1f}" fill="url(#{gid})"{alpha} '
+            f'transform="translate({cx:.1f} {cy:.1f}) scale(1 {ry / rx:.3f}) translate({-cx:.1f} {-cy:.1f})"/>')
+
+
 def soot(cx, cy, rx, ry, opacity=0.55, gid="soot"):
     """A smoke stain; needs the radial gradient `gid` that fades from black to clear."""
-    return f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="url(#{gid})" opacity="{opacity}"/>'
+    return soft_ellipse(cx, cy, rx, ry, gid, opacity)
 
 
 def jagged(x0, y0, x1, y1, rng, depth, teeth):

@@ -11,7 +11,7 @@ draws the ones crossing an edge again on the other side.
 """
 import random
 
-from scenery import Strip, blob, brick_courses, cloud, crack, flame, lamp, rect, tree, window
+from scenery import Strip, blob, brick_courses, cloud, crack, flame, lamp, rect, soft_ellipse, tree, window
 from svgkit import mix, polygon, radial, shade, star, stroke, tint, vertical_gradient, write
 
 SKY_W, SKY_H = 1024, 1400
@@ -174,7 +174,7 @@ def far(c, look):
     if c == 4:      # fire glow behind the ruins
         defs += radial("fire", ((0, "#ff7a2a", 0.7), (0.5, "#ff4a1a", 0.25), (1, "#ff4a1a", 0)), 50, 50, 50)
         for x in (300, 1150, 1750):
-            parts.append(f'<ellipse cx="{x}" cy="{base}" rx="260" ry="200" fill="url(#fire)"/>')
+            parts.append(soft_ellipse(x, base, 260, 200, "fire"))
     parts.append(strip.body())
     parts.append(rect(0, base - 2, FAR_W, FAR_H - base + 2, ground))
     write(f"Map/Street/Chapter{c}_Far", FAR_W, FAR_H, "\n".join(parts), defs)
@@ -373,7 +373,7 @@ def road(c, look):
         for _ in range(4):
             x, y = rng.uniform(0, ROAD_W), rng.uniform(180, 440)
             r = rng.uniform(40, 90)
-            strip.add(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{r:.1f}" ry="{r * 0.3:.1f}" fill="url(#scorch)"/>', x - r, x + r)
+            strip.add(soft_ellipse(x, y, r, r * 0.3, "scorch"), x - r, x + r)
     if c == 4:
         for _ in range(10):
             x, y = rng.uniform(0, ROAD_W), rng.uniform(150, 460)

@@ -19,7 +19,7 @@ def street(chapter):
     without a seam."""
     base = f"Map/Street/Chapter{chapter}"
     nodes = []
-    for name, width, y, layer, order in (("Sky", 10.24, 10.0, "Background", 0), ("Far", 20.48, 5.9, "Background", 1),
+    for name, width, y, layer, order in (("Sky", 10.24, 9.5, "Background", 0), ("Far", 20.48, 5.4, "Background", 1),
                                          ("Mid", 20.48, 4.4, "Background", 2), ("Road", 10.24, -1.1, "Map", 0)):
         for side in (-1, 1):
             nodes.append(sprite(f"{name}{'L' if side < 0 else 'R'}", f"{base}_{name}", (side * width / 2, y, 0), layer, order))

@@ -147,7 +147,180 @@ def main():
     coin()
     diamond()
     fight_coin()
+    gallery()
 
 
 if __name__ == "__main__":
     main()
+
+
+# ---- The widget gallery scene ("--scene Widgets"): every widget on one screen, for review. ----
+
+def _rect(size, pos=None, anchor=None, pivot=None):
+    rect = {"type": "RectTransform", "size": list(size)}
+    if anchor:
+        rect["anchorMin"], rect["anchorMax"] = list(anchor[0]), list(anchor[1])
+    if pivot:
+        rect["pivot"] = list(pivot)
+    return rect
+
+
+def _node(name, pos, components, children=None):
+    node = {"name": name, "pos": list(pos), "components": components}
+    if children:
+        node["children"] = children
+    return node
+
+
+STRETCH = ((0, 0), (1, 1))
+SLICED_BUTTON = {"imageType": "Sliced", "border": [36, 36, 40, 40]}
+
+
+def _label(text, size, font=44, colour="#ffffff", pos=(0, 0), align="MiddleCenter"):
+    return _node("Label", pos, [_rect(size), {"type": "Text", "text": text, "fontSize": font, "alignment": align,
+                                               "outline": 3, "color": colour, "raycastTarget": False}])
+
+
+def _button(name, pos, paint, text, size=(200, 100), extra=None):
+    button = {"type": "Button", "pressedColor": "#c8c8c8", "disabledColor": "#ffffff", "disabledGrey": True}
+    button.update(extra or {})
+    return _node(name, pos, [_rect(size), dict({"type": "Image", "sprite": f"UI/Button/{paint}"}, **SLICED_BUTTON),
+                             button, {"type": "ButtonHelper"}],
+                 [_label(text, (size[0] - 20, size[1] - 10), 42)])
+
+
+def _heading(name, y, text):
+    return _node(name, (-400, y), [_rect((400, 60), pivot=(0, 0.5)),
+                                   {"type": "Text", "text": text, "fontSize": 36, "alignment": "MiddleLeft",
+                                    "color": "#ffb24d", "raycastTarget": False}])
+
+
+def _bar(name, pos, value, interactable, handle):
+    fill = _node("Fill", (0, 0), [_rect((0, 0), anchor=((0, 0), (0, 1)), pivot=(0, 0.5)),
+                                  {"type": "Image", "sprite": "UI/Frame/BarFill", "imageType": "Sliced",
+                                   "border": [24, 24, 20, 20], "raycastTarget": False}])
+    children = [_node("Fill Area", (0, 0), [_rect((0, 0), anchor=STRETCH)], [fill])]
+    if handle:
+        knob = _node("Handle", (0, 0), [_rect((72, 72), anchor=((0, 0.5), (0, 0.5))),
+                                        {"type": "Image", "sprite": "UI/Frame/Knob", "raycastTarget": False}])
+        children.append(_node("Handle Slide Area", (0, 0), [_rect((0, 0), anchor=STRETCH)], [knob]))
+    return _node(name, pos, [_rect((620, 48)), {"type": "Image", "sprite": "UI/Frame/BarBack", "imageType": "Sliced",
+                                                "border": [24, 24, 20, 20]},
+                             {"type": "Slider", "value": value, "interactable": interactable}], children)
+
+
+def _toggle(name, x, text, on):
+    check = _node("Checkmark", (0, 0), [_rect((80, 80)), {"type": "Image", "sprite": "UI/Frame/Check",
+                                                           "raycastTarget": False}])
+    return _node(name, (x, 0), [_rect((240, 90)), {"type": "Image", "color": "#00000000"},
+                                {"type": "Toggle", "isOn": on, "targetGraphic": "Box", "graphic": "Box/Checkmark"}],
+                 [_node("Box", (-70, 0), [_rect((80, 80)), {"type": "Image", "sprite": "UI/Frame/CheckBox"}], [check]),
+                  _label(text, (140, 80), 40, pos=(50, 0))])
+
+
+def _currency(name, icon, amount):
+    return _node(name, (0, 0), [_rect((250, 96))],
+                 [_node("Icon", (-80, 0), [_rect((90, 90)), {"type": "Image", "sprite": f"UI/Icon/{icon}",
+                                                              "raycastTarget": False}]),
+                  _label(amount, (150, 80), 44, "#ffe2b0", (50, 0))])
+
+
+def _badge(count):
+    dot = _node("Dot", (0, 0), [_rect((52, 52)), {"type": "Image", "sprite": "UI/Frame/RedDot", "raycastTarget": False}],
+                [_node("Num", (0, 0), [_rect((70, 50)), {"type": "Text", "text": count, "fontSize": 26,
+                                                         "alignment": "MiddleCenter", "outline": 2,
+                                                         "raycastTarget": False}])])
+    return _node("RedPoint", (90, 40), [_rect((52, 52))], [dot])
+
+
+def _row(index):
+    return _node(f"Row{index}", (0, 0), [_rect((820, 110)),
+                                         {"type": "Image", "sprite": "UI/Frame/Banner", "imageType": "Sliced",
+                                          "border": [36, 36, 36, 36], "raycastTarget": False}],
+                 [_label(f"第 {index} 关", (300, 80), 42, pos=(-220, 0)),
+                  _node("Coin", (250, 0), [_rect((70, 70)), {"type": "Image", "sprite": "UI/Icon/Coin",
+                                                              "raycastTarget": False}]),
+                  _label(str(index * 250), (160, 80), 40, "#ffe2b0", (340, 0))])
+
+
+def gallery():
+    import json
+    import os
+    top = 1010  # the panel's top edge, from its centre
+    panel_children = [
+        _heading("ButtonsHeading", top - 70, "按钮 · 按下 · 禁用"),
+        _node("Buttons", (0, top - 160), [_rect((900, 110)), {"type": "LayoutGroup", "kind": "Horizontal",
+                                                               "spacing": [20, 0], "childAlignment": "MiddleCenter"}],
+              [_button("Orange", (0, 0), "Orange", "确定"), _button("Green", (0, 0), "Green", "领取"),
+               _button("Red", (0, 0), "Red", "删除"), _button("Grey", (0, 0), "Grey", "取消")]),
+        _node("Looks", (0, top - 290), [_rect((900, 110))],
+              [_button("Disabled", (-300, 0), "Orange", "已锁定", extra={"interactable": False}),
+               _node("Outlined", (-40, 0), [_rect((100, 100)), {"type": "Image", "sprite": "UI/Icon/Diamond",
+                                                               "outlineColor": "#ffe27a", "outlineWidth": 5}]),
+               _node("Grey", (100, 0), [_rect((100, 100)), {"type": "Image", "sprite": "UI/Icon/Diamond",
+                                                           "grey": True}]),
+               _node("Animated", (240, 0), [_rect((100, 100)), {"type": "Image", "sprite": "UI/Icon/Coin"},
+                                            {"type": "FrameAnimator", "fps": 2,
+                                             "frames": ["UI/Icon/Coin", "UI/Icon/Diamond", "UI/Icon/FightCoin"]}]),
+               _button("Badged", (370, 0), "Green", "任务", size=(160, 100))]),
+        _heading("CurrencyHeading", top - 400, "货币"),
+        _node("Currency", (0, top - 480), [_rect((900, 100)), {"type": "LayoutGroup", "kind": "Horizontal",
+                                                                "spacing": [40, 0], "childAlignment": "MiddleCenter"}],
+              [_currency("Coin", "Coin", "12.5K"), _currency("Diamond", "Diamond", "350"),
+               _currency("FightCoin", "FightCoin", "22")]),
+        _heading("ToggleHeading", top - 590, "开关 · 滑条 · 进度"),
+        _node("Toggles", (0, top - 670), [_rect((900, 100)), {"type": "ToggleGroup", "allowSwitchOff": False}],
+              [_toggle("Music", -300, "音乐", True), _toggle("Sound", 0, "音效", False),
+               _toggle("Shake", 300, "震动", False)]),
+        _bar("Slider", (-60, top - 790), 0.6, True, True),
+        _label("60%", (160, 70), 40, pos=(340, top - 790)),
+        _bar("Progress", (-60, top - 880), 0.35, False, False),
+        _label("35%", (160, 70), 40, pos=(340, top - 880)),
+        _heading("InputHeading", top - 980, "输入框"),
+        _node("Input", (0, top - 1070), [_rect((820, 100)), {"type": "Image", "sprite": "UI/Frame/Input",
+                                                              "imageType": "Sliced", "border": [28, 28, 28, 28]},
+                                          {"type": "InputField", "characterLimit": 12}, {"type": "InputLimitTip"}],
+              [_node("Text", (0, 0), [_rect((-60, -20), anchor=STRETCH),
+                                      {"type": "Text", "text": "", "fontSize": 44, "alignment": "MiddleLeft",
+                                       "color": "#2b1d14", "raycastTarget": False}]),
+               _node("Placeholder", (0, 0), [_rect((-60, -20), anchor=STRETCH),
+                                             {"type": "Text", "text": "请输入兑换码（最多12个字）", "fontSize": 40,
+                                              "alignment": "MiddleLeft", "color": "#8a7a62", "raycastTarget": False}])]),
+        _heading("ScrollHeading", top - 1180, "滚动列表（遮罩）"),
+        _node("Scroll", (0, top - 1500), [_rect((860, 560)), {"type": "Image", "color": "#1c1a18"},
+                                           {"type": "ScrollRect"}],
+              [_node("Viewport", (0, 0), [_rect((0, -20), anchor=STRETCH), {"type": "RectMask"}],
+                     [_node("Content", (0, 0), [_rect((860, 0), anchor=((0, 1), (0, 1)), pivot=(0, 1)),
+                                                {"type": "LayoutGroup", "kind": "Vertical", "spacing": [0, 14],
+                                                 "padding": [20, 20, 10, 10], "fitContent": True}],
+                            [_row(i) for i in range(1, 9)])])]),
+        _heading("GridHeading", top - 1830, "网格"),
+        _node("Grid", (0, top - 1930), [_rect((900, 140)), {"type": "LayoutGroup", "kind": "Grid", "cellSize": [100, 100],
+                                                             "spacing": [20, 20], "constraintCount": 7,
+                                                             "childAlignment": "MiddleCenter"}],
+              [_node(f"Cell{i}", (0, 0), [_rect((100, 100)), {"type": "Image", "sprite": "UI/Frame/CheckBox"}],
+                     [_node("Icon", (0, 0), [_rect((70, 70)), {"type": "Image", "sprite": f"UI/Icon/{icon}",
+                                                               "raycastTarget": False}])])
+               for i, icon in enumerate(["Coin", "Diamond", "FightCoin", "Coin", "Diamond", "FightCoin", "Coin"])]),
+    ]
+    # The badge sits on the "任务" button.
+    for child in panel_children:
+        if child["name"] == "Looks":
+            for button in child["children"]:
+                if button["name"] == "Badged":
+                    button["children"].append(_badge("3"))
+    canvas = {"name": "Widgets", "components": [{"type": "Canvas"}], "children": [
+        _node("Background", (0, 0), [_rect((0, 0), anchor=STRETCH), {"type": "Image", "color": "#2f2a36"}]),
+        _node("Title", (0, -90), [_rect((1000, 110), anchor=((0.5, 1), (0.5, 1))),
+                                  {"type": "Text", "text": "控件总览", "fontSize": 72, "alignment": "MiddleCenter",
+                                   "outline": 5, "color": "#ff9a1f", "raycastTarget": False}]),
+        _node("Panel", (0, -60), [_rect((980, 2060)), {"type": "Image", "sprite": "UI/Frame/Panel",
+                                                       "imageType": "Sliced", "border": [40, 40, 40, 40]}],
+              panel_children),
+    ]}
+    path = os.path.join("assets", "scenes", "Widgets.json")
+    with open(path, "w", encoding="utf-8") as f:
+        # The interface root shows the pop-ups the widgets raise (the input field's limit).
+        root = {"name": "UIRoot", "components": [{"type": "UIRoot"}]}
+        json.dump({"roots": [canvas, root]}, f, ensure_ascii=False, indent=1)
+        f.write("\n")

@@ -55,8 +55,8 @@ def rolling(rank):
     spikes = 6 + rank
     for i in range(spikes):
         a = i * 360 / spikes
-        tip = polar(c, c, 54 + rank * 2, a)
-        left, right = polar(c, c, 38, a - 9), polar(c, c, 38, a + 9)
+        tip = polar(c, c, 56 + rank * 2, a)
+        left, right = polar(c, c, 38, a - 80 / spikes), polar(c, c, 38, a + 80 / spikes)
         parts.append(f'<path d="{polygon([left, tip, right])}" fill="{tint(mid, 0.35)}" {stroke(3.5)}/>')
     parts.append(f'<circle cx="{c}" cy="{c}" r="42" fill="url(#drum)" {stroke(SW + 1)}/>')
     if rank >= 3:

@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the battle scene assets/scenes/MainScene.json: the camera, the level controller and
-the gear board (20 game seats in 5 columns x 4 rows numbered row by row from the top left,
-three ready seats below, and the board's canvas with one tip per ready seat).
+"""The gear board of the battle scene: 20 game seats in 5 columns x 4 rows numbered row by row from
+the top left, three ready seats below, and the board's canvas with one tip per ready seat.
 
-The seat grid lives in the scene rather than being laid out at run time; run this after
-changing the grid and commit the result:  python3 tools/board/board_layout.py
+The seat grid lives in the scene rather than being laid out at run time. The whole battle scene is
+written by tools/battle/battle_assets.py, which places this board over the car; run that (or this
+file, which runs it) after changing the grid and commit the result.
 """
-import json
 import os
 
 COLUMNS, ROWS = 5, 4
@@ -20,7 +19,6 @@ PPU = REF_H / (2 * CAMERA_SIZE)  # reference pixels per world unit
 SEAT_LAYER, GEAR_LAYER = 19, 18
 SEAT_SIZE = 1.3                 # seat collider: the seat under the finger, never two at once
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes", "MainScene.json")
 
 
 def screen(x, y):
@@ -88,7 +86,9 @@ def tip(index, x):
     }
 
 
-def main():
+def board_root(pos):
+    """The root "GearControl" at pos (it rides on the car); its canvas tips are laid out for the
+    workshop camera, which centres the board at CAMERA_SIZE."""
     seats = []
     for row in range(ROWS):
         for col in range(COLUMNS):
@@ -101,35 +101,31 @@ def main():
          "sortingOrder": 1}]} for e in seats]
     sx, sy = screen(0, TOP_ROW_Y + 1.15)
     special_rect, special_pos = ui_rect(sx, sy, 900, 70)
-    scene = {"roots": [
-        {"name": "Main Camera", "pos": [0, 0, -10],
-         "components": [{"type": "Camera", "size": CAMERA_SIZE, "background": "#1f2630"}]},
-        {"name": "MainScene", "components": [{"type": "GameControl"}]},
-        {"name": "GearControl", "components": [{"type": "GearControl", "PointerOffsetY": 0}], "children": [
-            {"name": "CarBG", "components": [
-                {"type": "GearBG", "seat": "Board/Seat", "X": COLUMNS, "Y": ROWS, "GridSize": [GRID, GRID]}],
-             "children": [
-                 {"name": "Tank", "pos": [0.05, round(TOP_ROW_Y - (ROWS - 1) * GRID - 1.78, 3), 2], "components": [
-                     {"type": "SpriteRenderer", "sprite": "Icon/Tank/Tank_01", "sortingLayer": "Background"}]},
-                 {"name": "SeatEdgeList", "children": edges},
-                 {"name": "SeatList", "children": seats}]},
-            {"name": "ReadySeatList", "children": [ready_seat(i, x) for i, x in enumerate(READY_X)]},
-            {"name": "Canvas", "components": [{"type": "Canvas", "sortOrder": 1}], "children": [
-                {"name": "Root", "children": [
-                    {"name": "List", "children": [tip(i, x) for i, x in enumerate(READY_X)]},
-                    {"name": "Special", "active": False, "pos": special_pos, "components": [
-                        special_rect,
-                        {"type": "Text", "text": "<color=#ff9a1f>建筑区域</color>：高级齿轮更容易出现",
-                         "fontSize": 44, "alignment": "MiddleCenter", "outline": 3, "raycastTarget": False}]},
+    return {"name": "GearControl", "pos": pos, "components": [{"type": "GearControl", "PointerOffsetY": 0}],
+            "children": [
+                {"name": "CarBG", "components": [
+                    {"type": "GearBG", "seat": "Board/Seat", "X": COLUMNS, "Y": ROWS, "GridSize": [GRID, GRID]}],
+                 "children": [
+                     {"name": "SeatEdgeList", "children": edges},
+                     {"name": "SeatList", "children": seats}]},
+                {"name": "ReadySeatList", "children": [ready_seat(i, x) for i, x in enumerate(READY_X)]},
+                {"name": "Canvas", "components": [{"type": "Canvas", "sortOrder": 1}], "children": [
+                    {"name": "Root", "children": [
+                        {"name": "List", "children": [tip(i, x) for i, x in enumerate(READY_X)]},
+                        {"name": "Special", "active": False, "pos": special_pos, "components": [
+                            special_rect,
+                            {"type": "Text", "text": "<color=#ff9a1f>建筑区域</color>：高级齿轮更容易出现",
+                             "fontSize": 44, "alignment": "MiddleCenter", "outline": 3, "raycastTarget": False}]},
+                    ]},
                 ]},
-            ]},
-        ]},
-        {"template": "Pool/Pool_OBJ"},
-        {"template": "Pool/Pool_Effect"},
-    ]}
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+            ]}
+
+
+def main():
+    import sys
+    sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "battle"))
+    import battle_assets
+    battle_assets.write_scene()
 
 
 if __name__ == "__main__":

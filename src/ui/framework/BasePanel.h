@@ -4,6 +4,8 @@
 // by UIRoot::Close, which calls Destroy: Close (which saves the game) and then the end of its
 // object. Every override of Close calls the base, so closing any panel saves.
 #include "platform/Component.h"
+#include "platform/Node.h"
+#include "ui/framework/NodeFind.h"
 
 class BasePanel : public gc::Component {
 public:
@@ -24,4 +26,11 @@ public:
     virtual void Destroy();
     virtual void Hide();
     virtual void Show();
+
+protected:
+    // The component T on the panel's child at path ("Root/Yes"), or null.
+    template <class T>
+    T* ChildAt(const char* path) const {
+        return FindIn<T>(node(), path);
+    }
 };

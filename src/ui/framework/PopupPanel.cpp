@@ -1,11 +1,13 @@
 #include "ui/framework/PopupPanel.h"
 
+#include "fx/AudioControl.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Tweens.h"
 
 void PopupPanel::Init() {
     BasePanel::Init();
+    AudioControl::ShowSFX("打开面板", 2);
     if (gc::Node* bg = node()->Find("BackGround"))
         if (auto* image = bg->Get<gc::Image>()) {
             gc::Color c = image->GetColor();

@@ -9,12 +9,6 @@
 
 namespace {
 
-template <class T>
-T* At(gc::Node* root, const char* path) {
-    gc::Node* n = root->Find(path);
-    return n ? n->Get<T>() : nullptr;
-}
-
 void SetAlpha(gc::Component* graphic, float alpha) {
     if (auto* c = dynamic_cast<gc::Colorable*>(graphic)) {
         gc::Color color = c->GetColor();
@@ -26,10 +20,10 @@ void SetAlpha(gc::Component* graphic, float alpha) {
 } // namespace
 
 void TipPanel::Awake() {
-    ShowImg = At<gc::Image>(node(), "Image/Show");
-    TipImg = At<gc::Image>(node(), "Image/Show/Tip");
-    InfoTmp = At<gc::Text>(node(), "Image/Show/Tip/Info");
-    CloseBtn = At<gc::Button>(node(), "Image");
+    ShowImg = ChildAt<gc::Image>("Image/Show");
+    TipImg = ChildAt<gc::Image>("Image/Show/Tip");
+    InfoTmp = ChildAt<gc::Text>("Image/Show/Tip/Info");
+    CloseBtn = ChildAt<gc::Button>("Image");
 }
 
 void TipPanel::Init() {

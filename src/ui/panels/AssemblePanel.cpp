@@ -1,5 +1,6 @@
 #include "ui/panels/AssemblePanel.h"
 
+#include "battle/GameControl.h"
 #include "board/BaseGear.h"
 #include "board/GearControl.h"
 #include "platform/Button.h"
@@ -15,6 +16,11 @@ void AssemblePanel::Init() {
     if (gc::Node* view = node()->Find("View")) {
         if (gc::Node* clean = view->Find("Root/Clean")) CleanBtn = clean->Get<gc::Button>();
         if (gc::Node* num = view->Find("Root/Clean/CleanNum")) CleanNumTmp = num->Get<gc::Text>();
+        if (gc::Node* fight = view->Find("Root/FightBtn"))
+            if (auto* button = fight->Get<gc::Button>())
+                button->AddListener([] {
+                    if (GameControl* game = GameControl::Inst.Get()) game->ExitAssemble();
+                });
     }
     SetCleanBtnState(false);
     if (GearControl::Inst) GearControl::Inst->SetEditState(true);

@@ -2,7 +2,8 @@
 // The assembly screen over the gear board between fights. For now it holds what the board
 // uses: opening it makes the board editable (closing ends that), and its sell area
 // "Root/Clean" (with the price "Root/Clean/CleanNum") buys back a held board gear for half its
-// price. The fight, refresh and advertisement buttons come with the battle.
+// price. Its fight button "Root/FightBtn" starts the fight; the refresh and advertisement
+// buttons come with the assembly screen.
 #include "platform/Ref.h"
 #include "ui/framework/BasePanel.h"
 

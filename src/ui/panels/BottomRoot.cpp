@@ -1,6 +1,7 @@
 #include "ui/panels/BottomRoot.h"
 
 #include "core/DataContral.h"
+#include "core/Texts.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -12,7 +13,7 @@
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/MainPanel.h"
 #include "ui/panels/WeaponPanel.h"
-#include "ui/widgets/NodeFind.h"
+#include "ui/framework/NodeFind.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ gc::Button* BottomRoot::ButtonFor(const std::string& panelName) const {
 }
 
 void BottomRoot::ShowTip(const std::string& text) {
-    if (UIRoot::Inst) UIRoot::Inst->Add<TipPanel>()->Show(text, nullptr);
+    if (UIRoot::Inst) UIRoot::Inst->Add<TipPanel>()->Show(Texts::Get(text), nullptr);
 }
 
 void BottomRoot::OtherBtnCB() { ShowTip(kNotOpen); }

@@ -20,7 +20,8 @@ class Node;
 
 class BottomRoot : public gc::Component {
 public:
-    static constexpr const char* kNotOpen = "该功能尚未开启";
+    // The message of a locked or unbuilt bar button (a key of the texts file).
+    static constexpr const char* kNotOpen = "workshop.notOpen";
 
     gc::Ref<gc::Node> BtnsTra;  // "Btns"
     gc::Ref<gc::Image> BtnsImg; // "Btns"

@@ -1,6 +1,7 @@
 #include "ui/panels/CDKEYPanel.h"
 
 #include "core/DataContral.h"
+#include "core/Texts.h"
 #include "platform/Button.h"
 #include "platform/InputField.h"
 #include "platform/RectTransform.h"
@@ -9,14 +10,14 @@
 #include "ui/framework/TipPanel.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/MainPanel.h"
-#include "ui/widgets/NodeFind.h"
+#include "ui/framework/NodeFind.h"
 
 #include <algorithm>
 
 namespace {
 
 void Tip(const char* text) {
-    if (UIRoot::Inst) UIRoot::Inst->Add<TipPanel>()->Show(text, nullptr);
+    if (UIRoot::Inst) UIRoot::Inst->Add<TipPanel>()->Show(Texts::Get(text), nullptr);
 }
 
 MainPanel* Main() { return UIRoot::Inst ? UIRoot::Inst->Get<MainPanel>() : nullptr; }

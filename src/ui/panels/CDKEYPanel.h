@@ -16,9 +16,10 @@ class InputField;
 
 class CDKEYPanel : public PopupPanel {
 public:
-    static constexpr const char* kEmpty = "请输入兑换码！";
-    static constexpr const char* kInvalid = "无效的兑换码！";
-    static constexpr const char* kClaimed = "兑换码已经领取过了！";
+    // The messages' keys in the texts file.
+    static constexpr const char* kEmpty = "redeem.empty";
+    static constexpr const char* kInvalid = "redeem.invalid";
+    static constexpr const char* kClaimed = "redeem.claimed";
     static constexpr float kReward = 200;
 
     gc::Ref<gc::Button> RewardBtn;   // "Root/Reward"

@@ -10,7 +10,7 @@
 #include "progression/PlayerModel.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/MainPanel.h"
-#include "ui/widgets/NodeFind.h"
+#include "ui/framework/NodeFind.h"
 #include "ui/widgets/RewardBox.h"
 
 #include <algorithm>

@@ -12,20 +12,10 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-template <class T>
-T* At(gc::Node* root, const char* path) {
-    gc::Node* n = root->Find(path);
-    return n ? n->Get<T>() : nullptr;
-}
-
-} // namespace
-
 void LoadPanel::Awake() {
-    text = At<gc::Text>(node(), "Root/Text");
-    Progress = At<gc::Slider>(node(), "Root/Progress");
-    ResetBtn = At<gc::Button>(node(), "Root/ResetBtn");
+    text = ChildAt<gc::Text>("Root/Text");
+    Progress = ChildAt<gc::Slider>("Root/Progress");
+    ResetBtn = ChildAt<gc::Button>("Root/ResetBtn");
     if (ResetBtn) {
         ResetBtn->node()->SetActive(false);
         ResetBtn->AddListener([this] { ResetData(); });

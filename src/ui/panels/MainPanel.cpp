@@ -21,7 +21,7 @@
 #include "ui/panels/BottomRoot.h"
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/SettingPanel.h"
-#include "ui/widgets/NodeFind.h"
+#include "ui/framework/NodeFind.h"
 
 #include <cmath>
 #include <numbers>

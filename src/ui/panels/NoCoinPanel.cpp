@@ -7,7 +7,7 @@
 #include "services/SDKManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/MainPanel.h"
-#include "ui/widgets/NodeFind.h"
+#include "ui/framework/NodeFind.h"
 
 void NoCoinPanel::Awake() {
     GetBtn = FindIn<gc::Button>(node(), "Root/Get");

@@ -9,23 +9,13 @@
 #include "platform/Text.h"
 #include "ui/framework/UIRoot.h"
 
-namespace {
-
-template <class T>
-T* At(gc::Node* root, const char* path) {
-    gc::Node* n = root->Find(path);
-    return n ? n->Get<T>() : nullptr;
-}
-
-} // namespace
-
 void PrivacyPanel::Awake() {
-    RootImg = At<gc::Image>(node(), "Root");
-    Text_1Txt = At<gc::Text>(node(), "Root/Text_1");
-    PrivacyBtn = At<gc::Button>(node(), "Root/Privacy");
-    TermsBtn = At<gc::Button>(node(), "Root/Terms");
-    YesBtn = At<gc::Button>(node(), "Root/Yes");
-    NoBtn = At<gc::Button>(node(), "Root/No");
+    RootImg = ChildAt<gc::Image>("Root");
+    Text_1Txt = ChildAt<gc::Text>("Root/Text_1");
+    PrivacyBtn = ChildAt<gc::Button>("Root/Privacy");
+    TermsBtn = ChildAt<gc::Button>("Root/Terms");
+    YesBtn = ChildAt<gc::Button>("Root/Yes");
+    NoBtn = ChildAt<gc::Button>("Root/No");
 }
 
 void PrivacyPanel::Init() {

@@ -1,15 +1,16 @@
 #include "ui/panels/SettingPanel.h"
 
+#include "battle/GameControl.h"
 #include "core/DataContral.h"
 #include "core/SceneControl.h"
+#include "core/Texts.h"
 #include "fx/AudioControl.h"
 #include "platform/Button.h"
 #include "platform/Slider.h"
 #include "ui/framework/TipPanel.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/CDKEYPanel.h"
-#include "ui/panels/MainPanel.h"
-#include "ui/widgets/NodeFind.h"
+#include "ui/framework/NodeFind.h"
 
 void SettingPanel::Awake() {
     MusicSld = FindIn<gc::Slider>(node(), "Root/Music/Music");
@@ -70,10 +71,8 @@ void SettingPanel::RewardBtnCB() {
 void SettingPanel::ExitBtnCB() {
     if (!UIRoot::Inst) return;
     UIRoot::Inst->Close<SettingPanel>();
-    // Leaving a fight counts as losing it. Until the fight's result screens exist, the way back
-    // is straight to the workshop, which opens a fresh main panel.
-    UIRoot::Inst->Close<MainPanel>();
-    SceneControl::LoadScene(SceneType::ReadyScene, LevelType::Main, true, nullptr);
+    // Leaving a fight counts as losing it.
+    if (GameControl::Inst) GameControl::Inst->EndGame(false);
 }
 
 void SettingPanel::Debug1BtnCB() {
@@ -81,5 +80,5 @@ void SettingPanel::Debug1BtnCB() {
     time1 = 0;
     if (!DataContral::IsDebug) return;
     DataContral::CleanData();
-    if (UIRoot::Inst) UIRoot::Inst->Add<TipPanel>()->Show(kResetDone, nullptr);
+    if (UIRoot::Inst) UIRoot::Inst->Add<TipPanel>()->Show(Texts::Get(kResetDone), nullptr);
 }

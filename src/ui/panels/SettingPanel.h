@@ -12,7 +12,7 @@ class Slider;
 
 class SettingPanel : public PopupPanel {
 public:
-    static constexpr const char* kResetDone = "数据重置成功！请重启游戏！";
+    static constexpr const char* kResetDone = "settings.resetDone"; // a key of the texts file
 
     gc::Ref<gc::Slider> MusicSld; // "Root/Music/Music"
     gc::Ref<gc::Slider> SFXSld;   // "Root/SFX/SFX"

@@ -11,7 +11,7 @@
 #include "services/SDKManager.h"
 #include "ui/framework/LongPressButton.h"
 #include "ui/widgets/BaseBuyButton.h"
-#include "ui/widgets/NodeFind.h"
+#include "ui/framework/NodeFind.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "ui/panels/NewWeaponPanel.h"
 #include "ui/panels/WeaponPanel.h"
 #include "ui/widgets/BaseBuyButton.h"
-#include "ui/widgets/NodeFind.h"
+#include "ui/framework/NodeFind.h"
 
 void WeaponUnlockItem::Awake() {
     UpgradeBtn = FindIn<gc::Button>(node(), "Upgrade");

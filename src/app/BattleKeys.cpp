@@ -1,0 +1,110 @@
+#include "app/BattleKeys.h"
+
+#include "battle/BaseEnemy.h"
+#include "battle/CameraControl.h"
+#include "battle/Car.h"
+#include "battle/EnemyHouse.h"
+#include "battle/GameControl.h"
+#include "battle/GroundEnemy.h"
+#include "platform/AutomationKeys.h"
+#include "platform/Node.h"
+#include "platform/RigidBody2D.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+const char* StateName(BattleState state) {
+    switch (state) {
+    case BattleState::None: return nullptr;
+    case BattleState::Starting: return "Starting";
+    case BattleState::Assembly: return "Assembly";
+    case BattleState::Fighting: return "Fighting";
+    case BattleState::Revival: return "Revival";
+    case BattleState::Ending: return "Ending";
+    }
+    return nullptr;
+}
+
+const char* KindName(EnemyType type) {
+    switch (type) {
+    case EnemyType::CloseAttack: return "CloseAttack";
+    case EnemyType::CloseAttack_Big: return "CloseAttack_Big";
+    case EnemyType::RemoteAttack: return "RemoteAttack";
+    case EnemyType::FlyAttack: return "FlyAttack";
+    case EnemyType::SpecialAttack: return "SpecialAttack";
+    }
+    return "";
+}
+
+const char* ModeName(FreeCameraType mode) {
+    switch (mode) {
+    case FreeCameraType::Normal: return "Normal";
+    case FreeCameraType::WorkShop: return "WorkShop";
+    case FreeCameraType::Fight: return "Fight";
+    }
+    return "";
+}
+
+GameControl* Game() { return GameControl::Inst.Get(); }
+
+Car* TheCar() { return Game() ? Game()->car.Get() : nullptr; }
+
+json EnemyInfo(const BaseEnemy& e) {
+    const gc::Vec3 p = e.node()->Position();
+    return {{"kind", KindName(e.Type)}, {"x", p.x},  {"y", p.y},
+            {"hp", e.HP},               {"fullHp", e.FullHP()}, {"frozen", e.Speed < 1}};
+}
+
+} // namespace
+
+void RegisterBattleKeys() {
+    using gc::AutomationKeys;
+    AutomationKeys::Add("battle.state", []() -> json {
+        const char* name = Game() ? StateName(Game()->State) : nullptr;
+        return name ? json(name) : json();
+    });
+    AutomationKeys::Add("battle.houseIndex", []() -> json { return Game() ? json(Game()->HouseIndex) : json(); });
+    AutomationKeys::Add("battle.house", []() -> json {
+        EnemyHouse* house = Game() ? Game()->CurrentHouse.Get() : nullptr;
+        if (!house) return nullptr;
+        return {{"x", house->node()->Position().x}, {"hp", house->HP},       {"fullHp", house->FullHP()},
+                {"hasBuild", house->HasBuild()},     {"inRange", house->IsInAttRange}, {"allNum", house->AllNum}};
+    });
+    AutomationKeys::Add("battle.enemies", []() -> json {
+        json list = json::array();
+        if (const auto* enemies = Game() ? Game()->EnemyList() : nullptr)
+            for (const auto& e : *enemies)
+                if (e && !e->IsDeath) list.push_back(EnemyInfo(*e));
+        return list;
+    });
+    AutomationKeys::Add("battle.result", []() -> json {
+        return Game() && Game()->Result ? json(*Game()->Result) : json();
+    });
+    AutomationKeys::Add("car", []() -> json {
+        Car* car = TheCar();
+        if (!car) return nullptr;
+        const auto* body = car->rigidbody.Get();
+        return {{"x", car->node()->Position().x}, {"vx", body ? body->Velocity().x : 0.f},
+                {"hp", car->HP},                   {"fullHp", car->FullHP()},
+                {"isMove", car->IsMove},           {"dead", car->IsDeath}};
+    });
+    AutomationKeys::Add(
+        "car.hp", []() -> json { return TheCar() ? json(TheCar()->HP) : json(); },
+        [](const json& v) -> std::string {
+            Car* car = TheCar();
+            if (!car) return "there is no car (the battle scene is not running)";
+            if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 || v.get<double>() > 1e15)
+                return "car.hp takes a number from 0 to 1e15";
+            // Through the hit-point path: kept within [0, full HP], and 0 kills the car.
+            car->AdjustHP(v.get<float>() - car->HP);
+            return "";
+        });
+    AutomationKeys::Add("camera.mode", []() -> json {
+        CameraControl* cam = CameraControl::Inst.Get();
+        return cam ? json(ModeName(cam->m_CameraType)) : json();
+    });
+}

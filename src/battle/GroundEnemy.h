@@ -1,0 +1,50 @@
+#pragma once
+// A zombie on foot: it slides towards the car on the ground of its lane (zombies of one lane push
+// and climb over each other), jumps over the ones in its way, and counts the zombies in its
+// three query boxes "Forward", "Up" and "Down" (colliders used only for their size). A shadow
+// shows while it stands on the ground.
+#include "battle/BaseEnemy.h"
+
+namespace gc {
+class BoxCollider2D;
+class RigidBody2D;
+} // namespace gc
+
+class GroundEnemy : public BaseEnemy {
+public:
+    static constexpr float kLaneDepth = 0.75f, kLaneJitter = 0.25f, kFallSpeed = -5, kJumpPush = -5;
+
+    gc::Ref<gc::RigidBody2D> rigidbody;
+    gc::Ref<gc::Node> ShadowTra;
+    gc::Ref<gc::Node> TopTra;
+    gc::Ref<gc::BoxCollider2D> ForwardCollider, UpCollider, DownCollider;
+    bool IsAttackRange = false;
+    bool IsJump = false;
+    float CustomVelocityTime = 0;
+    gc::Vec2 CustomVelocity;
+
+    void Init(int index, int skin, const EnemyGroup& group) override;
+    void OnUpdate() override;
+    void OnFixedUpdate() override;
+    virtual void OnFreeUpdate();
+    void CustomEvent(const std::string& key) override;
+    void OnDestroy() override;
+
+    void Jump(float h);
+    static float GetVelocity(float h, float gravityScale);
+    int ChackForward() const;
+    int ChackUpper() const;
+    int ChackDown() const;
+    // The zombie keeps this velocity (a 0 component keeps its own) for time seconds.
+    void AddCustomAction(gc::Vec2 velocity, float time);
+
+protected:
+    void OnCreate() override;
+    // The attack range follows the animator's bool "IsAttackRange".
+    void SetAttackRange(bool inRange);
+    // The first other zombie in the forward box, or null.
+    gc::RigidBody2D* FrontBody() const;
+
+private:
+    int Count(const gc::BoxCollider2D* box) const;
+};

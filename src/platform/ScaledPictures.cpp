@@ -1,0 +1,128 @@
+#include "platform/ScaledPictures.h"
+
+#include "platform/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gc {
+
+namespace {
+
+std::size_t BytesOf(const Picture& p) {
+    return static_cast<std::size_t>(p.Width()) * static_cast<std::size_t>(p.Height()) * 4;
+}
+
+} // namespace
+
+std::vector<ScaledPictures*>& ScaledPictures::all() {
+    // Never freed: the sprite and glyph caches that own copies are destroyed at exit, after it.
+    static auto* list = new std::vector<ScaledPictures*>;
+    return *list;
+}
+
+ScaledPictures::~ScaledPictures() {
+    for (const Copy& c : copies_) bytes_ -= BytesOf(*c.picture);
+    if (listed_) std::erase(all(), this);
+}
+
+void ScaledPictures::BeginFrame(bool oneOff) {
+    ++frame_;
+    oneOff_ = oneOff;
+}
+
+const Picture* ScaledPictures::For(const Picture& source, Vec2 pixels, const std::string& what) {
+    if (failed_) return &source;
+    if (!(pixels.x >= 1 && pixels.y >= 1 && pixels.x <= kMaxSide && pixels.y <= kMaxSide &&
+          pixels.x * pixels.y <= kMaxArea))
+        return &source; // also when not a number
+    // Whole pixels as the renderer counts them (it cuts a drawn size down to whole pixels).
+    const int w = static_cast<int>(pixels.x), h = static_cast<int>(pixels.y);
+    if (w == source.Width() && h == source.Height()) return &source;
+    for (Copy& c : copies_)
+        if (c.w == w && c.h == h) {
+            c.lastFrame = frame_;
+            return c.picture.get();
+        }
+    if (Settled(w, h))
+        if (const Picture* made = Make(source, w, h, what)) return made;
+    // Meanwhile the closest picture is scaled.
+    auto distance = [&](const Picture& p) { return std::abs(p.Width() - w) + std::abs(p.Height() - h); };
+    Copy* closest = nullptr;
+    for (Copy& c : copies_)
+        if (distance(*c.picture) < (closest ? distance(*closest->picture) : distance(source))) closest = &c;
+    if (!closest) return &source;
+    closest->lastFrame = frame_;
+    return closest->picture.get();
+}
+
+bool ScaledPictures::Settled(int w, int h) {
+    if (oneOff_) return true;
+    for (Request& q : requests_)
+        if (q.w == w && q.h == h) {
+            const bool running = q.frame + 1 == frame_;
+            q.frame = frame_;
+            return running;
+        }
+    // A short list: the oldest request gives way.
+    constexpr std::size_t kMaxRequests = 4;
+    if (requests_.size() < kMaxRequests) {
+        requests_.push_back({w, h, frame_});
+    } else {
+        *std::min_element(requests_.begin(), requests_.end(),
+                          [](const Request& a, const Request& b) { return a.frame < b.frame; }) = {w, h, frame_};
+    }
+    return false;
+}
+
+const Picture* ScaledPictures::Make(const Picture& source, int w, int h, const std::string& what) {
+    auto slot = copies_.end();
+    if (copies_.size() >= kMaxCopies) {
+        slot = std::min_element(copies_.begin(), copies_.end(),
+                                [](const Copy& a, const Copy& b) { return a.lastFrame < b.lastFrame; });
+        if (slot->lastFrame == frame_) return nullptr; // every copy is in this frame's drawing
+    }
+    SDL_Surface* from = source.Surface();
+    SDL_Surface* s = from ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, from->format->format) : nullptr;
+    if (!s || SDL_SoftStretch(from, nullptr, s, nullptr) != 0) {
+        Log::Error("the picture \"" + what + "\" cannot be scaled to " + std::to_string(w) + " × " + std::to_string(h) + ": " +
+                   SDL_GetError() + "; it is scaled as it is drawn");
+        if (s) SDL_FreeSurface(s);
+        failed_ = true; // reported once
+        return nullptr;
+    }
+    auto picture = std::make_unique<Picture>(s);
+    const Picture* made = picture.get();
+    if (slot != copies_.end()) {
+        Forget(*slot);
+        *slot = {w, h, std::move(picture), frame_};
+    } else {
+        copies_.push_back({w, h, std::move(picture), frame_});
+    }
+    std::erase_if(requests_, [&](const Request& q) { return q.w == w && q.h == h; });
+    if (!listed_) {
+        all().push_back(this);
+        listed_ = true;
+    }
+    bytes_ += BytesOf(*made);
+    if (bytes_ > kMaxBytes)
+        for (ScaledPictures* p : all()) p->DropIdle();
+    return made;
+}
+
+void ScaledPictures::Forget(const Copy& copy) { bytes_ -= BytesOf(*copy.picture); }
+
+std::size_t ScaledPictures::DropIdle() {
+    std::size_t freed = 0;
+    std::erase_if(copies_, [&](const Copy& c) {
+        if (c.lastFrame + 1 >= frame_) return false;
+        freed += BytesOf(*c.picture);
+        Forget(c);
+        return true;
+    });
+    return freed;
+}
+
+} // namespace gc

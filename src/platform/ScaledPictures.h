@@ -1,0 +1,73 @@
+#pragma once
+// Copies of one picture scaled to the sizes it is drawn at. The software renderer copies a
+// picture drawn at its own size several times faster than it scales one at every draw, so sprites
+// and glyphs are drawn from such copies. A copy is sampled nearest, as the renderer samples when
+// it scales, so it looks like the picture drawn scaled.
+//
+// The rules: a size gets its copy once it has been asked for in two frames running, so a size
+// that changes every frame (a scale tween, a camera zoom) makes nothing and draws the closest
+// copy (or the picture) scaled; a one-off frame (a screenshot) makes its copies at once. Up to
+// kMaxCopies are kept per picture; a new size replaces the copy drawn longest ago, never one
+// drawn in the current frame. Past kMaxBytes for all copies, every copy not drawn in the current
+// or the previous frame is dropped. Sizes past kMaxSide pixels a side, or kMaxArea pixels, draw
+// the picture itself scaled.
+#include "platform/Math.h"
+#include "platform/Picture.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gc {
+
+class ScaledPictures {
+public:
+    static constexpr std::size_t kMaxCopies = 4;
+    static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+    static constexpr float kMaxSide = 4096, kMaxArea = 4096 * 1024;
+
+    ScaledPictures() = default;
+    ~ScaledPictures();
+    ScaledPictures(const ScaledPictures&) = delete;
+    ScaledPictures& operator=(const ScaledPictures&) = delete;
+
+    // The picture to draw source at (width, height) output pixels in the frame being built;
+    // what names the source (a resource path) in the one error a failed scaling reports.
+    const Picture* For(const Picture& source, Vec2 pixels, const std::string& what);
+    // Forgets the copies not drawn in the current or the previous frame; returns the bytes freed.
+    std::size_t DropIdle();
+
+    // Called before each frame is built. oneOff: a frame drawn once, which makes every copy it
+    // needs at once.
+    static void BeginFrame(bool oneOff);
+    // The bytes of every copy alive.
+    static std::size_t Bytes() { return bytes_; }
+
+private:
+    struct Copy {
+        int w = 0, h = 0;
+        std::unique_ptr<Picture> picture;
+        std::uint64_t lastFrame = 0;
+    };
+    struct Request {
+        int w = 0, h = 0;
+        std::uint64_t frame = 0;
+    };
+    // Whether a copy of w × h is to be made now, noting the request otherwise.
+    bool Settled(int w, int h);
+    const Picture* Make(const Picture& source, int w, int h, const std::string& what);
+    void Forget(const Copy& copy);
+
+    std::vector<Copy> copies_;
+    std::vector<Request> requests_;
+    bool failed_ = false;
+    bool listed_ = false;
+
+    static std::vector<ScaledPictures*>& all();
+    static inline std::uint64_t frame_ = 1;
+    static inline bool oneOff_ = true;
+    static inline std::size_t bytes_ = 0;
+};
+
+} // namespace gc

@@ -1,0 +1,81 @@
+#include "app/GameBinary.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+// A new player's first level runs by itself through the driver, with no weapons: the assembly
+// opens after the start, the fight button starts the fight, the car drives, the zombies come in
+// and hit it; the car dies, the revival offer answers ("ready": revived), the car dies again and
+// the level is lost; the completion screen returns to the workshop.
+TEST(BattleDrive, TheFirstLevelRunsToALossWithOneRevival) {
+    GameBinary game;
+    const std::string input = R"({"cmd":"wait","frames":120}
+{"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
+{"cmd":"wait","frames":60}
+{"cmd":"load","scene":"MainScene"}
+{"cmd":"wait","frames":30}
+{"cmd":"get","key":"battle.state"}
+{"cmd":"wait","frames":200}
+{"cmd":"get","key":"battle.state"}
+{"cmd":"get","key":"camera.mode"}
+{"cmd":"get","key":"car"}
+{"cmd":"click","path":"UIRoot/AssemblePanel/View/Root/FightBtn"}
+{"cmd":"wait","frames":150}
+{"cmd":"get","key":"battle.state"}
+{"cmd":"get","key":"camera.mode"}
+{"cmd":"wait","frames":900}
+{"cmd":"get","key":"car"}
+{"cmd":"get","key":"battle.enemies"}
+{"cmd":"get","key":"battle.house"}
+{"cmd":"set","key":"car.hp","value":10}
+{"cmd":"wait","frames":300}
+{"cmd":"get","key":"battle.state"}
+{"cmd":"wait","frames":640}
+{"cmd":"get","key":"battle.state"}
+{"cmd":"get","key":"car"}
+{"cmd":"set","key":"car.hp","value":10}
+{"cmd":"wait","frames":300}
+{"cmd":"get","key":"battle.state"}
+{"cmd":"get","key":"battle.result"}
+{"cmd":"wait","frames":200}
+{"cmd":"click","path":"UIRoot/CompletePanel/View/Root/ReturnBtn"}
+{"cmd":"wait","frames":200}
+{"cmd":"get","key":"scene"}
+{"cmd":"get","key":"battle.state"}
+)";
+    const GameRun run = game.Run("--headless --drive --seed 5 --save-dir " + game.SaveDir(), input);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto a = Answers(run.out);
+    ASSERT_EQ(a.size(), 33u) << run.out;
+    for (const auto& answer : a) ASSERT_TRUE(answer["ok"].get<bool>()) << answer.dump();
+
+    EXPECT_EQ(a[5]["value"], "Starting");
+    EXPECT_EQ(a[7]["value"], "Assembly");
+    EXPECT_EQ(a[8]["value"], "WorkShop");
+    EXPECT_FALSE(a[9]["value"]["isMove"].get<bool>());
+    EXPECT_EQ(a[12]["value"], "Fighting");
+    EXPECT_EQ(a[13]["value"], "Fight");
+
+    const auto& car = a[15]["value"];
+    EXPECT_GT(car["vx"].get<float>(), 0);
+    EXPECT_LT(car["hp"].get<float>(), car["fullHp"].get<float>()); // the zombies reached it
+    const auto& enemies = a[16]["value"];
+    ASSERT_GE(enemies.size(), 2u);
+    bool climbed = false;
+    for (const auto& e : enemies) {
+        EXPECT_EQ(e["kind"], "CloseAttack");
+        EXPECT_GT(e["x"].get<float>(), car["x"].get<float>());
+        climbed = climbed || e["y"].get<float>() > 0.3f;
+    }
+    EXPECT_TRUE(climbed) << enemies.dump(); // one stands on another
+    EXPECT_FALSE(a[17]["value"]["hasBuild"].get<bool>());
+
+    EXPECT_EQ(a[20]["value"], "Revival");
+    EXPECT_EQ(a[22]["value"], "Fighting");
+    EXPECT_FALSE(a[23]["value"]["dead"].get<bool>());
+    EXPECT_GT(a[23]["value"]["hp"].get<float>(), 10); // refilled
+    EXPECT_EQ(a[26]["value"], "Ending");
+    EXPECT_EQ(a[27]["value"], false);
+    EXPECT_EQ(a[31]["value"], "ReadyScene");
+    EXPECT_TRUE(a[32]["value"].is_null());
+}
