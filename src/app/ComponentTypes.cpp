@@ -89,6 +89,7 @@
 #include "ui/panels/FightPanel.h"
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/LoadPanel.h"
+#include "ui/panels/MagicCubePanel.h"
 #include "ui/panels/MainPanel.h"
 #include "ui/panels/NewWeaponPanel.h"
 #include "ui/panels/NoCoinPanel.h"
@@ -100,6 +101,7 @@
 #include "ui/widgets/CurrencyTip.h"
 #include "ui/widgets/FollowTip.h"
 #include "ui/widgets/LockTimeUI.h"
+#include "ui/widgets/MagicCubeItem.h"
 #include "ui/widgets/MainItemCom.h"
 #include "ui/widgets/ProgressUI.h"
 #include "ui/widgets/RedPoint.h"
@@ -154,6 +156,8 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<NoCoinPanel>("NoCoinPanel");
     ComponentRegistry::Register<SettingPanel>("SettingPanel");
     ComponentRegistry::Register<CDKEYPanel>("CDKEYPanel");
+    ComponentRegistry::Register<MagicCubePanel>("MagicCubePanel");
+    ComponentRegistry::Register<MagicCubeItem>("MagicCubeItem");
     // The gear board.
     ComponentRegistry::Register<GearControl>("GearControl");
     ComponentRegistry::Register<GearBG>("GearBG");

@@ -8,7 +8,11 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/CDKEYPanel.h"
 #include "ui/panels/MainPanel.h"
+#include "core/BuffMgr.h"
+#include "platform/Text.h"
+#include "ui/panels/MagicCubePanel.h"
 #include "ui/panels/NoCoinPanel.h"
+#include "ui/widgets/MagicCubeItem.h"
 #include "ui/panels/SettingPanel.h"
 
 class ServicePanelTest : public WorkshopWorld {
@@ -87,4 +91,25 @@ TEST_F(ServicePanelTest, TheFreeCoinOfferPaysOnlyForAWatchedVideo) {
         EXPECT_EQ(IsOpen("NoCoinPanel"), !c.paid) << c.mode;
         EXPECT_FLOAT_EQ(Coins(), c.paid ? 180 : 0) << c.mode;
     }
+}
+
+TEST_F(ServicePanelTest, AnActivatedCubeShowsItsTimeUntilItsBoostEnds) {
+    Click("LevelPanel/Root/Magic");
+    ASSERT_TRUE(IsOpen("MagicCubePanel"));
+    const std::string slot = "MagicCubePanel/Root/ItemList/MagicCubeItem1";
+    ASSERT_TRUE(Active(slot + "/ADButton"));
+    EXPECT_FALSE(Active(slot + "/Time"));
+    Click(slot + "/ADButton");
+    Seconds(0.2f);
+    EXPECT_EQ(DataContral::CurrentWorld().MagicCube->Cube2.LV(), 1);
+    EXPECT_FALSE(Active(slot + "/ADButton"));
+    ASSERT_TRUE(Active(slot + "/Time"));
+    EXPECT_EQ(UIRoot::Inst->node()->Find(slot + "/Time")->Get<gc::Text>()->GetText(), "10:00");
+    // The boost runs out: the button returns on the next check.
+    BuffMgr::Inst().LessBuffTime(MagicCubeModel::BuffName(1), 599.7f);
+    Seconds(0.3f);
+    EXPECT_TRUE(Active(slot + "/ADButton"));
+    EXPECT_FALSE(Active(slot + "/Time"));
+    // The all-at-once offer returns at local midnight.
+    EXPECT_EQ(MagicCubePanel::LockText(21), "3小时后可用");
 }

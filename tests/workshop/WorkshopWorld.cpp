@@ -1,5 +1,7 @@
 #include "WorkshopWorld.h"
 
+#include "core/BuffMgr.h"
+#include "core/GameSupport.h"
 #include "platform/Button.h"
 #include "platform/Resources.h"
 #include "progression/PlayerModel.h"
@@ -13,6 +15,7 @@ void WorkshopWorld::SetUp() {
     SaveWorld::SetUp();
     ASSERT_TRUE(DataContral::LoadData([] {})) << DataContral::LoadError();
     DataContral::playerData->ShowNewTutorial = false;
+    gc::Node::Create("GameSupport")->Add<GameSupport>()->Init();
     gc::Node::Create("UIRoot")->Add<UIRoot>();
     ASSERT_TRUE(gc::Resources::Instantiate("Pool/Pool_OBJ"));
     Frames(1);
@@ -21,6 +24,7 @@ void WorkshopWorld::SetUp() {
 }
 
 void WorkshopWorld::TearDown() {
+    BuffMgr::Inst().StopAllBuff();
     SaveWorld::TearDown();
     DataContral::Player.reset();
 }

@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "progression/PlayerModel.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/panels/MagicCubePanel.h"
 #include "ui/panels/MainPanel.h"
 #include "ui/framework/NodeFind.h"
 #include "ui/widgets/RewardBox.h"
@@ -101,7 +102,9 @@ void LevelPanel::AddLevel() {
     RefreshLevelInfo(CurrentLevelIndex);
 }
 
-void LevelPanel::MagicBtnCB() {}
+void LevelPanel::MagicBtnCB() {
+    if (UIRoot::Inst) UIRoot::Inst->Add<MagicCubePanel>();
+}
 
 void LevelPanel::PlayBtnCB() {
     if (UIRoot::Inst)
