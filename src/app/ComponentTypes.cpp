@@ -95,6 +95,7 @@
 #include "ui/panels/NoCoinPanel.h"
 #include "ui/panels/PrivacyPanel.h"
 #include "ui/panels/SettingPanel.h"
+#include "ui/panels/StudyPanel.h"
 #include "ui/panels/WeaponPanel.h"
 #include "ui/widgets/AttributeUI.h"
 #include "ui/widgets/BaseBuyButton.h"
@@ -106,6 +107,7 @@
 #include "ui/widgets/ProgressUI.h"
 #include "ui/widgets/RedPoint.h"
 #include "ui/widgets/RewardBox.h"
+#include "ui/widgets/StudyItem.h"
 #include "ui/widgets/Tip.h"
 #include "ui/widgets/WeaponUnlockItem.h"
 #include "ui/widgets/WorldCanvas.h"
@@ -158,6 +160,8 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<CDKEYPanel>("CDKEYPanel");
     ComponentRegistry::Register<MagicCubePanel>("MagicCubePanel");
     ComponentRegistry::Register<MagicCubeItem>("MagicCubeItem");
+    ComponentRegistry::Register<StudyPanel>("StudyPanel");
+    ComponentRegistry::Register<StudyItem>("StudyItem");
     // The gear board.
     ComponentRegistry::Register<GearControl>("GearControl");
     ComponentRegistry::Register<GearBG>("GearBG");

@@ -18,6 +18,7 @@ void WorkshopWorld::SetUp() {
     gc::Node::Create("GameSupport")->Add<GameSupport>()->Init();
     gc::Node::Create("UIRoot")->Add<UIRoot>();
     ASSERT_TRUE(gc::Resources::Instantiate("Pool/Pool_OBJ"));
+    ASSERT_TRUE(gc::Resources::Instantiate("Pool/Pool_Effect"));
     Frames(1);
     UIRoot::Inst->Add<MainPanel>();
     Frames(1);

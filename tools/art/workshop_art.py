@@ -1,6 +1,8 @@
 """The workshop's art: the garage backdrop behind the main panel, the reward chests (locked,
 ready, opened), the level arrows, the settings cog, the padlock of locked entries and the
 bottom bar's plate, in the interface's metal-and-paint style."""
+import math
+
 from svgkit import OUTLINE, gear_path, lit, radial, vertical_gradient, write
 
 STEEL = ("#5d5a55", "#3b3834", "#24211e")
@@ -77,6 +79,52 @@ def bar_plate():
           defs)
 
 
+def research_icon(name, body, light, mid, dark):
+    """A research badge: a painted disc with the attribute's sign."""
+    w = h = 120
+    defs = radial("disc", ((0, light), (0.6, mid), (1, dark)))
+    write(f"Icon/Attribute/{name}", w, h,
+          f'<circle cx="60" cy="60" r="52" fill="url(#disc)" stroke="{OUTLINE}" stroke-width="6"/>' + body, defs)
+
+
+def research_icons():
+    white = 'fill="#fff6e0" stroke="#3b2a1a" stroke-width="4" stroke-linejoin="round"'
+    research_icon("GearAttack_Scale", f'<path d="{gear_path(60, 60, 8, 34, 25)}" {white}/>'
+                  '<circle cx="60" cy="60" r="9" fill="#c8610c"/>', "#ffc266", "#f29a2e", "#a8500a")
+    research_icon("CarHP_Scale", f'<path d="M60,28 L88,40 L84,72 Q60,96 60,96 Q60,96 36,72 L32,40 Z" {white}/>',
+                  "#c9e07a", "#8fb83e", "#4a6d12")
+    research_icon("CompleReward_Scale", f'<circle cx="60" cy="60" r="26" {white}/>'
+                  '<path d="M60,44 L64,56 L76,56 L66,64 L70,76 L60,68 L50,76 L54,64 L44,56 L56,56 Z" fill="#e8b64a"/>',
+                  "#ffe08a", "#d9a33a", "#8a5a10")
+    research_icon("CritProbability_Scale", f'<circle cx="60" cy="60" r="28" fill="none" stroke="#fff6e0" stroke-width="8"/>'
+                  f'<circle cx="60" cy="60" r="10" {white}/><path d="M60,20 L60,40 M60,80 L60,100 M20,60 L40,60 M80,60 L100,60" '
+                  'stroke="#fff6e0" stroke-width="8"/>', "#9ad0ff", "#4c9ad8", "#1a4f88")
+    research_icon("CritAttack_Scale", f'<path d="M66,22 L38,66 L58,66 L50,98 L82,50 L62,50 Z" {white}/>',
+                  "#ff9a7a", "#e0553a", "#8a1c10")
+
+
+def connector():
+    """The research tree's connector (border 10): a dark groove and its lit fill."""
+    write("UI/Workshop/LineBack", 40, 24,
+          f'<rect x="1" y="1" width="38" height="22" rx="10" fill="#24211e" stroke="{OUTLINE}" stroke-width="2"/>')
+    write("UI/Workshop/LineFill", 40, 24, '<rect x="3" y="3" width="34" height="18" rx="8" fill="#ffc53a"/>')
+
+
+def up_burst():
+    """The upgrade flash: a golden star of rays around a bright core."""
+    w = h = 200
+    defs = radial("core", ((0, "#fffbe0"), (0.5, "#ffd76a"), (1, "#ffb24d00")), cx=50, cy=50, r=50)
+    rays = "".join(f'<polygon points="{polygon_ray(a)}" fill="#ffe08a" opacity="0.85"/>' for a in range(0, 360, 30))
+    write("UI/Workshop/UpBurst", w, h, rays + '<circle cx="100" cy="100" r="70" fill="url(#core)"/>', defs)
+
+
+def polygon_ray(angle):
+    a = math.radians(angle)
+    tip = (100 + 96 * math.cos(a), 100 + 96 * math.sin(a))
+    side = [(100 + 24 * math.cos(a + d), 100 + 24 * math.sin(a + d)) for d in (0.35, -0.35)]
+    return " ".join(f"{x:.1f},{y:.1f}" for x, y in (side[0], tip, side[1]))
+
+
 def main():
     backdrop()
     chest("Chest_Closed", False, False)
@@ -86,6 +134,9 @@ def main():
     cog()
     padlock()
     bar_plate()
+    research_icons()
+    connector()
+    up_burst()
 
 
 if __name__ == "__main__":

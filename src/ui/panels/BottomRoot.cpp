@@ -12,6 +12,7 @@
 #include "ui/framework/UIGraphicRaycaster.h"
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/MainPanel.h"
+#include "ui/panels/StudyPanel.h"
 #include "ui/panels/WeaponPanel.h"
 #include "ui/framework/NodeFind.h"
 
@@ -77,8 +78,11 @@ void BottomRoot::PlayerBtnCB() {
 }
 
 void BottomRoot::ShopBtnCB() {
-    // The research page is not built yet; until then the button says so.
-    ShowTip(kNotOpen);
+    const PlayerInfo* player = DataContral::playerData.get();
+    if (player && !player->ShowEquipTutorial)
+        BtnClick<StudyPanel>();
+    else
+        ShowTip(kNotOpen);
 }
 
 void BottomRoot::SetBtnState(gc::Button* btn, bool state) {

@@ -15,6 +15,7 @@
 #include "ui/panels/WeaponPanel.h"
 #include "ui/widgets/BaseBuyButton.h"
 #include "ui/framework/NodeFind.h"
+#include "ui/widgets/PlaceOver.h"
 
 void WeaponUnlockItem::Awake() {
     UpgradeBtn = FindIn<gc::Button>(node(), "Upgrade");
@@ -104,6 +105,6 @@ void WeaponUnlockItem::AddLV(bool ifConsume) {
         RefreshUI(nullptr);
     }
     WeaponPanel* panel = UIRoot::Inst ? UIRoot::Inst->Get<WeaponPanel>() : nullptr;
-    if (gc::Node* fx = Pool_Effect::GetResources("Weapon_UP", panel ? panel->node() : nullptr, 1)) fx->SetPosition(node()->Position());
+    if (gc::Node* fx = Pool_Effect::GetResources("Weapon_UP", panel ? panel->node() : nullptr, 1)) PlaceOver(fx, *node());
     AudioControl::ShowSFX("天赋或战车升级成功音效", 2);
 }
