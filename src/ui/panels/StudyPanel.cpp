@@ -86,7 +86,11 @@ void StudyPanel::BuildTree() {
         StudyItem* node = nodes[nodes.size() - 1 - k];
         node->Init(items[k].get());
         ItemDictionary[items[k]->ID] = node;
+        // Named by what they hold, so the driver reaches a research by its id.
+        node->node()->SetName("Study_" + std::to_string(items[k]->ID));
     }
+    for (std::size_t r = 0; r < content->ChildCount(); ++r)
+        content->Child(content->ChildCount() - 1 - r)->SetName("Row" + std::to_string(r));
     const int last = Model->GetLastUnlockID();
     if (auto it = ItemDictionary.find(last); it != ItemDictionary.end() && it->second) {
         if (it->second->Toggle)
