@@ -149,6 +149,7 @@ private:
 template <class T, class... Args>
 T* Node::Add(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->lifecycle().hooks = T::template HooksOf<T>();
     T* raw = c.get();
     AddComponent(std::move(c), ComponentRegistry::NameOf(typeid(T)));
     return raw;
