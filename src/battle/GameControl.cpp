@@ -166,7 +166,7 @@ gc::Routine GameControl::IEnterAssemble(bool isInit) {
     co_await gc::Wait{1};
     UIRoot::Inst->Add<AssemblePanel>();
     if (HouseReward > 0)
-        if (FightPanel* panel = FightPanel::Current()) panel->ShowManyCurrency({}, static_cast<float>(HouseReward), 15);
+        if (FightPanel* panel = FightPanel::Current()) panel->ShowManyCurrency(car->node()->Position(), static_cast<float>(HouseReward), 15);
     if (GearControl* board = GearControl::Inst.Get()) board->RefreshReadySeat();
     car->IsMove = false;
     State = BattleState::Assembly;
@@ -207,7 +207,7 @@ void GameControl::TryEndGame(bool result, std::function<void(bool)> playerCB) {
     const BattleState before = State;
     State = BattleState::Revival;
     DeathPanel* panel = UIRoot::Inst->Add<DeathPanel>();
-    panel->Show([self = gc::Ref<GameControl>(this), playerCB = std::move(playerCB), result, before](bool t) {
+    panel->Init([self = gc::Ref<GameControl>(this), playerCB = std::move(playerCB), result, before](bool t) {
         playerCB(t);
         GameControl* game = self.Get();
         if (!game) return;
@@ -255,7 +255,7 @@ gc::Routine GameControl::IEnd(bool result) {
     if (car) car->node()->Destroy();
     if (AudioControl* audio = Audio()) audio->HideAllLoopSFX();
     ClosePanel<FightPanel>();
-    UIRoot::Inst->Add<CompletePanel>()->Show(result, HouseIndex);
+    UIRoot::Inst->Add<CompletePanel>();
     if (result) DataContral::CurrentWorld().AddLevel();
 }
 

@@ -165,8 +165,8 @@ TEST_F(FightUnitTest, ASpecialZombieShowsThePreCriticalNumberPaysItsRewardAndLin
     EXPECT_EQ(Labels().at(0).first, "60");
     special->Damage(60);
     EXPECT_TRUE(special->IsDeath);
+    Frames(60); // the coin flies to the counter
     EXPECT_EQ(FightCoins(), coins + 12);
-    Frames(60);
     EXPECT_TRUE(special->node());
     EXPECT_TRUE(RunUntil([ref = gc::Ref<BaseEnemy>(special)] { return !ref; }, 700));
 }

@@ -5,6 +5,8 @@
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "progression/PlayerModel.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/panels/DeathPanel.h"
 
 class GameControlTest : public BattleWorld {};
 
@@ -56,10 +58,12 @@ TEST_F(GameControlTest, EachFallenBuildingPaysItsCoinsAtTheNextAssemblyAndTheLas
     EXPECT_EQ(Game().HouseIndex, 1);
     ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Assembly; }, 400));
     EXPECT_EQ(Game().HouseReward, 40);
+    Frames(90); // the coins burst and fly to the counter
     EXPECT_EQ(FightCoins(), first + 40);
     StartFight();
     House().Damage(House().FullHP());
     ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Assembly; }, 400));
+    Frames(90);
     EXPECT_EQ(FightCoins(), first + 40 + 25);
     EXPECT_EQ(assemblies, 3);
     // The last area's fall wins the level.
@@ -76,9 +80,13 @@ TEST_F(GameControlTest, TheCarIsRevivedOnceAndTheSecondDeathLosesTheLevel) {
     TheCar().Damage(TheCar().FullHP());
     EXPECT_EQ(Game().State, BattleState::Revival);
     EXPECT_EQ(gc::Time::timeScale(), 0);
-    // Ten seconds of real time, then the video ("ready") revives the car.
-    Frames(590);
+    // The revival offer counts down on real time; its video ("ready") revives the car.
+    Frames(300);
+    DeathPanel* offer = UIRoot::Inst->Get<DeathPanel>();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->Shown(), 5);
     EXPECT_TRUE(TheCar().IsDeath);
+    offer->FreePowerBtnCB();
     ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Fighting; }, 60));
     EXPECT_EQ(gc::Time::timeScale(), 1);
     EXPECT_FALSE(TheCar().IsDeath);
@@ -151,6 +159,9 @@ TEST_F(GameControlTest, AccelerateTimeLeftSpeedsTheLevelUpFromItsStartAndAfterAR
     StartFight();
     TheCar().Damage(TheCar().FullHP());
     EXPECT_EQ(gc::Time::timeScale(), 0);
-    ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Fighting; }, 700));
+    DeathPanel* offer = UIRoot::Inst->Get<DeathPanel>();
+    ASSERT_TRUE(offer);
+    offer->FreePowerBtnCB(); // the revival video
+    ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Fighting; }, 60));
     EXPECT_FLOAT_EQ(gc::Time::timeScale(), Const::AccelerateScale);
 }
