@@ -172,6 +172,18 @@ std::unique_ptr<Node> BuildNode(const Doc& doc, const json& desc, const std::str
     return node;
 }
 
+// Puts a built tree under parent (null: a root of the active scene) and wakes it.
+Node* Place(std::unique_ptr<Node> node, Node* parent) {
+    Node* raw = node.get();
+    if (parent) {
+        parent->AdoptChild(std::move(node));
+    } else {
+        Engine::Inst().Scenes().ActiveScene().AddRoot(std::move(node));
+    }
+    raw->NotifyActivated();
+    return raw;
+}
+
 } // namespace
 
 bool Resources::LoadBytes(const std::string& file, std::string& bytes, std::string* error) {
@@ -240,14 +252,7 @@ Node* Resources::Copy(const Node& original, Node* parent) {
     node->SetLocalRotation(original.LocalRotation());
     node->SetLocalScale(original.LocalScale());
     node->SetActive(original.ActiveSelf());
-    Node* raw = node.get();
-    if (parent) {
-        parent->AdoptChild(std::move(node));
-    } else {
-        Engine::Inst().Scenes().ActiveScene().AddRoot(std::move(node));
-    }
-    raw->NotifyActivated();
-    return raw;
+    return Place(std::move(node), parent);
 }
 
 bool Resources::HasTemplate(const std::string& path) {
@@ -261,14 +266,7 @@ Node* Resources::Instantiate(const std::string& path, Node* parent) {
         Log::Error(error);
         return nullptr;
     }
-    Node* raw = node.get();
-    if (parent) {
-        parent->AdoptChild(std::move(node));
-    } else {
-        Engine::Inst().Scenes().ActiveScene().AddRoot(std::move(node));
-    }
-    raw->NotifyActivated();
-    return raw;
+    return Place(std::move(node), parent);
 }
 
 bool Resources::HasScene(const std::string& name) {
