@@ -45,7 +45,7 @@ TEST(FightLoopDrive, ALevelPlaysThroughItsScreensAndPaysItsDoubledRewardInTheWor
     s.Click("UIRoot/PrivacyPanel/Root/Yes");
     s.Wait(200);
     const int coinBefore = s.Get("coin");
-    s.Click("ReadyScene/ReadyScene/Canvas/FightBtn");
+    s.Click("UIRoot/LevelPanel/Root/Play");
     s.Wait(300);
     const int assembly = s.Get("battle.state");
     for (const auto& [from, to] : {std::pair{0, 8}, {1, 6}, {2, 3}}) {

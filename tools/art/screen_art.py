@@ -228,8 +228,11 @@ def house_icon_template():
 
 
 def currency_icon_template():
-    return {"name": "CurrencyIcon", "components": [_rect((80, 80)), {"type": "Image", "sprite": "UI/Icon/FightCoin",
-                                                                     "raycastTarget": False}]}
+    """The pooled flying currency icon, shared by the workshop's rewards and the fight's coins (each sets its
+    picture); on the interface layer, since it flies inside panels."""
+    return {"name": "CurrencyIcon", "layer": 5,
+            "components": [_rect((90, 90), anchor=((0.5, 0.5), (0.5, 0.5)), pivot=(0.5, 0.5)),
+                           {"type": "Image", "sprite": "UI/Icon/FightCoin", "raycastTarget": False}]}
 
 
 def fight_panel():

@@ -4,7 +4,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/GearUIItem.h"
 

@@ -8,7 +8,7 @@
 #include "platform/Resources.h"
 #include "platform/Text.h"
 #include "progression/PlayerModel.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/GearUIItem.h"
 

@@ -7,7 +7,7 @@
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/Tweens.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/GearUIItem.h"
 
