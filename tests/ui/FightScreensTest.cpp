@@ -90,10 +90,9 @@ TEST_F(FightScreensTest, TheResultPaysTheLastBuildingReachedOnceOrTwiceForAVideo
         }
         if (std::string(c.tap) == "get") panel->GetBtnCB();
         else panel->ADButtonBtnCB();
-        Frames(20);
+        Frames(110); // the reward lands (flying to the workshop's bar when it shows), then the return
         EXPECT_FLOAT_EQ(Wallet(CurrencyType::Coin), coins + c.coins);
         EXPECT_FLOAT_EQ(Wallet(CurrencyType::Diamond), diamonds + c.diamonds);
-        Frames(90); // a paid reward returns to the workshop after 1.5 s
         EXPECT_EQ(UIRoot::Inst->Get<CompletePanel>() != nullptr, c.stays);
         if (!c.stays) {
             EXPECT_EQ(gc::Engine::Inst().Scenes().ActiveScene().Name(), "ReadyScene");
