@@ -12,8 +12,10 @@ import icon_art
 import street_art
 import street_sheet
 import track_art
+import screen_art
 import ui_art
 import weapon_art
+import workshop_art
 
 if __name__ == "__main__":
     demo_art.main()
@@ -29,3 +31,5 @@ if __name__ == "__main__":
     art_sheet.main()
     street_sheet.main()
     ui_art.main()
+    screen_art.main()
+    workshop_art.main()
