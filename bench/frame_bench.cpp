@@ -195,16 +195,21 @@ private:
     std::map<std::tuple<const SDL_Surface*, int, int, int, int, int, int>, SDL_Texture*> textures_;
 };
 
-void BM_BareSdlReplayOfTheBattleFrame(benchmark::State& state) {
-    if (!BattleScene()) return state.SkipWithError("the battle scene could not be opened");
-    gc::RenderList list;
-    gc::RenderSystem::BuildFrame(list, kScale, true); // the list the drawn frames build, for the same output
+// Replays the frame of list on bare SDL, again and again.
+void ReplayOnBareSdl(benchmark::State& state, const gc::RenderList& list) {
     BareReplay replay;
     if (!replay.Open()) return state.SkipWithError("no software renderer");
     replay.Record(list);
     replay.Replay();
     for (auto _ : state) replay.Replay();
     state.counters["draws"] = static_cast<double>(replay.Calls());
+}
+
+void BM_BareSdlReplayOfTheBattleFrame(benchmark::State& state) {
+    if (!BattleScene()) return state.SkipWithError("the battle scene could not be opened");
+    gc::RenderList list;
+    gc::RenderSystem::BuildFrame(list, kScale, true); // the list the drawn frames build, for the same output
+    ReplayOnBareSdl(state, list);
 }
 BENCHMARK(BM_BareSdlReplayOfTheBattleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -224,6 +229,37 @@ void BM_BattleFrameDrawn(benchmark::State& state) {
     gc::RenderSystem::UseBackend(nullptr);
 }
 BENCHMARK(BM_BattleFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// The widget gallery (every interface widget on one screen: sliced frames and buttons, masks,
+// text, icons with grey and outline looks), drawn the same two ways. It runs after every battle
+// benchmark, since it replaces their scene.
+bool WidgetGallery() {
+    if (!BattleScene()) return false;
+    static const bool open = [] {
+        auto& scenes = gc::Engine::Inst().Scenes();
+        if (!scenes.LoadScene("Widgets")) return false;
+        for (int i = 0; i < 3; ++i) gc::Engine::Inst().Frame(kFrame);
+        return scenes.ActiveScene().Name() == "Widgets";
+    }();
+    return open;
+}
+
+void BM_WidgetGalleryDrawing(benchmark::State& state) {
+    if (!WidgetGallery()) return state.SkipWithError("the widget gallery could not be opened");
+    if (!gc::RenderSystem::UseOffscreen(kWidth, kHeight, nullptr)) return state.SkipWithError("no offscreen renderer");
+    for (int i = 0; i < 3; ++i) gc::RenderSystem::DrawFrame();
+    for (auto _ : state) gc::RenderSystem::DrawFrame();
+    gc::RenderSystem::UseBackend(nullptr);
+}
+BENCHMARK(BM_WidgetGalleryDrawing)->Unit(benchmark::kMicrosecond);
+
+void BM_BareSdlReplayOfTheWidgetGallery(benchmark::State& state) {
+    if (!WidgetGallery()) return state.SkipWithError("the widget gallery could not be opened");
+    gc::RenderList list;
+    gc::RenderSystem::BuildFrame(list, static_cast<float>(kHeight) / 2340, true);
+    ReplayOnBareSdl(state, list);
+}
+BENCHMARK(BM_BareSdlReplayOfTheWidgetGallery)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
