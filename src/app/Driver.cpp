@@ -17,6 +17,8 @@
 #include "platform/TextInput.h"
 #include "platform/Time.h"
 #include "platform/View.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/panels/ADVideoPanel.h"
 
 #include <cmath>
 
@@ -102,6 +104,7 @@ json Driver::Dispatch(const json& request) {
     if (cmd == "click") return Click(request);
     if (cmd == "text") return TypeText(request);
     if (cmd == "load") return Load(request);
+    if (cmd == "ad") return Ad(request);
     if (cmd == "focus") {
         if (!request.contains("gained") || !request["gained"].is_boolean()) return Fail("\"gained\" must be true or false");
         gc::Application::NotifyFocus(request["gained"].get<bool>());
@@ -247,4 +250,13 @@ json Driver::Load(const json& request) {
     } while (!scenes.ActiveScene().Ready() && scenes.ActiveScene().Name() == name);
     if (scenes.ActiveScene().Name() != name) return Fail("scene \"" + name + "\" was left while it got ready");
     return {{"ok", true}, {"scene", name}};
+}
+
+json Driver::Ad(const json& request) {
+    if (!request.contains("watch") || !request["watch"].is_boolean()) return Fail("\"watch\" must be true or false");
+    ADVideoPanel* video = UIRoot::Inst ? UIRoot::Inst->Get<ADVideoPanel>() : nullptr;
+    if (!video) return Fail("no video is showing");
+    video->Finish(request["watch"].get<bool>());
+    runFrame_();
+    return Ok();
 }
