@@ -97,22 +97,38 @@
 #include "ui/framework/UITool.h"
 #include "ui/panels/ADPanel.h"
 #include "ui/panels/ADVideoPanel.h"
+#include "ui/panels/AdvancedPanel.h"
 #include "ui/panels/AssemblePanel.h"
+#include "ui/panels/BottomRoot.h"
+#include "ui/panels/CDKEYPanel.h"
 #include "ui/panels/CompletePanel.h"
 #include "ui/panels/DeathPanel.h"
 #include "ui/panels/FightPanel.h"
+#include "ui/panels/LevelPanel.h"
 #include "ui/panels/LoadPanel.h"
+#include "ui/panels/MagicCubePanel.h"
 #include "ui/panels/MainPanel.h"
+#include "ui/panels/NewWeaponPanel.h"
+#include "ui/panels/NoCoinPanel.h"
 #include "ui/panels/PrivacyPanel.h"
+#include "ui/panels/SettingPanel.h"
+#include "ui/panels/StudyPanel.h"
+#include "ui/panels/WeaponPanel.h"
 #include "ui/widgets/ADButton.h"
 #include "ui/widgets/AttributeUI.h"
+#include "ui/widgets/BaseBuyButton.h"
 #include "ui/widgets/CurrencyTip.h"
 #include "ui/widgets/FollowTip.h"
 #include "ui/widgets/HoldButton.h"
 #include "ui/widgets/LockTimeUI.h"
+#include "ui/widgets/MagicCubeItem.h"
+#include "ui/widgets/MainItemCom.h"
 #include "ui/widgets/ProgressUI.h"
 #include "ui/widgets/RedPoint.h"
+#include "ui/widgets/RewardBox.h"
+#include "ui/widgets/StudyItem.h"
 #include "ui/widgets/Tip.h"
+#include "ui/widgets/WeaponUnlockItem.h"
 #include "ui/widgets/WorldCanvas.h"
 
 #include <functional>
@@ -153,6 +169,23 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<FightPanel>("FightPanel");
     ComponentRegistry::Register<AssemblePanel>("AssemblePanel");
     ComponentRegistry::Register<MainPanel>("MainPanel");
+    // The workshop's screens and widgets.
+    ComponentRegistry::Register<BottomRoot>("BottomRoot");
+    ComponentRegistry::Register<LevelPanel>("LevelPanel");
+    ComponentRegistry::Register<RewardBox>("RewardBox");
+    ComponentRegistry::Register<WeaponPanel>("WeaponPanel");
+    ComponentRegistry::Register<BaseBuyButton>("BaseBuyButton");
+    ComponentRegistry::Register<MainItemCom>("MainItemCom");
+    ComponentRegistry::Register<WeaponUnlockItem>("WeaponUnlockItem");
+    ComponentRegistry::Register<AdvancedPanel>("AdvancedPanel");
+    ComponentRegistry::Register<NewWeaponPanel>("NewWeaponPanel");
+    ComponentRegistry::Register<NoCoinPanel>("NoCoinPanel");
+    ComponentRegistry::Register<SettingPanel>("SettingPanel");
+    ComponentRegistry::Register<CDKEYPanel>("CDKEYPanel");
+    ComponentRegistry::Register<MagicCubePanel>("MagicCubePanel");
+    ComponentRegistry::Register<MagicCubeItem>("MagicCubeItem");
+    ComponentRegistry::Register<StudyPanel>("StudyPanel");
+    ComponentRegistry::Register<StudyItem>("StudyItem");
     // The gear board.
     ComponentRegistry::Register<GearControl>("GearControl");
     ComponentRegistry::Register<GearBG>("GearBG");

@@ -41,7 +41,8 @@ TEST(GameApp, ANewSaveAsksForConsentOnceThenBootsInOrderToTheWorkshop) {
     EXPECT_TRUE(a[3]["ok"]) << a[3];
     EXPECT_EQ(a[5]["value"], "ReadyScene");
     EXPECT_EQ(a[6]["value"], "主界面循环");
-    EXPECT_EQ(a[7]["value"], nlohmann::json::array()); // the loading screen closed after its run
+    // The loading screen closed after its run; the workshop opened on the level selector.
+    EXPECT_EQ(a[7]["value"], nlohmann::json::array({"MainPanel", "LevelPanel"}));
     ExpectInOrder(first.err, {"UIRoot Add LoadPanel", "AudioControl Preloading", "LoadData", "LoadGameConfigurations",
                               "UIRoot Add PrivacyPanel", "TapTapControl Init", "SDKManager Init", "start",
                               "OfflineControl Init", "AudioControl Init", "GameSupport Init", "ReadyScene Start"});

@@ -1,0 +1,115 @@
+#include "WorkshopWorld.h"
+
+#include "core/Texts.h"
+#include "platform/InputField.h"
+#include "platform/Settings.h"
+#include "platform/Slider.h"
+#include "progression/PlayerModel.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/panels/CDKEYPanel.h"
+#include "ui/panels/MainPanel.h"
+#include "core/BuffMgr.h"
+#include "platform/Text.h"
+#include "ui/panels/MagicCubePanel.h"
+#include "ui/panels/NoCoinPanel.h"
+#include "ui/widgets/MagicCubeItem.h"
+#include "ui/panels/SettingPanel.h"
+
+class ServicePanelTest : public WorkshopWorld {
+protected:
+    void Redeem(const std::string& code) {
+        UIRoot::Inst->node()->Find("CDKEYPanel/Root/InputField")->Get<gc::InputField>()->SetText(code);
+        Click("CDKEYPanel/Root/Reward");
+    }
+};
+
+TEST_F(ServicePanelTest, SettingsSetBothVolumesAtOnceAndHideTheExitInTheWorkshop) {
+    Click("MainPanel/Root/Top/Setting");
+    ASSERT_TRUE(IsOpen("SettingPanel"));
+    EXPECT_FALSE(Active("SettingPanel/Root/Exit"));
+    auto* music = UIRoot::Inst->node()->Find("SettingPanel/Root/Music/Music")->Get<gc::Slider>();
+    auto* sfx = UIRoot::Inst->node()->Find("SettingPanel/Root/SFX/SFX")->Get<gc::Slider>();
+    EXPECT_FLOAT_EQ(music->Value(), DataContral::playerData->MusicScale);
+    music->SetValue(0.2f);
+    sfx->SetValue(0.9f);
+    EXPECT_FLOAT_EQ(DataContral::playerData->MusicScale, 0.2f);
+    EXPECT_FLOAT_EQ(DataContral::playerData->SFXScale, 0.9f);
+    // Three taps on the developer button with the debug flag off change nothing.
+    for (int i = 0; i < 3; ++i) Click("SettingPanel/Root/Debug1");
+    EXPECT_EQ(Tip(), "");
+    EXPECT_FLOAT_EQ(DataContral::playerData->MusicScale, 0.2f);
+    Click("SettingPanel/Root/Close");
+    EXPECT_FALSE(IsOpen("SettingPanel"));
+    EXPECT_FLOAT_EQ(Stored("PlayerInfo")["MusicScale"].get<float>(), 0.2f) << "closing a panel saves";
+}
+
+TEST_F(ServicePanelTest, TheRedeemCodePaysOnceEvenAfterARestart) {
+    const std::string code = "gc2026";
+    gc::Settings::Set("redeem.code", code);
+    Click("MainPanel/Root/Top/Setting");
+    Click("SettingPanel/Root/Reward");
+    ASSERT_TRUE(IsOpen("CDKEYPanel"));
+    EXPECT_FALSE(IsOpen("SettingPanel"));
+    SetWallet(0, 0);
+    std::string upper = code;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    struct Case {
+        std::string code, tip;
+    };
+    for (const Case& c : {Case{"", CDKEYPanel::kEmpty}, Case{upper, CDKEYPanel::kInvalid}, Case{"zz0000", CDKEYPanel::kInvalid}}) {
+        Redeem(c.code);
+        EXPECT_EQ(Tip(), Texts::Get(c.tip)) << c.code;
+    }
+    Redeem(code);
+    Seconds(1.5f);
+    EXPECT_FLOAT_EQ(Coins(), CDKEYPanel::kReward);
+    Redeem(code);
+    EXPECT_EQ(Tip(), "兑换码已经领取过了！");
+    UIRoot::Inst->Close<CDKEYPanel>();
+
+    ResetData();
+    ASSERT_TRUE(DataContral::LoadData([] {}));
+    UIRoot::Inst->Add<CDKEYPanel>();
+    Frames(1);
+    Redeem(code);
+    EXPECT_EQ(Tip(), "兑换码已经领取过了！");
+    EXPECT_FLOAT_EQ(Coins(), CDKEYPanel::kReward);
+}
+
+TEST_F(ServicePanelTest, TheFreeCoinOfferPaysOnlyForAWatchedVideo) {
+    SetWallet(0, 0);
+    struct Case {
+        const char* mode;
+        bool paid;
+    };
+    for (const Case c : {Case{"never", false}, Case{"ready", true}}) {
+        gc::Settings::Set("ads.mode", c.mode);
+        UIRoot::Inst->Add<NoCoinPanel>()->Init(180);
+        Frames(1);
+        Click("NoCoinPanel/Root/Get");
+        Seconds(1.5f);
+        EXPECT_EQ(IsOpen("NoCoinPanel"), !c.paid) << c.mode;
+        EXPECT_FLOAT_EQ(Coins(), c.paid ? 180 : 0) << c.mode;
+    }
+}
+
+TEST_F(ServicePanelTest, AnActivatedCubeShowsItsTimeUntilItsBoostEnds) {
+    Click("LevelPanel/Root/Magic");
+    ASSERT_TRUE(IsOpen("MagicCubePanel"));
+    const std::string slot = "MagicCubePanel/Root/ItemList/MagicCubeItem1";
+    ASSERT_TRUE(Active(slot + "/ADButton"));
+    EXPECT_FALSE(Active(slot + "/Time"));
+    Click(slot + "/ADButton");
+    Seconds(0.3f); // the video's answer comes a moment later
+    EXPECT_EQ(DataContral::CurrentWorld().MagicCube->Cube2.LV(), 1);
+    EXPECT_FALSE(Active(slot + "/ADButton"));
+    ASSERT_TRUE(Active(slot + "/Time"));
+    EXPECT_EQ(UIRoot::Inst->node()->Find(slot + "/Time")->Get<gc::Text>()->GetText(), "10:00");
+    // The boost runs out: the button returns on the next check.
+    BuffMgr::Inst().LessBuffTime(MagicCubeModel::BuffName(1), 599.7f);
+    Seconds(0.3f);
+    EXPECT_TRUE(Active(slot + "/ADButton"));
+    EXPECT_FALSE(Active(slot + "/Time"));
+    // The all-at-once offer returns at local midnight.
+    EXPECT_EQ(MagicCubePanel::LockText(21), "3小时后可用");
+}
