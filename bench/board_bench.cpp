@@ -1,56 +1,25 @@
 // The gear board with every seat filled: regrouping after a drop, and a second of frames of a
 // fight (the main gear driving its groups, the function gears charging and firing).
-#include "app/ComponentTypes.h"
+#include "BattleScene.h"
 #include "board/BaseGear.h"
 #include "board/GameSeat.h"
 #include "board/GearControl.h"
-#include "core/DataContral.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/Paths.h"
-#include "platform/Physics2D.h"
-#include "platform/RenderSystem.h"
-#include "platform/Time.h"
-#include "platform/Tweens.h"
-#include "ui/framework/UIRoot.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 namespace {
 
 // The battle scene of a fresh save with the board filled around the main gear on seat 7:
 // a mix of level, multiple and function gears, so that every seat is taken.
 GearControl* FullBoard() {
-    gc::Log::SetEchoToStderr(false);
+    if (!OpenBattleScene(false)) return nullptr;
     auto& engine = gc::Engine::Inst();
-    engine.Shutdown();
-    gc::Tweens::Reset();
-    gc::Physics2D::Reset();
-    gc::Time::Reset();
-    gc::RenderSystem::Install();
-    gc::RenderSystem::UseBackend(nullptr);
-    RegisterComponentTypes();
-    static const std::string saves = [] {
-        char pattern[] = "/tmp/gearcar-bench-XXXXXX";
-        return std::string(mkdtemp(pattern));
-    }();
-    gc::Paths::SetUserDataDir(saves);
-    if (!DataContral::Player && !DataContral::LoadData([] {})) return nullptr;
-    gc::Node::Create("UIRoot")->Add<UIRoot>();
-    engine.Scenes().LoadScene("MainScene");
-    engine.Scenes().ApplyPendingLoad();
     for (int i = 0; i < 3; ++i) engine.Frame(1 / 60.f);
     GearControl* board = GearControl::Inst.Get();
     if (!board) return nullptr;
-    board->CleanReadySeat();
-    const int kinds[] = {101, 102, 103, 201, 202, 205, 401, 402, 403, 204};
-    int k = 0;
-    for (const auto& seat : board->AllSeatList) {
-        if (!seat->IsEmpty()) continue;
-        if (BaseGear* g = board->CreatGear(kinds[k++ % 10])) g->EnterSeat(seat.Get(), true);
-    }
+    FillBoard(*board);
     engine.Frame(1 / 60.f);
     return board;
 }

@@ -1,8 +1,9 @@
 // The battle frame as a new player first sees it (a boot from a new save with the privacy terms
-// agreed to, then the battle scene with its board, offers and counters), drawn by the software renderer at the headless
-// picture size of 540 × 1170; beside it, the floor: a bare SDL replay of the same draws from
-// textures made beforehand at the size they are drawn. The frames also report their heap
-// allocations (this program counts every operator new).
+// agreed to, then the battle scene in its first assembly: board, offers, counters, the workshop
+// backdrop), drawn by the software renderer at the headless picture size of 540 × 1170; beside
+// it, the floor: a bare SDL replay of the same draws from textures made beforehand at the size
+// they are drawn. The frames also report their heap allocations (this program counts every
+// operator new).
 #include "AllocationCounter.h"
 
 #include "app/GameApp.h"
@@ -12,6 +13,7 @@
 #include "platform/Picture.h"
 #include "platform/RenderList.h"
 #include "platform/RenderSystem.h"
+#include "platform/ScaledPictures.h"
 #include "platform/Scene.h"
 #include "platform/SdlRenderBackend.h"
 #include "ui/framework/UIRoot.h"
@@ -30,6 +32,7 @@
 namespace {
 
 constexpr int kWidth = 540, kHeight = 1170;
+constexpr float kScale = 0.5f; // output pixels per reference pixel
 constexpr float kFrame = 1.0f / 60;
 
 // Boots the game once for the whole program and opens the battle scene.
@@ -51,7 +54,7 @@ bool BattleScene() {
             if (auto* consent = UIRoot::Inst ? UIRoot::Inst->Get<PrivacyPanel>() : nullptr) consent->YesBtnCB();
         }
         SceneControl::LoadScene(SceneType::MainScene, LevelType::Main, true, nullptr);
-        for (int i = 0; i < 120; ++i) engine.Frame(kFrame);
+        for (int i = 0; i < 600; ++i) engine.Frame(kFrame); // past the cover that opens the assembly
         return engine.Scenes().ActiveScene().Name() == "MainScene";
     }();
     return open;
@@ -67,21 +70,6 @@ void RunFrames(benchmark::State& state) {
                                                         benchmark::Counter::kAvgIterations);
 }
 
-void BM_BattleFrameHeadless(benchmark::State& state) {
-    if (!BattleScene()) return state.SkipWithError("the battle scene could not be opened");
-    gc::RenderSystem::UseBackend(nullptr);
-    RunFrames(state);
-}
-BENCHMARK(BM_BattleFrameHeadless)->Unit(benchmark::kMicrosecond);
-
-void BM_BattleFrameDrawn(benchmark::State& state) {
-    if (!BattleScene()) return state.SkipWithError("the battle scene could not be opened");
-    if (!gc::RenderSystem::UseOffscreen(kWidth, kHeight, nullptr)) return state.SkipWithError("no offscreen renderer");
-    RunFrames(state);
-    gc::RenderSystem::UseBackend(nullptr);
-}
-BENCHMARK(BM_BattleFrameDrawn)->Unit(benchmark::kMicrosecond);
-
 // Only the drawing of one battle frame: building its list and drawing it, again and again.
 void BM_BattleFrameDrawing(benchmark::State& state) {
     if (!BattleScene()) return state.SkipWithError("the battle scene could not be opened");
@@ -91,6 +79,7 @@ void BM_BattleFrameDrawing(benchmark::State& state) {
     for (auto _ : state) gc::RenderSystem::DrawFrame();
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(AllocationCounter::Count() - before),
                                                         benchmark::Counter::kAvgIterations);
+    state.counters["copies_MiB"] = static_cast<double>(gc::ScaledPictures::Bytes()) / (1 << 20);
     gc::RenderSystem::UseBackend(nullptr);
 }
 BENCHMARK(BM_BattleFrameDrawing)->Unit(benchmark::kMicrosecond);
@@ -112,13 +101,11 @@ public:
     }
 
     void Record(const gc::RenderList& list) {
-        const float scale = std::min(static_cast<float>(kWidth) / 1080, static_cast<float>(kHeight) / 2340);
-        for (const gc::RenderVertex& v : list.Vertices()) {
-            auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        const float scale = kScale;
+        for (const gc::RenderVertex& v : list.Vertices())
             vertices_.push_back({{v.position.x * scale, v.position.y * scale},
-                                 {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
+                                 {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
                                  {v.uv.x, v.uv.y}});
-        }
         const auto& indices = list.Indices();
         for (const gc::DrawCommand& cmd : list.Commands()) {
             const SDL_BlendMode blend = cmd.blend == gc::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -142,10 +129,12 @@ public:
             }
         }
         indices_ = indices;
+        const gc::Color bg = gc::RenderSystem::Background();
+        background_ = {Channel(bg.r), Channel(bg.g), Channel(bg.b), 255};
     }
 
     void Replay() {
-        SDL_SetRenderDrawColor(renderer_, 0x1f, 0x26, 0x30, 255);
+        SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
         SDL_RenderClear(renderer_);
         for (const Call& c : calls_) {
             if (c.indexCount) {
@@ -176,6 +165,7 @@ private:
         std::uint32_t firstIndex, indexCount; // geometry when indexCount > 0
     };
 
+    static Uint8 Channel(float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); }
     // The pixels a command draws (the white silhouette for a flash pass).
     SDL_Surface* Source(const gc::DrawCommand& cmd) {
         return cmd.silhouette ? cmd.picture->Silhouette() : cmd.picture->Surface();
@@ -198,16 +188,15 @@ private:
 
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Color background_{};
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Call> calls_;
     std::map<std::tuple<const SDL_Surface*, int, int, int, int, int, int>, SDL_Texture*> textures_;
 };
 
-void BM_BareSdlReplayOfTheBattleFrame(benchmark::State& state) {
-    if (!BattleScene()) return state.SkipWithError("the battle scene could not be opened");
-    gc::RenderList list;
-    gc::RenderSystem::BuildFrame(list);
+// Replays the frame of list on bare SDL, again and again.
+void ReplayOnBareSdl(benchmark::State& state, const gc::RenderList& list) {
     BareReplay replay;
     if (!replay.Open()) return state.SkipWithError("no software renderer");
     replay.Record(list);
@@ -215,7 +204,62 @@ void BM_BareSdlReplayOfTheBattleFrame(benchmark::State& state) {
     for (auto _ : state) replay.Replay();
     state.counters["draws"] = static_cast<double>(replay.Calls());
 }
+
+void BM_BareSdlReplayOfTheBattleFrame(benchmark::State& state) {
+    if (!BattleScene()) return state.SkipWithError("the battle scene could not be opened");
+    gc::RenderList list;
+    gc::RenderSystem::BuildFrame(list, kScale, true); // the list the drawn frames build, for the same output
+    ReplayOnBareSdl(state, list);
+}
 BENCHMARK(BM_BareSdlReplayOfTheBattleFrame)->Unit(benchmark::kMicrosecond);
+
+// Whole frames (the game runs on), after the drawing benchmarks so that those draw the frame the
+// scene opened on.
+void BM_BattleFrameHeadless(benchmark::State& state) {
+    if (!BattleScene()) return state.SkipWithError("the battle scene could not be opened");
+    gc::RenderSystem::UseBackend(nullptr);
+    RunFrames(state);
+}
+BENCHMARK(BM_BattleFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrameDrawn(benchmark::State& state) {
+    if (!BattleScene()) return state.SkipWithError("the battle scene could not be opened");
+    if (!gc::RenderSystem::UseOffscreen(kWidth, kHeight, nullptr)) return state.SkipWithError("no offscreen renderer");
+    RunFrames(state);
+    gc::RenderSystem::UseBackend(nullptr);
+}
+BENCHMARK(BM_BattleFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// The widget gallery (every interface widget on one screen: sliced frames and buttons, masks,
+// text, icons with grey and outline looks), drawn the same two ways. It runs after the battle
+// frames, since it replaces their scene.
+bool WidgetGallery() {
+    if (!BattleScene()) return false;
+    static const bool open = [] {
+        auto& scenes = gc::Engine::Inst().Scenes();
+        if (!scenes.LoadScene("Widgets")) return false;
+        for (int i = 0; i < 3; ++i) gc::Engine::Inst().Frame(kFrame);
+        return scenes.ActiveScene().Name() == "Widgets";
+    }();
+    return open;
+}
+
+void BM_WidgetGalleryDrawing(benchmark::State& state) {
+    if (!WidgetGallery()) return state.SkipWithError("the widget gallery could not be opened");
+    if (!gc::RenderSystem::UseOffscreen(kWidth, kHeight, nullptr)) return state.SkipWithError("no offscreen renderer");
+    for (int i = 0; i < 3; ++i) gc::RenderSystem::DrawFrame();
+    for (auto _ : state) gc::RenderSystem::DrawFrame();
+    gc::RenderSystem::UseBackend(nullptr);
+}
+BENCHMARK(BM_WidgetGalleryDrawing)->Unit(benchmark::kMicrosecond);
+
+void BM_BareSdlReplayOfTheWidgetGallery(benchmark::State& state) {
+    if (!WidgetGallery()) return state.SkipWithError("the widget gallery could not be opened");
+    gc::RenderList list;
+    gc::RenderSystem::BuildFrame(list, static_cast<float>(kHeight) / 2340, true);
+    ReplayOnBareSdl(state, list);
+}
+BENCHMARK(BM_BareSdlReplayOfTheWidgetGallery)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -29,33 +29,13 @@ const char* StateName(BattleState state) {
     return nullptr;
 }
 
-const char* KindName(EnemyType type) {
-    switch (type) {
-    case EnemyType::CloseAttack: return "CloseAttack";
-    case EnemyType::CloseAttack_Big: return "CloseAttack_Big";
-    case EnemyType::RemoteAttack: return "RemoteAttack";
-    case EnemyType::FlyAttack: return "FlyAttack";
-    case EnemyType::SpecialAttack: return "SpecialAttack";
-    }
-    return "";
-}
-
-const char* ModeName(FreeCameraType mode) {
-    switch (mode) {
-    case FreeCameraType::Normal: return "Normal";
-    case FreeCameraType::WorkShop: return "WorkShop";
-    case FreeCameraType::Fight: return "Fight";
-    }
-    return "";
-}
-
 GameControl* Game() { return GameControl::Inst.Get(); }
 
 Car* TheCar() { return Game() ? Game()->car.Get() : nullptr; }
 
 json EnemyInfo(const BaseEnemy& e) {
     const gc::Vec3 p = e.node()->Position();
-    return {{"kind", KindName(e.Type)}, {"x", p.x},  {"y", p.y},
+    return {{"kind", EnemyTypeName(e.Type)}, {"x", p.x},  {"y", p.y},
             {"hp", e.HP},               {"fullHp", e.FullHP()}, {"frozen", e.Speed < 1}};
 }
 
@@ -105,6 +85,6 @@ void RegisterBattleKeys() {
         });
     AutomationKeys::Add("camera.mode", []() -> json {
         CameraControl* cam = CameraControl::Inst.Get();
-        return cam ? json(ModeName(cam->m_CameraType)) : json();
+        return cam ? json(FreeCameraTypeName(cam->m_CameraType)) : json();
     });
 }

@@ -3,7 +3,17 @@
 #include "app/S0.h"
 #include "battle/AttackAnimatorCB.h"
 #include "battle/BattleLayers.h"
+#include "battle/BaseBomb.h"
+#include "battle/BaseUAV.h"
+#include "battle/Bomb_Frost.h"
+#include "battle/Bomb_Persistent.h"
+#include "battle/Bomber.h"
+#include "battle/Bullet_Bomber.h"
+#include "battle/Bullet_FireBall.h"
 #include "battle/Bullet_Enemy.h"
+#include "battle/Bullet_Player.h"
+#include "battle/Fire_Ground.h"
+#include "battle/RollingOBJ.h"
 #include "battle/CameraControl.h"
 #include "battle/Car.h"
 #include "battle/CloseAttackEnemy_Big.h"
@@ -17,7 +27,11 @@
 #include "battle/SpecialEnemy.h"
 #include "battle/BaseStateBehaviour.h"
 #include "battle/GameControl.h"
+#include "battle/LaserControl.h"
+#include "battle/SectorArea.h"
 #include "board/FuncGear_Creat.h"
+#include "board/FuncGear_Fire.h"
+#include "board/FuncGear_Laser.h"
 #include "board/FuncGear_Persistent.h"
 #include "board/GameSeat.h"
 #include "board/GearBG.h"
@@ -68,6 +82,7 @@
 #include "platform/Tweens.h"
 #include "platform/WorldText.h"
 #include "progression/PlayerModel.h"
+#include "services/LocalADHandler.h"
 #include "services/SDKManager.h"
 #include "services/TapTapControl.h"
 #include "ui/framework/ButtonHelper.h"
@@ -80,6 +95,8 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UIState.h"
 #include "ui/framework/UITool.h"
+#include "ui/panels/ADPanel.h"
+#include "ui/panels/ADVideoPanel.h"
 #include "ui/panels/AdvancedPanel.h"
 #include "ui/panels/AssemblePanel.h"
 #include "ui/panels/BottomRoot.h"
@@ -97,10 +114,12 @@
 #include "ui/panels/SettingPanel.h"
 #include "ui/panels/StudyPanel.h"
 #include "ui/panels/WeaponPanel.h"
+#include "ui/widgets/ADButton.h"
 #include "ui/widgets/AttributeUI.h"
 #include "ui/widgets/BaseBuyButton.h"
 #include "ui/widgets/CurrencyTip.h"
 #include "ui/widgets/FollowTip.h"
+#include "ui/widgets/HoldButton.h"
 #include "ui/widgets/LockTimeUI.h"
 #include "ui/widgets/MagicCubeItem.h"
 #include "ui/widgets/MainItemCom.h"
@@ -139,6 +158,11 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<CurrencyTip>("CurrencyTip");
     ComponentRegistry::Register<AudioControl>("AudioControl");
     ComponentRegistry::Register<SDKManager>("SDKManager");
+    ComponentRegistry::Register<LocalADHandler>("LocalADHandler");
+    ComponentRegistry::Register<ADPanel>("ADPanel");
+    ComponentRegistry::Register<ADVideoPanel>("ADVideoPanel");
+    ComponentRegistry::Register<ADButton>("ADButton");
+    ComponentRegistry::Register<HoldButton>("HoldButton");
     ComponentRegistry::Register<TapTapControl>("TapTapControl");
     ComponentRegistry::Register<ReadyScene>("ReadyScene");
     ComponentRegistry::Register<GameControl>("GameControl");
@@ -172,6 +196,10 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<MultipleGear>("MultipleGear");
     ComponentRegistry::Register<FuncGear_Creat>("FuncGear_Creat");
     ComponentRegistry::Register<FuncGear_Persistent>("FuncGear_Persistent");
+    ComponentRegistry::Register<FuncGear_Fire>("FuncGear_Fire");
+    ComponentRegistry::Register<FuncGear_Laser>("FuncGear_Laser");
+    ComponentRegistry::Register<SectorArea>("SectorArea");
+    ComponentRegistry::Register<LaserControl>("LaserControl");
     // The battle.
     BattleLayers::DefineNames();
     ComponentRegistry::Register<Car>("Car");
@@ -186,6 +214,16 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<SpecialEnemy>("SpecialEnemy");
     ComponentRegistry::Register<SmallLaserControl>("SmallLaserControl");
     ComponentRegistry::Register<Bullet_Enemy>("Bullet_Enemy");
+    ComponentRegistry::Register<BaseBomb>("BaseBomb");
+    ComponentRegistry::Register<Bomb_Frost>("Bomb_Frost");
+    ComponentRegistry::Register<Bomb_Persistent>("Bomb_Persistent");
+    ComponentRegistry::Register<Fire_Ground>("Fire_Ground");
+    ComponentRegistry::Register<Bullet_Player>("Bullet_Player");
+    ComponentRegistry::Register<BaseUAV>("BaseUAV");
+    ComponentRegistry::Register<RollingOBJ>("RollingOBJ");
+    ComponentRegistry::Register<Bullet_FireBall>("Bullet_FireBall");
+    ComponentRegistry::Register<Bullet_Bomber>("Bullet_Bomber");
+    ComponentRegistry::Register<Bomber>("Bomber");
     ComponentRegistry::Register<DamageControl>("DamageControl");
     ComponentRegistry::Register<DeathPanel>("DeathPanel");
     ComponentRegistry::Register<CompletePanel>("CompletePanel");

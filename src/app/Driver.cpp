@@ -11,10 +11,14 @@
 #include "platform/InputField.h"
 #include "platform/Node.h"
 #include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
 #include "platform/Screenshot.h"
 #include "platform/TextInput.h"
 #include "platform/Time.h"
 #include "platform/View.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/panels/ADVideoPanel.h"
 
 #include <cmath>
 
@@ -100,6 +104,7 @@ json Driver::Dispatch(const json& request) {
     if (cmd == "click") return Click(request);
     if (cmd == "text") return TypeText(request);
     if (cmd == "load") return Load(request);
+    if (cmd == "ad") return Ad(request);
     if (cmd == "focus") {
         if (!request.contains("gained") || !request["gained"].is_boolean()) return Fail("\"gained\" must be true or false");
         gc::Application::NotifyFocus(request["gained"].get<bool>());
@@ -151,11 +156,16 @@ json Driver::NodeInfo(const json& request) {
 
 json Driver::Tap(const json& request) {
     gc::Vec2 at;
+    const char* usage = "tap takes numbers \"x\" and \"y\", or a node \"path\"";
     if (request.contains("x") || request.contains("y")) {
         if (!request.contains("x") || !request.contains("y") || !request["x"].is_number() || !request["y"].is_number())
-            return Fail("tap takes numbers \"x\" and \"y\", or a node \"path\"");
+            return Fail(usage);
         at = {request["x"].get<float>(), request["y"].get<float>()};
-    } else if (std::string error; !ReadPoint(request, "at", "path", at, error)) {
+    } else if (!request.contains("path")) {
+        return Fail(usage);
+    } else if (std::string error; gc::Node* n = FindNode(request, "path", error)) {
+        at = ScreenPoint(*n);
+    } else {
         return Fail(error);
     }
     gc::Input::Push({gc::PointerEvent::Type::Down, at});
@@ -227,6 +237,26 @@ json Driver::Load(const json& request) {
     }
     SceneControl::LoadScene(type, LevelType::Main, true, nullptr);
     runFrame_(); // the load completes at the end of this frame
-    if (gc::Engine::Inst().Scenes().ActiveScene().Name() != name) return Fail("scene \"" + name + "\" did not load");
+    auto& scenes = gc::Engine::Inst().Scenes();
+    if (scenes.ActiveScene().Name() != name) return Fail("scene \"" + name + "\" did not load");
+    // Its components start in the next frame; a scene whose set-up takes frames holds its
+    // readiness until it is done.
+    long long frames = 0;
+    do {
+        if (++frames > kMaxReadyFrames || gc::Application::QuitRequested())
+            return Fail("scene \"" + name + "\" loaded but was not ready for input within " +
+                        std::to_string(kMaxReadyFrames) + " frames");
+        runFrame_();
+    } while (!scenes.ActiveScene().Ready() && scenes.ActiveScene().Name() == name);
+    if (scenes.ActiveScene().Name() != name) return Fail("scene \"" + name + "\" was left while it got ready");
     return {{"ok", true}, {"scene", name}};
+}
+
+json Driver::Ad(const json& request) {
+    if (!request.contains("watch") || !request["watch"].is_boolean()) return Fail("\"watch\" must be true or false");
+    ADVideoPanel* video = UIRoot::Inst ? UIRoot::Inst->Get<ADVideoPanel>() : nullptr;
+    if (!video) return Fail("no video is showing");
+    video->Finish(request["watch"].get<bool>());
+    runFrame_();
+    return Ok();
 }

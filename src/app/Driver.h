@@ -16,6 +16,8 @@ public:
 
     // The longest single wait, so a mistaken request cannot hang a test for ever.
     static constexpr long long kMaxWaitFrames = 60LL * 60 * 30;
+    // The longest a loaded scene may take to get ready for input (ten seconds of frames).
+    static constexpr long long kMaxReadyFrames = 600;
 
 private:
     nlohmann::json Dispatch(const nlohmann::json& request);
@@ -26,6 +28,7 @@ private:
     nlohmann::json Click(const nlohmann::json& request);
     nlohmann::json TypeText(const nlohmann::json& request);
     nlohmann::json Load(const nlohmann::json& request);
+    nlohmann::json Ad(const nlohmann::json& request);
 
     std::function<void()> runFrame_;
     bool quit_ = false;

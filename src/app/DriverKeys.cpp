@@ -2,6 +2,7 @@
 
 #include "app/BattleKeys.h"
 #include "app/BoardKeys.h"
+#include "app/FightKeys.h"
 #include "app/ProgressionKeys.h"
 #include "app/S0.h"
 #include "app/UiKeys.h"
@@ -22,6 +23,7 @@ void RegisterAutomationKeys() {
     RegisterBattleKeys();
     RegisterProgressionKeys();
     RegisterUiKeys();
+    RegisterFightKeys();
     using gc::AutomationKeys;
     using nlohmann::json;
     AutomationKeys::Add("scene", [] { return json(gc::Engine::Inst().Scenes().ActiveScene().Name()); });

@@ -35,6 +35,8 @@ public:
 
 protected:
     void BackToPool();
+    // Stops the two-second lifetime of this flight.
+    void StopLife() { StopCoroutine(life_); }
 
 private:
     gc::Routine ILife();

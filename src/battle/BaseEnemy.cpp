@@ -87,17 +87,17 @@ gc::Vec3 BaseEnemy::CarPos() {
     return car ? car->Pos() : gc::Vec3{-1000, 0, 0};
 }
 
-void BaseEnemy::RemoveFromHouse() {
+void BaseEnemy::BeginDeath(float effectScale) {
+    IsDeath = true;
+    StopAllCoroutines();
+    if (gc::Node* fx = Pool_Effect::GetResources("026_zombie_dead", effectScale))
+        fx->SetPosition(node()->Position() + gc::Vec3{0, 0.6f, 0});
     GameControl* game = GameControl::Inst.Get();
     if (EnemyHouse* house = game ? game->CurrentHouse.Get() : nullptr) house->RemoveEnemy(this);
 }
 
 void BaseEnemy::DeathCB() {
-    IsDeath = true;
-    StopAllCoroutines();
-    if (gc::Node* fx = Pool_Effect::GetResources("026_zombie_dead", 1))
-        fx->SetPosition(node()->Position() + gc::Vec3{0, 0.6f, 0});
-    RemoveFromHouse();
+    BeginDeath(1);
     AudioControl::ShowSFX("僵尸死亡" + std::to_string(gc::Random::RangeInclusive(1, 3)), 2);
     if (gc::SpriteRenderer* head = HeadSprite.Get(); head && ToolManager::Probability(kHeadChance))
         if (gc::Node* fly = Pool_OBJ::GetResources("FlyHead", 1.0f)) {

@@ -56,7 +56,9 @@ protected:
     void ShowNumber(float value, bool isCrit);
     // The car's x, or the far point once the level is over.
     static gc::Vec3 CarPos();
-    void RemoveFromHouse();
+    // The start of every death: dead, routines stopped, the death effect at the given scale, out
+    // of the house's list.
+    void BeginDeath(float effectScale);
 
 private:
     gc::Routine IFrost(float time);

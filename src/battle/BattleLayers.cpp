@@ -19,6 +19,8 @@ void BattleLayers::DefineNames() {
     gc::Layers::Define(Gear, "Gear");
     gc::Layers::Define(Seat, "Seat");
     gc::Layers::Define(EnemyBullet, "EnemyBullet");
+    gc::Layers::Define(PlayerBullet, "PlayerBullet");
+    gc::Layers::Define(PlayerBomb, "PlayerBomb");
 }
 
 void BattleLayers::ApplyCollisionMatrix() {
@@ -35,4 +37,11 @@ void BattleLayers::ApplyCollisionMatrix() {
     for (int lane : lanes) Physics2D::IgnoreLayerCollision(lane, Enemy_Special, true);
     // Zombie bullets reach only the car.
     for (int other = 0; other < 32; ++other) Physics2D::IgnoreLayerCollision(EnemyBullet, other, other != Car);
+    // The player's shots hit what they may hurt, flyers included, and stop on the ground.
+    for (int other = 0; other < 32; ++other) {
+        const bool shotTarget = other == Enemy1 || other == Enemy2 || other == Enemy3 || other == Enemy_Fly ||
+                                other == Enemy_Special || other == House || other == Plane;
+        Physics2D::IgnoreLayerCollision(PlayerBullet, other, !shotTarget);
+        Physics2D::IgnoreLayerCollision(PlayerBomb, other, other != Plane);
+    }
 }

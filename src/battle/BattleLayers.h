@@ -12,6 +12,8 @@ public:
     static constexpr int Enemy_Fly = 15, Enemy_Special = 16, House = 17;
     static constexpr int Gear = 18, Seat = 19;
     static constexpr int EnemyBullet = 20;
+    static constexpr int PlayerBullet = 21; // the player's triggers: bullets, fire balls, bomber bombs, rollers
+    static constexpr int PlayerBomb = 22;   // thrown bombs: solid, they land and roll on the ground only
 
     // Gives the layers their names (templates name layers, zombies take "Enemy" + lane).
     static void DefineNames();

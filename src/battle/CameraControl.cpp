@@ -97,6 +97,7 @@ void CameraControl::SwitchCamMode(FreeCameraType newMode, float time) {
     if (auto* cam = Cam.Get())
         gc::Tweens::To([cam] { return cam->OrthographicSize(); }, [cam](float v) { cam->SetOrthographicSize(v); }, size,
                        time)
+            .SetEase(gc::Ease::Linear)
             .SetTarget(cam);
 }
 

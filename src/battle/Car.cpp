@@ -22,6 +22,7 @@
 #include "ui/panels/FightPanel.h"
 
 #include <algorithm>
+#include <numbers>
 
 void Car::OnCreate() {
     TopTra = node()->Find("Top");
@@ -58,6 +59,9 @@ void Car::RefreshSkin() {
         for (std::size_t i = 0; i < tanks->ChildCount(); ++i) tanks->Child(i)->SetActive(static_cast<int>(i) == index);
         if (gc::Node* hull = tanks->Child(static_cast<std::size_t>(index))) {
             TankAnimator = hull->Get<gc::Animator>();
+            wheels_.clear();
+            for (std::size_t i = 0; i < hull->ChildCount(); ++i)
+                if (hull->Child(i)->Name().starts_with("Wheel")) wheels_.emplace_back(hull->Child(i));
             damageControl = hull->Get<DamageControl>() ? hull->Get<DamageControl>() : hull->Add<DamageControl>();
             damageControl->Init(false);
         }
@@ -122,8 +126,14 @@ void Car::OnUpdate() {
 
 void Car::LateUpdate() {
     PlaceBoard();
-    // The tread lies on the road: it scrolls back by the distance driven.
-    if (auto* tread = tread_.Get()) tread->SetTileOffset(node()->Position().x);
+    // The tread lies on the road: it scrolls back by the distance driven, and the wheels turn by
+    // it (a wheel's centre stands its radius above the car's ground line).
+    const gc::Vec3 p = node()->Position();
+    if (auto* tread = tread_.Get()) tread->SetTileOffset(p.x);
+    for (const auto& w : wheels_)
+        if (gc::Node* wheel = w.Get())
+            if (const float radius = wheel->Position().y - p.y; radius > 0)
+                wheel->SetLocalRotation(-p.x / radius * 180 / std::numbers::pi_v<float>);
 }
 
 void Car::PlaceBoard() {

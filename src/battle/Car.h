@@ -7,10 +7,12 @@
 //
 // Children: "Top" (a point above the car), "Other/Tank" (one hull per car rank), "Other/Track"
 // (the tracks' animator, float "Speed" = speed / top speed; its tiled "Tread" scrolls with the
-// distance driven). Template value: "BoardOffset" [x, y], where the board's node stands relative
+// distance driven). The shown hull's children "Wheel_<i>" roll with the distance driven. Template value: "BoardOffset" [x, y], where the board's node stands relative
 // to the car.
 #include "battle/BaseFightUnit.h"
 #include "core/EvtCallback.h"
+
+#include <vector>
 
 namespace gc {
 class Animator;
@@ -62,4 +64,5 @@ private:
     void PlaceBoard();
     gc::Ref<gc::BoxCollider2D> collider_;
     gc::Ref<gc::SpriteRenderer> tread_;
+    std::vector<gc::Ref<gc::Node>> wheels_;
 };

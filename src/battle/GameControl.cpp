@@ -18,6 +18,7 @@
 #include "platform/Time.h"
 #include "platform/Tweens.h"
 #include "progression/PlayerModel.h"
+#include "services/SDKManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/AssemblePanel.h"
 #include "ui/panels/CompletePanel.h"
@@ -104,11 +105,13 @@ void GameControl::StartGame() {
     GameSupport::OnFreeUpdate.Add(this, [this] { ChackNearbyEnemy(); });
     NextHouse();
     car->StartGame();
+    // The scene is ready for input once the first assembly has opened.
+    if (gc::Scene* scene = node()->GetScene()) scene->HoldReady();
     StartCoroutine([](GameControl* self) -> gc::Routine {
         co_await gc::Wait{1};
         self->EnterAssemble(true);
     }(this));
-    gc::Log::Info("levelstart number " + std::to_string(DataContral::CurrentWorld().CurrentLevel() + 1));
+    SDKManager::SendEvent("levelstart", {{"number", std::to_string(DataContral::CurrentWorld().CurrentLevel() + 1)}});
 }
 
 void GameControl::NextHouse() {
@@ -145,8 +148,7 @@ void GameControl::EnterAssemble(bool isInit) { StartCoroutine(IEnterAssemble(isI
 gc::Routine GameControl::IEnterAssemble(bool isInit) {
     car->IsMove = true;
     if (GearControl* board = GearControl::Inst.Get()) board->EndPlay();
-    IsPlay = false;
-    RefreshUAVSFX();
+    EndPlay();
     if (isInit) {
         SlideMask(kMaskShut, kMaskShut);
         co_await gc::Wait{0.75f};
@@ -164,10 +166,12 @@ gc::Routine GameControl::IEnterAssemble(bool isInit) {
     co_await gc::Wait{1};
     UIRoot::Inst->Add<AssemblePanel>();
     if (HouseReward > 0)
-        if (FightPanel* panel = FightPanel::Current()) panel->ShowManyCurrency({}, static_cast<float>(HouseReward), 15);
+        if (FightPanel* panel = FightPanel::Current()) panel->ShowManyCurrency(car->node()->Position(), static_cast<float>(HouseReward), 15);
     if (GearControl* board = GearControl::Inst.Get()) board->RefreshReadySeat();
     car->IsMove = false;
     State = BattleState::Assembly;
+    if (isInit)
+        if (gc::Scene* scene = node()->GetScene()) scene->ReleaseReady();
 }
 
 void GameControl::ExitAssemble() {
@@ -189,7 +193,7 @@ gc::Routine GameControl::IExitAssemble() {
     co_await gc::Wait{1};
     if (EnemyHouse* house = CurrentHouse.Get()) house->StartPlay();
     if (GearControl* board = GearControl::Inst.Get()) board->StartPlay();
-    IsPlay = true;
+    StartPlay();
 }
 
 void GameControl::TryEndGame(bool result, std::function<void(bool)> playerCB) {
@@ -203,7 +207,7 @@ void GameControl::TryEndGame(bool result, std::function<void(bool)> playerCB) {
     const BattleState before = State;
     State = BattleState::Revival;
     DeathPanel* panel = UIRoot::Inst->Add<DeathPanel>();
-    panel->Show([self = gc::Ref<GameControl>(this), playerCB = std::move(playerCB), result, before](bool t) {
+    panel->Init([self = gc::Ref<GameControl>(this), playerCB = std::move(playerCB), result, before](bool t) {
         playerCB(t);
         GameControl* game = self.Get();
         if (!game) return;
@@ -219,12 +223,12 @@ void GameControl::TryEndGame(bool result, std::function<void(bool)> playerCB) {
 
 void GameControl::EndGame(bool result) {
     if (State == BattleState::Ending) return;
-    IsPlay = false;
-    RefreshUAVSFX();
+    EndPlay();
     ClosePanel<AssemblePanel>();
     if (AudioControl* audio = Audio()) audio->HideAllLoopSFX();
-    gc::Log::Info("levelend number " + std::to_string(DataContral::CurrentWorld().CurrentLevel() + 1) + " result " +
-                  (result ? "True" : "False") + " nodeIndex " + std::to_string(HouseIndex + 1));
+    SDKManager::SendEvent("levelend", {{"number", std::to_string(DataContral::CurrentWorld().CurrentLevel() + 1)},
+                                       {"result", result ? "True" : "False"},
+                                       {"nodeIndex", std::to_string(HouseIndex + 1)}});
     if (GearControl* board = GearControl::Inst.Get()) board->EndPlay();
     if (car) car->EndGame(result);
     if (EnemyHouse* house = CurrentHouse.Get()) house->EndPlay();
@@ -251,7 +255,7 @@ gc::Routine GameControl::IEnd(bool result) {
     if (car) car->node()->Destroy();
     if (AudioControl* audio = Audio()) audio->HideAllLoopSFX();
     ClosePanel<FightPanel>();
-    UIRoot::Inst->Add<CompletePanel>()->Show(result, HouseIndex);
+    UIRoot::Inst->Add<CompletePanel>();
     if (result) DataContral::CurrentWorld().AddLevel();
 }
 

@@ -3,7 +3,6 @@
 #include "battle/DamageControl.h"
 #include "core/Const.h"
 #include "core/config/EnemyData.h"
-#include "fx/Pool_Effect.h"
 #include "platform/Collider2D.h"
 #include "platform/Layers.h"
 #include "platform/Node.h"
@@ -62,11 +61,7 @@ void SpecialEnemy::Attack() {
 }
 
 void SpecialEnemy::DeathCB() {
-    IsDeath = true;
-    StopAllCoroutines();
-    if (gc::Node* fx = Pool_Effect::GetResources("026_zombie_dead", 3))
-        fx->SetPosition(node()->Position() + gc::Vec3{0, 0.6f, 0});
-    RemoveFromHouse();
+    BeginDeath(3);
     if (FightPanel* panel = FightPanel::Current())
         panel->ShowOneCurrency(node()->Position(), static_cast<float>(Data.Reward));
     if (auto* c = node()->Get<gc::Collider2D>()) c->Destroy();

@@ -14,6 +14,7 @@
 #include "platform/Renderable.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tweens.h"
+#include "services/ADPlacements.h"
 #include "services/SDKManager.h"
 #include "ui/panels/FightPanel.h"
 
@@ -198,11 +199,16 @@ void BaseGear::TryEnterSeat(BaseSeat* seat, FinishCB finishCB) {
         StartCoroutine(IEnterSeat(target, std::move(finishCB)));
         return;
     }
-    OtherCondition([this, target, finishCB](bool ok) {
-        if (ok && target) {
-            StartCoroutine(IEnterSeat(target, finishCB));
+    // A video's answer may come much later: the gear or the seat may be gone by then, or the seat
+    // taken by another gear.
+    gc::Ref<BaseGear> self = this;
+    OtherCondition([self, target, finishCB](bool ok) {
+        if (!self) {
+            finishCB(false);
+        } else if (ok && target && target->CanAddGear(self.Get())) {
+            self->StartCoroutine(self->IEnterSeat(target, finishCB));
         } else {
-            Back();
+            self->Back();
             finishCB(false);
         }
     });
@@ -212,7 +218,7 @@ void BaseGear::OtherCondition(FinishCB cb) {
     switch (ConditionType) {
     case BaseConditionType::AD: {
         gc::Ref<BaseGear> self = this;
-        SDKManager::ShowRewardAD("adgear2", [self, cb](bool t) {
+        SDKManager::ShowRewardAD(ADPlacements::AdGear2, [self, cb](bool t) {
             cb(t);
             if (!t || !self) return;
             if (self->ADTra) self->ADTra->SetActive(false);

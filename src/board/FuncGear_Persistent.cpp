@@ -61,7 +61,6 @@ void FuncGear_Persistent::StartCB() {
         for (FuncGear* gear : GearControl::Inst->FuncGears()) gear->AddDamageBuff(BuffKey("DamageBuff"), Data->Value2);
         break;
     default:
-        FireEffect();
         break;
     }
 }

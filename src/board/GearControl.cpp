@@ -23,6 +23,7 @@
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "progression/PlayerModel.h"
+#include "services/ADPlacements.h"
 #include "services/SDKManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIRoot.h"
@@ -567,7 +568,7 @@ void GearControl::On_SimpleTap(gc::Vec2 screen) {
     BaseGear* gear = hit ? hit->GetInParent<BaseGear>() : nullptr;
     if (!gear) return;
     gc::Ref<BaseGear> target = gear;
-    SDKManager::ShowRewardAD("adgear1", [target](bool ok) {
+    SDKManager::ShowRewardAD(ADPlacements::AdGear1, [target](bool ok) {
         if (!ok || !target) return;
         target->ADUnlock();
         SDKManager::SendEvent("adgear", {{"creatid", std::to_string(target->CreatID())}, {"place", "scene"}});

@@ -62,7 +62,9 @@ void MainGear::TriggerGear() {
             for (BaseGear* g : GearControl::Inst->GetAllGear(n)) group.emplace_back(g);
             GearGroup[side] = std::move(group);
         }
-        for (const gc::Ref<BaseGear>& g : *GearGroup[side])
+        // A copy: a gear's effect may regroup the board, which drops the cached groups.
+        const std::vector<gc::Ref<BaseGear>> group = *GearGroup[side];
+        for (const gc::Ref<BaseGear>& g : group)
             if (g) g->Trigger(s);
         ChangeSpeedTer.Kill();
         RotateSpeed = DefaultRotateSpeed;

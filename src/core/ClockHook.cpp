@@ -13,9 +13,9 @@ void ClockHook::Remove(const void* owner) {
 }
 
 void ClockHook::Invoke() {
-    const std::vector<Entry> running = entries_;
-    for (const Entry& e : running)
+    running_.Walk(entries_, [](const Entry& e) {
         if (*e.live) (*e.cb)();
+    });
 }
 
 void ClockHook::Clear() {

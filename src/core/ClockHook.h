@@ -3,6 +3,8 @@
 // of a second, every physics step). Each callback is added with its owner and removed by it.
 // Callbacks run in the order they were added; one removed while the list runs is not called, one
 // added meanwhile waits for the next run.
+#include "platform/Snapshot.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,4 +24,5 @@ private:
         std::shared_ptr<bool> live;
     };
     std::vector<Entry> entries_;
+    gc::Snapshot<Entry> running_;
 };

@@ -25,6 +25,26 @@ const char* WeaponTypeName(WeaponType type) {
     return "";
 }
 
+const char* EnemyTypeName(EnemyType type) {
+    switch (type) {
+    case EnemyType::CloseAttack: return "CloseAttack";
+    case EnemyType::CloseAttack_Big: return "CloseAttack_Big";
+    case EnemyType::RemoteAttack: return "RemoteAttack";
+    case EnemyType::FlyAttack: return "FlyAttack";
+    case EnemyType::SpecialAttack: return "SpecialAttack";
+    }
+    return "";
+}
+
+const char* FreeCameraTypeName(FreeCameraType type) {
+    switch (type) {
+    case FreeCameraType::Normal: return "Normal";
+    case FreeCameraType::WorkShop: return "WorkShop";
+    case FreeCameraType::Fight: return "Fight";
+    }
+    return "";
+}
+
 const char* EquipTypeName(EquipType type) {
     switch (type) {
     case EquipType::MainWeapon: return "主武器";

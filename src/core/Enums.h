@@ -47,6 +47,8 @@ const char* SceneName(SceneType type);
 const char* AttributeTypeName(AttributeType type);
 // The weapon type's name as the enumeration spells it ("Gear").
 const char* WeaponTypeName(WeaponType type);
+const char* EnemyTypeName(EnemyType type);
+const char* FreeCameraTypeName(FreeCameraType type);
 // The Chinese names of the equipment slots and grades, as the enumerations spell them.
 const char* EquipTypeName(EquipType type);
 const char* EquipGradeName(EquipGradeType grade);

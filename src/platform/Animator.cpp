@@ -5,6 +5,7 @@
 #include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Snapshot.h"
 #include "platform/SpriteKeyable.h"
 #include "platform/Time.h"
 
@@ -88,10 +89,11 @@ void Animator::OnEnable() {
 void Animator::OnDisable() { std::erase(ActiveAnimators(), Ref<Animator>(this)); }
 
 void Animator::AdvanceAll() {
-    const std::vector<Ref<Animator>> list = ActiveAnimators(); // animators may come and go meanwhile
-    for (const auto& ref : list)
+    static Snapshot<Ref<Animator>> walk; // animators may come and go meanwhile
+    walk.Walk(ActiveAnimators(), [](const Ref<Animator>& ref) {
         if (Animator* a = ref.Get(); a && a->IsActiveAndEnabled())
             a->Advance(a->unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    });
     std::erase_if(ActiveAnimators(), [](const Ref<Animator>& r) { return !r; });
 }
 

@@ -40,8 +40,8 @@ void EventSystem::Reset() {
     selected_.Reset();
 }
 
-std::vector<const Graphic*> EventSystem::RaycastAll(Vec2 position) {
-    std::vector<const Graphic*> hits;
+template <class F>
+void EventSystem::VisitHits(Vec2 position, F&& hit) {
     for (const Canvas* canvas : Canvas::InDrawOrder()) {
         const auto* caster = canvas->node()->Get<GraphicRaycaster>();
         if (caster && !caster->enabled()) continue;
@@ -49,17 +49,24 @@ std::vector<const Graphic*> EventSystem::RaycastAll(Vec2 position) {
             if (caster && !caster->Sees(n.Layer())) return;
             for (std::size_t i = 0; i < n.ComponentCount(); ++i) {
                 const auto* g = dynamic_cast<const Graphic*>(n.ComponentAt(i));
-                if (g && g->RaycastTarget() && g->IsActiveAndEnabled() && layout.Contains(position)) hits.push_back(g);
+                if (g && g->RaycastTarget() && g->IsActiveAndEnabled() && layout.Contains(position)) hit(g);
             }
         });
     }
+}
+
+std::vector<const Graphic*> EventSystem::RaycastAll(Vec2 position) {
+    std::vector<const Graphic*> hits;
+    VisitHits(position, [&](const Graphic* g) { hits.push_back(g); });
     std::reverse(hits.begin(), hits.end()); // drawn last is on top
     return hits;
 }
 
 const Graphic* EventSystem::Raycast(Vec2 position) {
-    const std::vector<const Graphic*> hits = RaycastAll(position);
-    return hits.empty() ? nullptr : hits.front();
+    // The last hit in draw order is on top; nothing is kept, so a pointer event allocates nothing.
+    const Graphic* top = nullptr;
+    VisitHits(position, [&](const Graphic* g) { top = g; });
+    return top;
 }
 
 template <class P>

@@ -41,6 +41,9 @@ public:
     static void Reset();
 
 private:
+    // Calls hit for every graphic that catches the pointer at position, in draw order.
+    template <class F>
+    static void VisitHits(Vec2 position, F&& hit);
     // The nearest node at or above the widget that has pointer handlers (the widget's own node
     // when none has), or null over no widget.
     static Node* HandlerNodeOf(const Graphic* hit);

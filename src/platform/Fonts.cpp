@@ -58,6 +58,17 @@ std::string FindCjkFont() {
     return found;
 }
 
+// Why the game cannot draw its text with the font file, or empty when it can: it must open as a
+// font and have the Chinese characters.
+std::string UnusableFont(const std::string& file) {
+    if (!TTF_WasInit() && TTF_Init() != 0) return std::string("the font renderer does not start: ") + TTF_GetError();
+    TTF_Font* font = TTF_OpenFont(file.c_str(), 16);
+    if (!font) return TTF_GetError();
+    const bool chinese = TTF_GlyphIsProvided32(font, 0x9F7F) != 0;
+    TTF_CloseFont(font);
+    return chinese ? std::string() : "it has no Chinese characters";
+}
+
 } // namespace
 
 const std::string& Fonts::FontFile() {
@@ -67,11 +78,15 @@ const std::string& Fonts::FontFile() {
     const std::string named = Settings::GetString("text.font");
     std::error_code ec;
     if (!named.empty()) {
-        if (std::filesystem::is_regular_file(named, ec)) {
+        if (!std::filesystem::is_regular_file(named, ec)) {
+            Log::Warning("the font file \"" + named + "\" of text.font does not exist; looking for a CJK font instead");
+        } else if (const std::string why = UnusableFont(named); !why.empty()) {
+            Log::Warning("the file \"" + named + "\" of text.font is not a usable font (" + why +
+                         "); looking for a CJK font instead");
+        } else {
             s.file = named;
             return s.file;
         }
-        Log::Warning("the font file \"" + named + "\" of text.font does not exist; looking for a CJK font instead");
     }
     s.file = FindCjkFont();
     if (s.file.empty())

@@ -13,8 +13,6 @@ namespace gc {
 
 class FrameAnimator : public Component {
 public:
-    void SetFrames(std::vector<std::string> frames) { frames_ = std::move(frames); }
-    int CurrentFrame() const { return current_; }
 
     void OnEnable() override;
     void Update() override;

@@ -11,7 +11,6 @@ namespace gc {
 
 class GraphicRaycaster : public Component {
 public:
-    std::uint32_t LayerMask() const { return mask_; }
     void SetLayerMask(std::uint32_t mask) { mask_ = mask; }
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (mask_ >> layer & 1u) != 0; }
 

@@ -41,13 +41,8 @@ public:
 
     bool Grey() const { return grey_; }
     void SetGrey(bool on) { grey_ = on; }
-    bool Sliced() const { return sliced_; }
     void SetSliced(bool on) { sliced_ = on; }
     void SetBorder(float left, float right, float top, float bottom) { border_ = {left, right, top, bottom}; }
-    void SetOutline(Color color, float width) {
-        outlineColor_ = color;
-        outlineWidth_ = width;
-    }
 
     void EmitUi(RenderList& list, const RectLayout& layout) const override;
     void Load(const nlohmann::json& fields) override;

@@ -39,7 +39,6 @@ public:
     Outcome Insert(const std::string& utf8);
     void DeleteLast();
     void SetComposition(const std::string& utf8);
-    const std::string& Composition() const { return composition_; }
 
     void OnValueChanged(std::function<void(const std::string&)> cb) { valueChanged_.push_back(std::move(cb)); }
     // Called with the limit when typed text was cut at it.

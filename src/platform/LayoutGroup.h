@@ -17,8 +17,6 @@ class LayoutGroup : public Component {
 public:
     enum class Kind { Horizontal, Vertical, Grid };
 
-    Kind GetKind() const { return kind_; }
-    void SetKind(Kind kind) { kind_ = kind; }
     void Rebuild();
 
     void LateUpdate() override { Rebuild(); }

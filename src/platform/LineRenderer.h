@@ -20,6 +20,7 @@ public:
     void SetPosition(std::size_t index, Vec3 p);
     const std::vector<Vec3>& Positions() const { return points_; }
     void SetWidth(float start, float end) { width_ = {start, end}; }
+    Vec2 Width() const { return width_; }
     void SetColors(Color start, Color end) {
         colorStart_ = start;
         colorEnd_ = end;

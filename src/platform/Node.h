@@ -6,6 +6,7 @@
 #include "platform/Object.h"
 #include "platform/Ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,11 +54,23 @@ public:
 
     // Transform. Positions carry a depth z; rotation is degrees about the view axis.
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        ++transformEpoch_;
+    }
     float LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        ++transformEpoch_;
+    }
     Vec2 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec2 s) { localScale_ = s; }
+    void SetLocalScale(Vec2 s) {
+        localScale_ = s;
+        ++transformEpoch_;
+    }
+    // Grows whenever any node's transform or parent changes, so a cache of world places can tell
+    // that nothing moved since it was filled.
+    static std::uint64_t TransformEpoch() { return transformEpoch_; }
     Vec3 Position() const;
     void SetPosition(Vec3 world);
     float Rotation() const;
@@ -103,6 +116,7 @@ private:
     std::string name_;
     std::size_t nameHash_ = 0;
     Node* parent_ = nullptr;
+    static inline std::uint64_t transformEpoch_ = 0;
     Scene* scene_ = nullptr; // set on roots only
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;

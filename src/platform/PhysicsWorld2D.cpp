@@ -77,9 +77,13 @@ PhysicsWorld2D::~PhysicsWorld2D() {
 
 void PhysicsWorld2D::AddBody(RigidBody2D* body) {
     if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) bodies_.push_back(body);
+    synced_ = false;
 }
 
-void PhysicsWorld2D::RemoveBody(RigidBody2D* body) { std::erase(bodies_, body); }
+void PhysicsWorld2D::RemoveBody(RigidBody2D* body) {
+    std::erase(bodies_, body);
+    synced_ = false;
+}
 
 void PhysicsWorld2D::AddCollider(Collider2D* c) {
     if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) colliders_.push_back(c);
@@ -89,10 +93,12 @@ void PhysicsWorld2D::AddCollider(Collider2D* c) {
 void PhysicsWorld2D::RemoveCollider(Collider2D* c) {
     std::erase(colliders_, c);
     std::erase(pending_, c);
+    synced_ = false;
 }
 
 void PhysicsWorld2D::Rebuild(Collider2D* c) {
     if (std::find(pending_.begin(), pending_.end(), c) == pending_.end()) pending_.push_back(c);
+    synced_ = false;
 }
 
 void PhysicsWorld2D::RefilterAll() {
@@ -108,8 +114,13 @@ void PhysicsWorld2D::Prepare() {
         for (Collider2D* c : list)
             if (c->IsActiveAndEnabled()) c->Build(*this);
     }
+    // Queries come in bursts (every zombie looks around on the same tick); when no node moved and
+    // no body or collider came or went since the last sync, the bodies are already in place.
+    if (synced_ && syncedEpoch_ == Node::TransformEpoch()) return;
     for (RigidBody2D* b : bodies_) b->SyncFromNode();
     for (Collider2D* c : colliders_) c->SyncStaticBody();
+    synced_ = true;
+    syncedEpoch_ = Node::TransformEpoch();
 }
 
 void PhysicsWorld2D::Step(float dt) {

@@ -3,6 +3,7 @@
 // at the fixed step. Before a step (and before a query) kinematic and static bodies take their
 // nodes' places; after it dynamic bodies move their nodes; then the contacts of the step are
 // delivered to the components (ContactListener2D).
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,8 @@ private:
     std::vector<RigidBody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> pending_;
+    bool synced_ = false;
+    std::uint64_t syncedEpoch_ = 0;
 };
 
 } // namespace gc

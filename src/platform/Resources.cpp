@@ -9,6 +9,8 @@
 #include "platform/Paths.h"
 #include "platform/Scene.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -169,13 +171,20 @@ std::unique_ptr<Node> BuildNode(const json& desc, const std::string& where, std:
 bool Resources::LoadBytes(const std::string& file, std::string& bytes, std::string* error) {
     std::error_code ec;
     std::string full = Paths::GeneratedAssetsDir() + "/" + file;
-    if (!std::filesystem::is_regular_file(full, ec)) full = Paths::AssetsDir() + "/" + file;
-    std::ifstream in(full, std::ios::binary);
-    std::stringstream data;
-    if (in) data << in.rdbuf();
-    if (!in || in.bad()) {
+    if (!std::filesystem::exists(full, ec)) full = Paths::AssetsDir() + "/" + file;
+    if (!std::filesystem::exists(full, ec)) {
         if (error) *error = "missing asset " + file + " (looked in " + Paths::GeneratedAssetsDir() + " and " +
                             Paths::AssetsDir() + ")";
+        return false;
+    }
+    std::ifstream in(full, std::ios::binary);
+    std::stringstream data;
+    errno = 0;
+    if (in) data << in.rdbuf();
+    if (!in || in.bad() || std::filesystem::is_directory(full, ec)) {
+        // There, but not readable: a folder in its place, no permission, a read error.
+        const int code = std::filesystem::is_directory(full, ec) ? EISDIR : errno;
+        if (error) *error = "cannot read " + full + (code ? std::string(": ") + std::strerror(code) : std::string());
         return false;
     }
     bytes = std::move(data).str();

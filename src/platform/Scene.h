@@ -27,8 +27,18 @@ public:
     // Runs every component's disable and destroy hooks, then frees all nodes.
     void Clear();
 
+    // Readiness for input, which the driver's "load" waits for. A scene is ready once its load
+    // has completed and its components have started, unless its own start code holds it: each
+    // HoldReady (say, while a set-up runs over frames) needs its ReleaseReady.
+    void HoldReady() { ++readyHolds_; }
+    void ReleaseReady() {
+        if (readyHolds_ > 0) --readyHolds_;
+    }
+    bool Ready() const { return readyHolds_ == 0; }
+
 private:
     std::string name_;
+    int readyHolds_ = 0;
     std::vector<std::unique_ptr<Node>> roots_;
 };
 

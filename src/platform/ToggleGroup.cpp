@@ -28,14 +28,6 @@ void ToggleGroup::NotifyOn(const Toggle* on) {
     });
 }
 
-Toggle* ToggleGroup::ActiveToggle() const {
-    Toggle* found = nullptr;
-    EachToggle(*node(), this, [&](Toggle& t) {
-        if (!found && t.IsOn()) found = &t;
-    });
-    return found;
-}
-
 void ToggleGroup::Load(const nlohmann::json& fields) { JsonFields::Read(fields, "allowSwitchOff", allowSwitchOff_); }
 
 } // namespace gc

@@ -11,11 +11,8 @@ class Toggle;
 class ToggleGroup : public Component {
 public:
     bool AllowSwitchOff() const { return allowSwitchOff_; }
-    void SetAllowSwitchOff(bool on) { allowSwitchOff_ = on; }
     // Turns every other toggle of the group off.
     void NotifyOn(const Toggle* on);
-    // The toggle of the group that is on, or null.
-    Toggle* ActiveToggle() const;
 
     void Load(const nlohmann::json& fields) override;
 

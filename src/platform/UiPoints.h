@@ -18,7 +18,6 @@ public:
     static std::optional<Vec3> ScreenToWorld(Vec2 screen, float planeZ = 0);
     static Vec2 ScreenToLocal(const Node& ui, Vec2 screen);
     static Vec2 LocalToScreen(const Node& ui, Vec2 local);
-    static Vec2 WorldToLocal(const Node& ui, Vec3 world) { return ScreenToLocal(ui, WorldToScreen(world)); }
 };
 
 } // namespace gc

@@ -1,17 +1,78 @@
 #include "services/SDKManager.h"
 
+#include "core/DataContral.h"
+#include "core/EvtDispatcher.h"
+#include "core/ToolManager.h"
 #include "platform/Log.h"
-#include "platform/Settings.h"
+#include "platform/Node.h"
+#include "platform/Time.h"
+#include "services/LocalADHandler.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/panels/ADPanel.h"
+
+namespace {
+
+void CloseWaitingPanel() {
+    if (UIRoot::Inst) UIRoot::Inst->Close<ADPanel>();
+}
+
+} // namespace
+
+void SDKManager::Awake() {
+    SceneService::Awake();
+    BaseADHandler* handler = node()->Get<BaseADHandler>();
+    if (!handler) handler = node()->Add<LocalADHandler>();
+    ADInst = handler;
+}
 
 void SDKManager::Init() {
-    gc::Log::Info("SDKManager Init [placeholder: no ad service yet, ready at once]");
+    gc::Log::Info("SDKManager Init");
+    if (ADInst) ADInst->Init();
     isReadey_ = true;
 }
 
-void SDKManager::ShowRewardAD(const std::string& evtName, std::function<void(bool)> callback) {
-    const std::string mode = gc::Settings::GetString("ads.mode", "ready");
-    gc::Log::Info("ShowRewardAD " + evtName + " [placeholder: no video, ads.mode " + mode + "]");
-    if (callback) callback(mode == "ready");
+bool SDKManager::IsRewardADReady() { return Inst && Inst->ADInst && Inst->ADInst->IsRewardADReady(); }
+
+std::optional<std::string> SDKManager::Pending() { return Inst ? Inst->pending_ : std::nullopt; }
+
+void SDKManager::ShowRewardAD(const std::string& evtName, std::function<void(bool)> value) {
+    SDKManager* self = Inst.Get();
+    if (self && self->pending_) {
+        gc::Log::Warning("ShowRewardAD " + evtName + ": refused, the video " + *self->pending_ + " is pending");
+        if (value) value(false);
+        return;
+    }
+    if (!DataContral::IsDebug && UIRoot::Inst) UIRoot::Inst->Add<ADPanel>();
+    if (!IsRewardADReady()) {
+        gc::Log::Info("ShowRewardAD " + evtName + ": no video ready");
+        CloseWaitingPanel();
+        if (value) value(false);
+        return;
+    }
+    gc::Log::Info("ShowRewardAD " + evtName);
+    self->pending_ = evtName;
+    gc::Time::SetTimeScale(0);
+    const gc::Ref<SDKManager> ref = self;
+    self->ADInst->ShowVideo(evtName, [ref, value = std::move(value)](bool t) mutable {
+        gc::Time::SetTimeScale(DataContral::TimeScale);
+        if (ref) ref->Deliver(t, std::move(value));
+    });
+}
+
+void SDKManager::Deliver(bool t, std::function<void(bool)> value) {
+    const gc::Ref<SDKManager> ref = this;
+    ToolManager::inst()->DoActionRealtime(kResultDelay, [ref, t, value = std::move(value)] {
+        if (ref) ref->pending_.reset();
+        CloseWaitingPanel();
+        if (value) value(t);
+        if (t) EvtDispatcher::Trigger(Events::OnFinishRewardVideo);
+    });
+}
+
+bool SDKManager::IsInterstitialADReady() { return Inst && Inst->ADInst && Inst->ADInst->IsInterstitialReady(); }
+
+void SDKManager::ShowInterstitialAD(const std::string& evtName) {
+    if (Inst && Inst->ADInst) Inst->ADInst->ShowInterstitial(evtName, nullptr);
 }
 
 void SDKManager::SendEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
@@ -19,3 +80,5 @@ void SDKManager::SendEvent(const std::string& name, const std::map<std::string, 
     for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
     gc::Log::Info(line);
 }
+
+void SDKManager::TriggerTaptic(const std::string& type) { gc::Log::Info("TriggerTaptic " + type); }

@@ -1,24 +1,52 @@
 #pragma once
-// The rewarded-video service's object in the start scene. Until the ad stand-in exists it
-// reports ready as soon as it is started.
+// The rewarded-video service's object in the start scene: the one entry of every rewarded
+// video of the game. ShowRewardAD covers the screen with the waiting ADPanel (not with the
+// debug flag), pauses the game (time scale 0) until the handler's result, then 0.2 s of real
+// time later closes the panel, hands the result on once and, when the reward was earned, raises
+// Events::OnFinishRewardVideo. Without a ready video (or before the service was started) the
+// caller hears false at once. One request is pending at a time: a request made while another
+// is pending hears false at once, so no caller is left waiting for an answer that went to
+// someone else.
 #include "core/SceneService.h"
 #include "platform/Ref.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+
+class BaseADHandler;
 
 class SDKManager : public SceneService<SDKManager, true> {
 public:
+    // The real-time pause between the video's result and the caller hearing it.
+    static constexpr float kResultDelay = 0.2f;
+
+    gc::Ref<BaseADHandler> ADInst;
+    std::function<void(bool)> RewardADEvent;
+    bool HasGetReward = false;
+
+    // Adds the handler to the same object.
+    void Awake() override;
+    // Starts the handler, then counts as ready.
     void Init();
+    void InitAD() { Init(); }
     bool IsReadey() const { return isReadey_; }
 
-    // The single entry of every rewarded video. The local stand-in answers at once by the
-    // setting "ads.mode": "ready" earns the reward (callback true), "never" and "fail" do not.
-    static void ShowRewardAD(const std::string& evtName, std::function<void(bool)> callback);
-    // An analytics event; the stand-in only writes it to the log.
+    static bool IsRewardADReady();
+    static void ShowRewardAD(const std::string& evtName, std::function<void(bool)> value);
+    static bool IsInterstitialADReady();
+    static void ShowInterstitialAD(const std::string& evtName);
+    // The placement name of the request waiting for its answer, if any.
+    static std::optional<std::string> Pending();
+
+    // Analytics and haptics: accepted and written to the log, nothing more.
     static void SendEvent(const std::string& name, const std::map<std::string, std::string>& parameters);
+    static void TriggerTaptic(const std::string& type);
 
 private:
+    void Deliver(bool t, std::function<void(bool)> value);
+
     bool isReadey_ = false;
+    std::optional<std::string> pending_;
 };

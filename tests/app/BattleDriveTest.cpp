@@ -5,7 +5,7 @@
 
 // A new player's first level runs by itself through the driver, with no weapons: the assembly
 // opens after the start, the fight button starts the fight, the car drives, the zombies come in
-// and hit it; the car dies, the revival offer answers ("ready": revived), the car dies again and
+// and hit it; the car dies, the revival offer's video is watched (revived), the car dies again and
 // the level is lost; the completion screen returns to the workshop.
 TEST(BattleDrive, TheFirstLevelRunsToALossWithOneRevival) {
     GameBinary game;
@@ -30,6 +30,7 @@ TEST(BattleDrive, TheFirstLevelRunsToALossWithOneRevival) {
 {"cmd":"set","key":"car.hp","value":10}
 {"cmd":"wait","frames":300}
 {"cmd":"get","key":"battle.state"}
+{"cmd":"click","path":"UIRoot/DeathPanel/View/Root/FreePower"}
 {"cmd":"wait","frames":640}
 {"cmd":"get","key":"battle.state"}
 {"cmd":"get","key":"car"}
@@ -46,10 +47,10 @@ TEST(BattleDrive, TheFirstLevelRunsToALossWithOneRevival) {
     const GameRun run = game.Run("--headless --drive --seed 5 --save-dir " + game.SaveDir(), input);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto a = Answers(run.out);
-    ASSERT_EQ(a.size(), 33u) << run.out;
+    ASSERT_EQ(a.size(), 34u) << run.out;
     for (const auto& answer : a) ASSERT_TRUE(answer["ok"].get<bool>()) << answer.dump();
 
-    EXPECT_EQ(a[5]["value"], "Starting");
+    EXPECT_EQ(a[5]["value"], "Assembly"); // load answers once the first assembly is open
     EXPECT_EQ(a[7]["value"], "Assembly");
     EXPECT_EQ(a[8]["value"], "WorkShop");
     EXPECT_FALSE(a[9]["value"]["isMove"].get<bool>());
@@ -71,11 +72,11 @@ TEST(BattleDrive, TheFirstLevelRunsToALossWithOneRevival) {
     EXPECT_FALSE(a[17]["value"]["hasBuild"].get<bool>());
 
     EXPECT_EQ(a[20]["value"], "Revival");
-    EXPECT_EQ(a[22]["value"], "Fighting");
-    EXPECT_FALSE(a[23]["value"]["dead"].get<bool>());
-    EXPECT_GT(a[23]["value"]["hp"].get<float>(), 10); // refilled
-    EXPECT_EQ(a[26]["value"], "Ending");
-    EXPECT_EQ(a[27]["value"], false);
-    EXPECT_EQ(a[31]["value"], "ReadyScene");
-    EXPECT_TRUE(a[32]["value"].is_null());
+    EXPECT_EQ(a[23]["value"], "Fighting");
+    EXPECT_FALSE(a[24]["value"]["dead"].get<bool>());
+    EXPECT_GT(a[24]["value"]["hp"].get<float>(), 10); // refilled
+    EXPECT_EQ(a[27]["value"], "Ending");
+    EXPECT_EQ(a[28]["value"], false);
+    EXPECT_EQ(a[32]["value"], "ReadyScene");
+    EXPECT_TRUE(a[33]["value"].is_null());
 }

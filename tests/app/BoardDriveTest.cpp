@@ -52,3 +52,23 @@ TEST(BoardDrive, ABoughtOfferIsDraggedOntoTheBoardAndTwoLevelOneGearsMerge) {
     EXPECT_EQ(after[7]["gear"]["creatId"], 102);
     EXPECT_EQ(answers[11]["value"].get<int>(), coins - 2 * price);
 }
+
+// "load" answers once the battle is ready for input: right after it the board has its main gear,
+// the ready seats their offers and the assembly panel its sell area.
+TEST(BoardDrive, TheBattleIsReadyWhenLoadAnswers) {
+    GameBinary game;
+    const std::string input = R"({"cmd":"wait","frames":120}
+{"cmd":"load","scene":"MainScene"}
+{"cmd":"get","key":"board.seats"}
+{"cmd":"get","key":"board.ready"}
+{"cmd":"node","path":"UIRoot/AssemblePanel/View/Root/Clean"}
+)";
+    const GameRun run = game.Run("--headless --drive --seed 3 --save-dir " + game.SaveDir(), input);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto answers = Answers(run.out);
+    ASSERT_EQ(answers.size(), 5u) << run.out;
+    EXPECT_EQ(answers[1]["scene"], "MainScene");
+    EXPECT_EQ(answers[2]["value"][6]["gear"]["kind"], "Main") << answers[2].dump();
+    EXPECT_EQ(answers[3]["value"].size(), 3u) << answers[3].dump();
+    EXPECT_TRUE(answers[4]["ok"].get<bool>()) << answers[4].dump();
+}

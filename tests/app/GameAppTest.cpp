@@ -125,6 +125,16 @@ not json
     EXPECT_TRUE(a[16]["ok"]);
 }
 
+// A tap without a place is refused naming the fields it takes.
+TEST(GameApp, ATapWithoutAPlaceNamesWhatItTakes) {
+    GameBinary game;
+    const GameRun run = game.Run("--headless --drive --save-dir " + game.SaveDir(),
+                                 "{\"cmd\":\"tap\"}\n{\"cmd\":\"tap\",\"at\":[1,2]}\n{\"cmd\":\"tap\",\"x\":1}\n");
+    const auto answers = Answers(run.out);
+    ASSERT_EQ(answers.size(), 3u) << run.out;
+    for (const auto& a : answers) EXPECT_EQ(a["error"], "tap takes numbers \"x\" and \"y\", or a node \"path\"") << a;
+}
+
 // The input reader may still be reading when quit ends the driver loop; the run must end
 // cleanly however much input is left.
 TEST(GameApp, DriverQuitsCleanlyWithInputLeftUnread) {

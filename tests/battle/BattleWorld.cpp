@@ -2,6 +2,7 @@
 
 #include "core/GameSupport.h"
 #include "progression/PlayerModel.h"
+#include "services/SDKManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/AssemblePanel.h"
 #include "ui/panels/FightPanel.h"
@@ -10,6 +11,7 @@ void BattleWorld::SetUp() {
     SaveWorld::SetUp();
     ASSERT_TRUE(DataContral::LoadData([] {})) << DataContral::LoadError();
     gc::Node::Create("UIRoot")->Add<UIRoot>();
+    gc::Node::Create("SDKManager")->Add<SDKManager>()->Init();
     gc::Node::Create("GameSupport")->Add<GameSupport>();
 }
 

@@ -62,6 +62,17 @@ TEST_F(EnemyHouseTest, AFallingBuildingTakesItsZombiesWithIt) {
     StartFight();
     RunUntil([this] { return House().EnemyList.size() >= 6; }, 600);
     EnemyHouse* house = &House();
+    gc::Node* states = house->node()->Find("Model");
+    const auto shown = [states] {
+        for (std::size_t i = 0; i < states->ChildCount(); ++i)
+            if (states->Child(i)->ActiveSelf()) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_EQ(shown(), 0);
+    house->Damage(house->FullHP() * 0.5f); // damaged
+    EXPECT_EQ(shown(), 1);
+    house->Damage(house->FullHP() * 0.3f); // ruined
+    EXPECT_EQ(shown(), 2);
     const int left = house->AllNum;
     const auto alive = house->EnemyList.size();
     house->Damage(house->FullHP());
@@ -69,4 +80,8 @@ TEST_F(EnemyHouseTest, AFallingBuildingTakesItsZombiesWithIt) {
     EXPECT_EQ(house->AllNum, left - static_cast<int>(alive));
     EXPECT_FALSE(house->node()->ActiveSelf());
     EXPECT_NE(&House(), house);
+    // The rubble stays on the street where the building stood.
+    gc::Node* rubble = gc::Engine::Inst().Scenes().ActiveScene().FindRoot("Rubble");
+    ASSERT_TRUE(rubble);
+    EXPECT_TRUE(rubble->ActiveInHierarchy());
 }

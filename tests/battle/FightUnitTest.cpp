@@ -1,5 +1,6 @@
 #include "BattleWorld.h"
 
+#include "battle/Bullet_Enemy.h"
 #include "battle/CloseAttackEnemy.h"
 #include "battle/DamageControl.h"
 #include "battle/SpecialEnemy.h"
@@ -164,8 +165,33 @@ TEST_F(FightUnitTest, ASpecialZombieShowsThePreCriticalNumberPaysItsRewardAndLin
     EXPECT_EQ(Labels().at(0).first, "60");
     special->Damage(60);
     EXPECT_TRUE(special->IsDeath);
+    Frames(60); // the coin flies to the counter
     EXPECT_EQ(FightCoins(), coins + 12);
-    Frames(60);
     EXPECT_TRUE(special->node());
     EXPECT_TRUE(RunUntil([ref = gc::Ref<BaseEnemy>(special)] { return !ref; }, 700));
+}
+
+TEST_F(FightUnitTest, ZombieShotsAndBlowsReachTheCar) {
+    const float full = TheCar().HP;
+    const gc::Vec3 car = TheCar().node()->Position();
+    Bullet_Enemy* spit = Bullet_Enemy::Fire("Bullet_Enemy_Spikes", car + gc::Vec3{4, 1.5f, 0}, {-1, 0}, 10, 25);
+    ASSERT_TRUE(spit);
+    ASSERT_TRUE(RunUntil([&] { return TheCar().HP < full; }, 60));
+    EXPECT_FLOAT_EQ(TheCar().HP, full - 25);
+    EXPECT_FALSE(spit->node()->ActiveSelf()); // back in the pool
+    // The special zombie's blow finds the car's target box on the player layer.
+    AreaConfigData row;
+    row.BuildName = "House_1";
+    row.HP = 500;
+    row.CreatTime = {3, 1, 0.5f};
+    row.Skin_4 = {5001};
+    row.Attribute_4 = {40, 200};
+    row.SpecialNum = 1;
+    row.SpecialCreatTime = 20;
+    House().Init(AreaData(row));
+    BaseEnemy* special = House().CreatSpecialEnemy();
+    special->node()->SetPosition(car + gc::Vec3{2.8f, 0, 0});
+    Frames(1);
+    special->Attack();
+    EXPECT_FLOAT_EQ(TheCar().HP, full - 25 - 40);
 }

@@ -5,6 +5,8 @@
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "progression/PlayerModel.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/panels/DeathPanel.h"
 
 class GameControlTest : public BattleWorld {};
 
@@ -47,7 +49,7 @@ TEST_F(GameControlTest, ALevelOfOneAreaIsWonWhenItsBuildingFallsWithoutASecondAs
     EXPECT_EQ(DataContral::CurrentWorld().MaxLevelIndex(), reached + 1);
 }
 
-TEST_F(GameControlTest, TheCoinsOfAFallenBuildingArePaidWhenTheNextAssemblyOpens) {
+TEST_F(GameControlTest, EachFallenBuildingPaysItsCoinsAtTheNextAssemblyAndTheLastFallWins) {
     UseAreas({Area(500, 3, 60, 40), Area(500, 3, 60, 25), Area(500, 3)});
     StartLevel();
     const int first = FightCoins();
@@ -56,12 +58,20 @@ TEST_F(GameControlTest, TheCoinsOfAFallenBuildingArePaidWhenTheNextAssemblyOpens
     EXPECT_EQ(Game().HouseIndex, 1);
     ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Assembly; }, 400));
     EXPECT_EQ(Game().HouseReward, 40);
+    Frames(90); // the coins burst and fly to the counter
     EXPECT_EQ(FightCoins(), first + 40);
     StartFight();
     House().Damage(House().FullHP());
     ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Assembly; }, 400));
+    Frames(90);
     EXPECT_EQ(FightCoins(), first + 40 + 25);
     EXPECT_EQ(assemblies, 3);
+    // The last area's fall wins the level.
+    StartFight();
+    House().Damage(House().FullHP());
+    ASSERT_TRUE(Game().Result);
+    EXPECT_TRUE(*Game().Result);
+    EXPECT_EQ(Game().HouseIndex, 3);
 }
 
 TEST_F(GameControlTest, TheCarIsRevivedOnceAndTheSecondDeathLosesTheLevel) {
@@ -70,9 +80,13 @@ TEST_F(GameControlTest, TheCarIsRevivedOnceAndTheSecondDeathLosesTheLevel) {
     TheCar().Damage(TheCar().FullHP());
     EXPECT_EQ(Game().State, BattleState::Revival);
     EXPECT_EQ(gc::Time::timeScale(), 0);
-    // Ten seconds of real time, then the video ("ready") revives the car.
-    Frames(590);
+    // The revival offer counts down on real time; its video ("ready") revives the car.
+    Frames(300);
+    DeathPanel* offer = UIRoot::Inst->Get<DeathPanel>();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->Shown(), 5);
     EXPECT_TRUE(TheCar().IsDeath);
+    offer->FreePowerBtnCB();
     ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Fighting; }, 60));
     EXPECT_EQ(gc::Time::timeScale(), 1);
     EXPECT_FALSE(TheCar().IsDeath);
@@ -135,4 +149,19 @@ TEST_F(GameControlTest, TheNearestEnemyIsTheOneFurthestLeftAndTheFirstSpawnedOnA
     b->Damage(b->FullHP() * 10);
     Frames(1);
     EXPECT_EQ(Game().NearbyEnemy(), c);
+}
+
+TEST_F(GameControlTest, AccelerateTimeLeftSpeedsTheLevelUpFromItsStartAndAfterARevival) {
+    DataContral::CurrentWorld().SetAccelerateTime(100);
+    StartLevel();
+    EXPECT_FLOAT_EQ(gc::Time::timeScale(), Const::AccelerateScale);
+    EXPECT_FLOAT_EQ(DataContral::TimeScale, Const::AccelerateScale);
+    StartFight();
+    TheCar().Damage(TheCar().FullHP());
+    EXPECT_EQ(gc::Time::timeScale(), 0);
+    DeathPanel* offer = UIRoot::Inst->Get<DeathPanel>();
+    ASSERT_TRUE(offer);
+    offer->FreePowerBtnCB(); // the revival video
+    ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Fighting; }, 60));
+    EXPECT_FLOAT_EQ(gc::Time::timeScale(), Const::AccelerateScale);
 }

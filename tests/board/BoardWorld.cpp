@@ -3,6 +3,7 @@
 #include "core/DataContral.h"
 #include "platform/View.h"
 #include "progression/PlayerModel.h"
+#include "services/SDKManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/AssemblePanel.h"
 #include "ui/panels/FightPanel.h"
@@ -11,6 +12,7 @@ void BoardWorld::SetUp() {
     SaveWorld::SetUp();
     ASSERT_TRUE(DataContral::LoadData([] {})) << DataContral::LoadError();
     gc::Node::Create("UIRoot")->Add<UIRoot>();
+    gc::Node::Create("SDKManager")->Add<SDKManager>()->Init();
     auto& scenes = gc::Engine::Inst().Scenes();
     ASSERT_TRUE(scenes.LoadScene("MainScene"));
     scenes.ApplyPendingLoad();

@@ -33,11 +33,12 @@ TEST_F(FuncGearTest, AFiringGearFiresOncePerWholeChargeAndKeepsTheRest) {
     coins->AddProgress(2.5f);
     EXPECT_NEAR(coins->Progress, 0.7f, 1e-5);
     EXPECT_NEAR(Clip(coins), 0.7f, 1e-5);
+    Frames(40); // the coins fly to the counter first
     EXPECT_EQ(Coins(), static_cast<int>(perFire) * 2);
-    // The other functions come with the battle; firing one is noted.
+    // A bomb gear throws a bomb of its weapon's rank (rank 0: the first picture).
     auto* bomb = static_cast<FuncGear_Creat*>(Place(401, 20));
     bomb->AddProgress(1);
-    EXPECT_TRUE(Logged("fires function 301"));
+    EXPECT_TRUE(gc::Engine::Inst().Scenes().ActiveScene().FindRoot("BaseBomb_1"));
 }
 
 TEST_F(FuncGearTest, ATimedGearFiresOnceShowsFullAndStartsAgainWhenItsTimeIsOver) {

@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "platform/View.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/panels/ADVideoPanel.h"
 #include "ui/panels/AssemblePanel.h"
 #include "ui/panels/FightPanel.h"
 
@@ -141,6 +142,7 @@ TEST_F(GearDropTest, AVideoOfferEntersOnlyAfterAnEarnedVideo) {
         EXPECT_EQ(gear->ConditionType, BaseConditionType::AD);
         EXPECT_TRUE(gear->ADTra->ActiveSelf()); // the badge shows, without its own collider
         Drag(Ready(0), Seat(12));
+        Frames(15); // the video's answer comes 0.2 s of real time after its end
         const bool earned = std::string(mode) == "ready";
         EXPECT_EQ(GearOn(12), earned ? gear : nullptr);
         EXPECT_EQ(gear->ADTra->ActiveSelf(), !earned);
@@ -229,6 +231,30 @@ TEST_F(GearDropTest, AHeldGearOverTheSellAreaIsSoldForHalfItsPrice) {
     EXPECT_TRUE(Seat(12)->IsEmpty());
 }
 
+TEST_F(GearDropTest, AVideoAnsweredLateFindsItsGearOrSeatGoneOrTaken) {
+    gc::Settings::Set("ads.videoSeconds", 1);
+    for (const char* change : {"gear destroyed", "seat taken", "nothing"}) {
+        SCOPED_TRACE(change);
+        ClearBoard();
+        BaseGear* gear = Offer(101, 0, true);
+        const gc::Ref<BaseGear> offered = gear;
+        Frames(1);
+        Drag(Ready(0), Seat(12));
+        ASSERT_TRUE(UIRoot::Inst->Get<ADVideoPanel>()); // the video shows; the drop waits for it
+        BaseGear* other = nullptr;
+        if (std::string(change) == "gear destroyed") gear->node()->Destroy();
+        if (std::string(change) == "seat taken") other = Place(102, 12);
+        Frames(75); // the video runs to its end and the answer arrives
+        EXPECT_FALSE(Board().IsSelect); // the board is free again either way
+        if (std::string(change) == "gear destroyed") {
+            EXPECT_FALSE(offered);
+        } else {
+            EXPECT_EQ(GearOn(12), other ? other : gear);
+            EXPECT_EQ(Ready(0)->Gear.Get(), other ? gear : nullptr);
+        }
+    }
+}
+
 TEST_F(GearDropTest, ALockedGearOpensOnlyThroughItsBadgeAndAnEarnedVideo) {
     BaseGear* gear = Place(102, 12);
     gear->SetADState(true);
@@ -245,6 +271,7 @@ TEST_F(GearDropTest, ALockedGearOpensOnlyThroughItsBadgeAndAnEarnedVideo) {
     for (const char* mode : {"never", "ready"}) {
         gc::Settings::Set("ads.mode", mode);
         Board().On_SimpleTap(badge);
+        Frames(15);
         EXPECT_EQ(gear->hasAD, std::string(mode) != "ready") << mode;
     }
     EXPECT_TRUE(gear->Collider->enabled());

@@ -74,6 +74,11 @@ TEST_F(DataContralTest, DamagedOrIncompleteDocumentsStopTheLoad) {
     gc::Paths::SetAssetsDir(dir_.string());
     EXPECT_FALSE(DataContral::LoadGameConfigurations("", nullptr));
     EXPECT_NE(DataContral::LoadError().find("missing asset"), std::string::npos);
+    // A document that is there but cannot be read is not called missing.
+    std::filesystem::create_directories(dir_ / DataContral::ConfigurationsFile);
+    EXPECT_FALSE(DataContral::LoadGameConfigurations("", nullptr));
+    EXPECT_NE(DataContral::LoadError().find("cannot read"), std::string::npos) << DataContral::LoadError();
+    EXPECT_EQ(DataContral::LoadError().find("missing"), std::string::npos) << DataContral::LoadError();
     gc::Paths::SetAssetsDir(std::getenv("GEARCAR_ASSETS") ? std::getenv("GEARCAR_ASSETS") : GEARCAR_SOURCE_DIR "/assets");
 }
 

@@ -228,3 +228,26 @@ TEST_F(PhysicsTest, BadShapesAreReportedAndLeftOut) {
 }
 
 } // namespace
+
+TEST_F(PhysicsTest, BoundsAreTheWorldBoxAroundTheShapeAndFollowMovesAfterAQuery) {
+    Node* rim = Box("Rim", {5, 1}, {4, 0.2f});
+    rim->SetRotation(90);
+    auto* collider = rim->Get<gc::BoxCollider2D>();
+    Vec2 center, size;
+    EXPECT_FALSE(collider->Bounds(center, size)); // not built before the world has seen it
+    Physics2D::OverlapPoint({5, 1});
+    ASSERT_TRUE(collider->Bounds(center, size));
+    EXPECT_NEAR(center.x, 5, 1e-4f);
+    EXPECT_NEAR(center.y, 1, 1e-4f);
+    // Box2D keeps a thin skin (0.01) round polygons.
+    EXPECT_NEAR(size.x, 0.2f, 0.03f);
+    EXPECT_NEAR(size.y, 4, 0.03f);
+    // A node moved by game code is found where it went by the next query, even with no step
+    // between, and two queries in a row without a move agree.
+    rim->SetPosition({-3, 1, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({-3, 1}), collider);
+    EXPECT_EQ(Physics2D::OverlapPoint({-3, 1}), collider);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 1}), nullptr);
+    ASSERT_TRUE(collider->Bounds(center, size));
+    EXPECT_NEAR(center.x, -3, 1e-4f);
+}

@@ -1,12 +1,15 @@
 #include "core/SaveWorld.h"
 #include "core/EvtDispatcher.h"
+#include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/EventSystem.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
+#include "platform/Settings.h"
 #include "platform/Text.h"
 #include "ui/framework/LongPressButton.h"
 #include "ui/framework/TipPanel.h"
@@ -14,6 +17,7 @@
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/LoadPanel.h"
 #include "ui/panels/MainPanel.h"
+#include "ui/panels/PrivacyPanel.h"
 
 #include <cmath>
 #include <string>
@@ -96,6 +100,54 @@ TEST_F(UIRootTest, TheLoadingScreenRunsItsBarThenClosesAndTheScaleFollowsTheScre
     Root().AdjustUIScale();
     EXPECT_NEAR(Root().ScaleFactor(), 1920.0 / 2340.0, 1e-6);
     EXPECT_NEAR(Root().ScreenToUIPos({1080, 0}).x, 540 / (1920.0 / 2340.0), 1e-3);
+}
+
+TEST_F(UIRootTest, TheConsentLinkOpensOnlyAWebAddressWithoutAShell) {
+    const struct {
+        const char* url;
+        bool opened;
+    } cases[] = {
+        {"https://gearcar.example/privacy", true},
+        {"http://gearcar.example/p?a=1&b=2", true},
+        {"https://gearcar.example/a b", false},         // a space would split the address
+        {"https://x.example/\n; rm -rf ~", false},      // a line break and shell words
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+    };
+    auto* consent = Root().Add<PrivacyPanel>();
+    for (const auto& c : cases) {
+        gc::Settings::Set("privacy.url", c.url);
+        const std::size_t before = gc::Application::OpenedURLs().size();
+        consent->PrivacyBtnCB();
+        EXPECT_EQ(gc::Application::OpenedURLs().size(), before + (c.opened ? 1 : 0)) << c.url;
+    }
+    EXPECT_EQ(consent->currentSortLayer, 9999);
+    // Yes stores the consent and saves at once; the callback hears it after the panel is gone.
+    bool agreed = false;
+    consent->SetCB([&](bool yes) { agreed = yes && Root().Get<PrivacyPanel>() == nullptr; });
+    consent->YesBtnCB();
+    EXPECT_TRUE(agreed);
+    EXPECT_EQ(Stored("PlayerInfo")["IsAgreePrivacy"], true);
+}
+
+TEST_F(UIRootTest, TheMaskFadesInCoversThePointerThenFadesOut) {
+    Root().Add<MainPanel>();
+    gc::Image* mask = Root().MaskImg.Get();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->GetColor().a, 0);
+    int covered = 0;
+    Root().SetMask(1, 0.5f, [&] { ++covered; });
+    Frames(15);
+    EXPECT_NEAR(mask->GetColor().a, 0.5, 0.05) << "linear";
+    EXPECT_EQ(gc::EventSystem::Raycast({540, 1170}), mask) << "the mask takes the pointer while it shows";
+    Frames(16);
+    EXPECT_EQ(covered, 1);
+    EXPECT_FLOAT_EQ(mask->GetColor().a, 1);
+    Root().SetMask(0, 0.5f, nullptr);
+    Frames(31);
+    EXPECT_FLOAT_EQ(mask->GetColor().a, 0);
+    EXPECT_NE(gc::EventSystem::Raycast({540, 1170}), mask);
 }
 
 TEST_F(UIRootTest, ReAddingAnOpenPanelShowsTheSameOneWithoutAnEvent) {

@@ -80,16 +80,17 @@ TEST_F(ServicePanelTest, TheFreeCoinOfferPaysOnlyForAWatchedVideo) {
     SetWallet(0, 0);
     struct Case {
         const char* mode;
-        bool paid;
+        bool staysOpen;
+        float coinsAfter;
     };
-    for (const Case c : {Case{"never", false}, Case{"ready", true}}) {
+    for (const Case c : {Case{"ready", false, 180}, Case{"never", true, 180}}) {
         gc::Settings::Set("ads.mode", c.mode);
         UIRoot::Inst->Add<NoCoinPanel>()->Init(180);
         Frames(1);
         Click("NoCoinPanel/Root/Get");
         Seconds(1.5f);
-        EXPECT_EQ(IsOpen("NoCoinPanel"), !c.paid) << c.mode;
-        EXPECT_FLOAT_EQ(Coins(), c.paid ? 180 : 0) << c.mode;
+        EXPECT_EQ(IsOpen("NoCoinPanel"), c.staysOpen) << c.mode;
+        EXPECT_FLOAT_EQ(Coins(), c.coinsAfter) << c.mode;
     }
 }
 
@@ -100,7 +101,7 @@ TEST_F(ServicePanelTest, AnActivatedCubeShowsItsTimeUntilItsBoostEnds) {
     ASSERT_TRUE(Active(slot + "/ADButton"));
     EXPECT_FALSE(Active(slot + "/Time"));
     Click(slot + "/ADButton");
-    Seconds(0.2f);
+    Seconds(0.3f); // the video's answer comes a moment after it ends
     EXPECT_EQ(DataContral::CurrentWorld().MagicCube->Cube2.LV(), 1);
     EXPECT_FALSE(Active(slot + "/ADButton"));
     ASSERT_TRUE(Active(slot + "/Time"));

@@ -5,6 +5,7 @@
 #include "platform/Button.h"
 #include "platform/Resources.h"
 #include "progression/PlayerModel.h"
+#include "services/SDKManager.h"
 #include "ui/framework/TipPanel.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/MainPanel.h"
@@ -17,6 +18,7 @@ void WorkshopWorld::SetUp() {
     DataContral::playerData->ShowNewTutorial = false;
     gc::Node::Create("GameSupport")->Add<GameSupport>()->Init();
     gc::Node::Create("UIRoot")->Add<UIRoot>();
+    gc::Node::Create("SDKManager")->Add<SDKManager>()->Init();
     ASSERT_TRUE(gc::Resources::Instantiate("Pool/Pool_OBJ"));
     ASSERT_TRUE(gc::Resources::Instantiate("Pool/Pool_Effect"));
     Frames(1);

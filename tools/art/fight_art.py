@@ -33,7 +33,7 @@ def humanoid_rig(kind):
              ("LegF", (-0.06 * sx, hip), 4), ("Head", (-0.1 * sx, 1.45 * sy), 5),
              ("ArmF", (-0.1 * sx, 1.3 * sy), 6)]
     if kind == "Spitter":
-        parts.insert(0, ("Zombie_2_1-3_Mouth_Spit", (-0.28 * sx, 1.36 * sy), 7))
+        parts.insert(0, ("Zombie_2_1-3_Mouth_Spit", (-0.3 * sx, 1.33 * sy), 7))
     return parts
 
 
@@ -131,10 +131,10 @@ def _arm(k, skin):
 def _spit_sac(k, skin):
     colours = ("#7dff6a", "#c8ff3a", "#6affd2")
     c = colours[skin - 1]
-    w, h = 90, 80
-    body = (f'<ellipse cx="40" cy="44" rx="30" ry="24" fill="url(#sac)" {stroke(5)}/>'
-            f'<ellipse cx="30" cy="36" rx="8" ry="5" fill="#ffffff" opacity="0.6"/>'
-            f'<path d="M14,52 q-8,10 -4,18" fill="none" stroke="{shade(c, 0.3)}" stroke-width="5" stroke-linecap="round"/>')
+    w, h = 60, 56
+    body = (f'<ellipse cx="28" cy="30" rx="17" ry="14" fill="url(#sac)" {stroke(4)}/>'
+            f'<ellipse cx="22" cy="25" rx="5" ry="3" fill="#ffffff" opacity="0.6"/>'
+            f'<path d="M14,38 q-6,7 -3,13" fill="none" stroke="{shade(c, 0.3)}" stroke-width="4" stroke-linecap="round"/>')
     return w, h, body, radial("sac", ((0, tint(c, 0.5)), (0.7, c), (1, shade(c, 0.4))))
 
 

@@ -12,6 +12,7 @@ import icon_art
 import street_art
 import street_sheet
 import track_art
+import screen_art
 import ui_art
 import weapon_art
 import workshop_art
@@ -30,4 +31,5 @@ if __name__ == "__main__":
     art_sheet.main()
     street_sheet.main()
     ui_art.main()
+    screen_art.main()
     workshop_art.main()

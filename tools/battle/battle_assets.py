@@ -17,13 +17,14 @@ ROOT = os.path.join(HERE, "..", "..")
 sys.path.insert(0, os.path.join(HERE, "..", "art"))
 sys.path.insert(0, os.path.join(HERE, "..", "board"))
 import board_layout  # noqa: E402
+import car_art  # noqa: E402
 import fight_art  # noqa: E402
 
 ASSETS = os.path.join(ROOT, "assets")
 PLANE_H = -0.26                       # the ground line: wheels and feet stand here
 HULL = (-2.0, 1.5)                    # hull centre from the car's pivot (its front is 2 ahead)
 BOARD_OFFSET = (-2.05, 2.48)          # the board's node from the car's pivot
-FIGHT_OFFSET = [1.5, 6.4, -18]        # camera rig from the car in a fight
+FIGHT_OFFSET = [2.5, 6.4, -18]        # camera rig from the car in a fight: the street ahead
 WORKSHOP_OFFSET = [BOARD_OFFSET[0], BOARD_OFFSET[1], -18]
 FIGHT_SIZE, WORKSHOP_SIZE = 10, board_layout.CAMERA_SIZE
 CAMERA_START = (FIGHT_OFFSET[0], PLANE_H + FIGHT_OFFSET[1])
@@ -304,10 +305,25 @@ def flyer_controller(kind):
 
 # ---------------------------------------------------------------- the car
 
+def wheels(rank):
+    """Turning hubs over the hull's drawn wheels (their places as car_art draws them)."""
+    count = 3 if rank <= 2 else 4 if rank <= 5 else 5
+    radius = 52 + 2 * rank - 4 * (count - 3)
+    first, last = 120, car_art.F + 606
+    out = []
+    for i in range(count):
+        x = first + i * (last - first) / (count - 1)
+        px = (x - car_art.W / 2) / 100
+        py = (car_art.H / 2 - (car_art.GROUND - radius)) / 100
+        out.append({"name": f"Wheel_{i}", "pos": r3([px, py, 0]), "components": [
+            sprite("Car/Track_Wheel", "Background", 2, size=r3([radius / 100, radius / 100]))]})
+    return out
+
+
 def car():
     hulls = [{"name": f"Tank_{k}", "active": k == 0, "pos": r3([HULL[0], HULL[1], 2]), "components": [
-        sprite(f"Icon/Tank/Tank_0{k + 1}", "Background", 0), {"type": "Animator", "controller": "Car/Tank"}]}
-        for k in range(8)]
+        sprite(f"Icon/Tank/Tank_0{k + 1}", "Background", 0), {"type": "Animator", "controller": "Car/Tank"}],
+        "children": wheels(k + 1)} for k in range(8)]
     return {"name": "Car", "layer": "Car", "pos": [0, PLANE_H, 0], "components": [
         {"type": "Car", "BoardOffset": list(BOARD_OFFSET)},
         {"type": "RigidBody2D", "mass": 5, "gravityScale": 0, "freezePositionY": True, "freezeRotation": True},
@@ -399,73 +415,6 @@ def pool_templates():
     return out
 
 
-# ---------------------------------------------------------------- screens
-
-def rect(anchor, size, pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
-            "size": list(size)}
-
-
-def text(value, size, colour="#ffffff", outline=4):
-    return {"type": "Text", "text": value, "fontSize": size, "alignment": "MiddleCenter", "outline": outline,
-            "color": colour, "raycastTarget": False}
-
-
-def panel(name, root_children):
-    """A panel's template: the interface root opens it with its canvas and adds the panel."""
-    return {"name": name, "children": [{"name": "View", "children": [{"name": "Root", "children": root_children}]}]}
-
-
-def screens():
-    fight = panel("FightPanel", [
-            {"name": "Other", "children": [
-                {"name": "CarHP", "pos": [40, -200], "components": [
-                    rect((0, 1), (480, 56), (0, 1)), {"type": "Image", "color": [0.1, 0.07, 0.05, 0.85],
-                                                      "raycastTarget": False}],
-                 "children": [
-                     {"name": "Fill", "components": [
-                         {"type": "Image", "color": [0.85, 0.2, 0.16, 1], "fillMethod": "Horizontal",
-                          "raycastTarget": False}]},
-                     {"name": "Num", "components": [text("0", 40)]}]},
-                {"name": "Level", "pos": [-40, -200], "components": [rect((1, 1), (360, 70), (1, 1)),
-                                                                   text("第 1/1 区", 44, "#ffd23a")]},
-                {"name": "KillNum", "pos": [-40, -270], "components": [rect((1, 1), (360, 60), (1, 1)),
-                                                                     text("剩余僵尸 0", 38)]}]},
-            {"name": "CoinBar", "pos": [0, -70],
-             "components": [rect((0.5, 1), (460, 120), (0.5, 1)),
-                            {"type": "Image", "sprite": "UI/Common/Panel", "raycastTarget": False}],
-             "children": [{"name": "Label", "pos": [-90, 0], "components": [
-                 {"type": "RectTransform", "size": [240, 100]}, text("战斗币", 52, "#ff9a1f", 3)]}]},
-            {"name": "CurrencyNum", "pos": [110, -70], "components": [rect((0.5, 1), (200, 120), (0.5, 1)),
-                                                                     text("0", 64)]},
-            {"name": "Mask", "active": False, "components": [
-                rect((0.5, 0.5), (1850, 2400)), {"type": "Image", "color": [0.08, 0.06, 0.05, 1]}],
-             "children": [{"name": "Label", "components": [text("齿轮战车", 96, "#ff9a1f", 6)]}]},
-        ])
-    assemble = json.load(open(os.path.join(ASSETS, "templates", "UI", "AssemblePanel.json"), encoding="utf-8"))
-    root = assemble["children"][0]["children"][0]
-    root["children"] = [c for c in root["children"] if c["name"] != "FightBtn"] + [
-        {"name": "FightBtn", "pos": [-40, 330], "components": [
-            rect((1, 0), (300, 150), (1, 0)), {"type": "Image", "color": [0.85, 0.35, 0.12, 1]}, {"type": "Button"}],
-         "children": [{"name": "Label", "components": [text("开始战斗", 56)]}]}]
-    death = panel("DeathPanel", [
-            {"name": "Cover", "components": [{"type": "Image", "color": [0, 0, 0, 0.6]}]},
-            {"name": "Title", "pos": [0, 160], "components": [rect((0.5, 0.5), (900, 120)), text("战车被摧毁", 84, "#ff5a3a", 6)]},
-            {"name": "Hint", "pos": [0, 40], "components": [rect((0.5, 0.5), (900, 80)), text("观看视频即可复活", 48)]},
-            {"name": "Time", "pos": [0, -120], "components": [rect((0.5, 0.5), (300, 160)), text("10", 120, "#ffd23a", 6)]},
-        ])
-    complete = panel("CompletePanel", [
-            {"name": "Cover", "components": [{"type": "Image", "color": [0, 0, 0, 0.65]}]},
-            {"name": "Title", "pos": [0, 200], "components": [rect((0.5, 0.5), (900, 140)), text("", 96, "#ffd23a", 6)]},
-            {"name": "Info", "pos": [0, 60], "components": [rect((0.5, 0.5), (900, 80)), text("", 52)]},
-            {"name": "ReturnBtn", "pos": [0, -160], "components": [
-                rect((0.5, 0.5), (420, 150)), {"type": "Image", "color": [0.85, 0.35, 0.12, 1]}, {"type": "Button"}],
-             "children": [{"name": "Label", "components": [text("返回车库", 56)]}]},
-        ])
-    return {"UI/FightPanel": fight, "UI/AssemblePanel": assemble, "UI/DeathPanel": death,
-            "UI/CompletePanel": complete}
-
-
 # ---------------------------------------------------------------- the scene
 
 def write_scene():
@@ -527,8 +476,6 @@ def main():
     dump("animations/Car/Track_Run.json", {"length": 0.3, "loop": True, "tracks": [
         track("Tread", "position.y", [[0, 0], [0.15, 0.015], [0.3, 0]])]})
     for path, doc in pool_templates().items():
-        dump(f"templates/{path}.json", doc)
-    for path, doc in screens().items():
         dump(f"templates/{path}.json", doc)
 
 

@@ -5,6 +5,40 @@
 
 namespace {
 
+// Where the first byte lies that does not belong to well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing above U+10FFFF: what the document's decoder accepts), or npos.
+std::size_t FirstNonUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int extra;
+        unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return i;
+        }
+        for (int k = 1; k <= extra; ++k) {
+            if (i + k >= s.size()) return i;
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if (k == 1 ? (b < low || b > high) : (b < 0x80 || b > 0xBF)) return i;
+        }
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return std::string_view::npos;
+}
+
 std::string_view TrimSpaces(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\r')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.remove_suffix(1);
@@ -51,6 +85,13 @@ DataRow::DataRow(std::string_view data, int line) : Line(line) {
     while (true) {
         const std::size_t tab = data.find('\t', start);
         Cells.emplace_back(data.substr(start, tab == std::string_view::npos ? tab : tab - start));
+        if (const std::size_t bad = FirstNonUtf8(Cells.back()); bad != std::string_view::npos) {
+            static const char* hex = "0123456789ABCDEF";
+            const auto b = static_cast<unsigned char>(Cells.back()[bad]);
+            Errors.push_back({static_cast<int>(Cells.size()), std::string("is not UTF-8 text (byte 0x") + hex[b >> 4] +
+                                                                  hex[b & 15] + " at byte " + std::to_string(bad + 1) +
+                                                                  " of the cell); tables are saved as UTF-8"});
+        }
         if (tab == std::string_view::npos) break;
         start = tab + 1;
     }

@@ -2,7 +2,8 @@
 // One line of a text table: cells split on tabs, consumed left to right by Pull. Each pull reads
 // the cell at m_iPullIndex as the field's type and moves on by one; an array cell is split on
 // ",". An empty or missing cell reads as 0, false, "" or an empty array. Cells that cannot be
-// read are noted in Errors with their column and leave the field at its default.
+// read are noted in Errors with their column and leave the field at its default; so is a cell
+// that is not well-formed UTF-8 text.
 #include "core/config/ConfigArray.h"
 
 #include <string>

@@ -11,6 +11,8 @@ std::string_view Trim(std::string_view s, std::string_view chars) {
 } // namespace
 
 DataTable::DataTable(std::string_view data) {
+    // A UTF-8 byte-order mark, as some editors write one, is not part of the first line.
+    if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
     std::size_t start = 0;
     for (int line = 1; start <= data.size(); ++line) {
         const std::size_t lf = data.find('\n', start);

@@ -448,8 +448,14 @@ void GameConfigurationsChecker::CheckWeaponNames() {
 }
 
 void GameConfigurationsChecker::CheckOtherTables() {
-    for (const CardProbabilityData& row : doc_.m_CardProbabilityData)
+    for (const CardProbabilityData& row : doc_.m_CardProbabilityData) {
         if (row.MaxExp < 0) Fault(row, "MaxExp", "cannot be negative");
+        const std::pair<const char*, float> chances[] = {{"Value0", row.Value0}, {"Value1", row.Value1},
+                                                         {"Value2", row.Value2}, {"Value3", row.Value3},
+                                                         {"Value4", row.Value4}, {"Value5", row.Value5}};
+        for (const auto& [column, chance] : chances)
+            if (!(chance >= 0 && chance <= 1)) Fault(row, column, "must be a chance from 0 to 1");
+    }
     // A new save holds three items per slot, each built from the slot's rows in order.
     int slotRows[3] = {0, 0, 0};
     for (const EquipItemData& row : doc_.m_EquipItemData) {

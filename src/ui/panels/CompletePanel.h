@@ -1,14 +1,57 @@
 #pragma once
-// The end of a level (a stand-in until the result screens exist): it says whether the level was
-// won and how many areas were cleared; its button "Root/ReturnBtn" returns to the workshop.
+// The end of every level, won or lost (template "UI/CompletePanel", widgets under "View/Root").
+// It shows how far the car got ("Progress", "NodeInfo") and the reward of the last building
+// reached — its coins times one plus the completion bonus, and its diamonds; nothing when the
+// car fell before the first building did — and records the progress in the level. The get
+// button "ReturnBtn" credits the reward once; the offer "ADButton" asks for the "double" video
+// and credits it twice (a video not watched changes nothing and the panel stays). Crediting
+// covers the panel ("Mask") and returns to the workshop 1.5 s later.
+#include "platform/Ref.h"
 #include "ui/framework/BasePanel.h"
+
+#include <vector>
+
+namespace gc {
+class Button;
+class Image;
+class Node;
+class Slider;
+class Text;
+} // namespace gc
 
 class CompletePanel : public BasePanel {
 public:
-    bool Result = false;
-    int Cleared = 0;
+    static constexpr float kReturnDelay = 1.5f;
 
+    gc::Ref<gc::Button> ADButtonBtn;
+    gc::Ref<gc::Button> GetBtn;
+    gc::Ref<gc::Node> RootTra;
+    gc::Ref<gc::Text> CoinNumTmp;
+    gc::Ref<gc::Text> DiamondNumTmp;
+    gc::Ref<gc::Slider> ProgressSld;
+    gc::Ref<gc::Text> NodeInfoTmp;
+    gc::Ref<gc::Node> Group_IconTra;
+    gc::Ref<gc::Node> IconItemTra;
+    gc::Ref<gc::Node> MaskImg;
+
+    float CoinNum = 0;
+    float DiamondNum = 0;
+    float Multiple = 1;
+    std::vector<gc::Ref<gc::Node>> HouseList;
+
+    void Awake() override;
     void Init() override;
-    // houseIndex: the index of the area the level ended in.
-    void Show(bool result, int houseIndex);
+    void GetBtnCB();
+    void ADButtonBtnCB();
+    void GetReward();
+    void CloseBtnCB() override;
+    // The buildings passed when the level ended.
+    int Reached() const { return reached_; }
+
+private:
+    void InitLevel();
+    void InitReward();
+
+    int reached_ = 0;
+    bool credited_ = false;
 };

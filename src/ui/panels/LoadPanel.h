@@ -35,7 +35,6 @@ public:
     void ShowResetBtn();
     // The next step of the "LOADING" dots.
     void Change();
-    bool IsShowingProgress() const { return showing_; }
 
 private:
     void SetProgress(float v);

@@ -21,7 +21,7 @@
 #include "ui/panels/BottomRoot.h"
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/SettingPanel.h"
-#include "ui/framework/NodeFind.h"
+#include "ui/framework/FindIn.h"
 
 #include <cmath>
 #include <numbers>

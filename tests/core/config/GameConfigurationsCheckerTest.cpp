@@ -1,5 +1,6 @@
 // The configuration checker: our tables pass; broken references are found and located.
 #include "TempDir.h"
+#include "core/config/DataRow.h"
 #include "core/config/GameConfigurationsChecker.h"
 #include "core/config/GameConfigurationsHelper.h"
 
@@ -28,6 +29,20 @@ Loaded Load(const std::string& dir) {
     std::string error;
     EXPECT_TRUE(ResourcesConfig::Load(l.resources, error)) << error;
     return l;
+}
+
+// A copy of our tables in a folder of temp, for a test to change.
+std::filesystem::path CopyOfTables(const TempDir& temp) {
+    const std::filesystem::path dir = std::filesystem::path(temp.Path()) / "tables";
+    std::filesystem::copy(kTables, dir);
+    return dir;
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }
 
 std::string Joined(const std::vector<ConfigFault>& faults) {
@@ -84,6 +99,12 @@ TEST(GameConfigurationsCheckerTest, BrokenReferencesAreFound) {
          "m_GearCreatData[1].NormalWeight", "0 to 1000000"},
         {"weight not a number", [](auto& d) { d.m_GearCreatData[2].HighWeight = std::nanf(""); },
          "m_GearCreatData[2].HighWeight", "0 to 1000000"},
+        {"draw chance above 1", [](auto& d) { d.m_CardProbabilityData[1].Value2 = 1.5f; },
+         "m_CardProbabilityData[1].Value2", "a chance from 0 to 1"},
+        {"draw chance below 0", [](auto& d) { d.m_CardProbabilityData[0].Value5 = -0.1f; },
+         "m_CardProbabilityData[0].Value5", "a chance from 0 to 1"},
+        {"draw chance not a number", [](auto& d) { d.m_CardProbabilityData[0].Value0 = std::nanf(""); },
+         "m_CardProbabilityData[0].Value0", "a chance from 0 to 1"},
         {"fight gear function", [](auto& d) { d.m_FightGearData[2].FuncID = 609; }, "m_FightGearData[2].FuncID",
          "609"},
         {"function missing",
@@ -138,13 +159,9 @@ TEST(GameConfigurationsCheckerTest, BrokenReferencesAreFound) {
 TEST(GameConfigurationsCheckerTest, FaultsInTablesNameFileLineAndColumn) {
     namespace fs = std::filesystem;
     const TempDir temp;
-    const fs::path dir = fs::path(temp.Path()) / "tables";
-    fs::copy(kTables, dir);
+    const fs::path dir = CopyOfTables(temp);
     const fs::path levels = dir / "LevelData.tsv";
-    std::ifstream in(levels);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    in.close();
+    std::vector<std::string> lines = Lines(levels);
     // The fourth level row: MapID (column 6) points at a map that does not exist, and the
     // InitGearID cell (column 8) is not a number.
     int seen = 0, lineNumber = 0;
@@ -174,6 +191,64 @@ TEST(GameConfigurationsCheckerTest, FaultsInTablesNameFileLineAndColumn) {
     EXPECT_TRUE(has(l.faults, (dir / "EffectInfo.tsv").string(), "missing")) << Joined(l.faults);
     const auto faults = GameConfigurationsChecker(l.doc, &l.resources, &l.sources).Check();
     EXPECT_TRUE(has(faults, at + ": column 6 (MapID)", "map 55")) << Joined(faults);
+}
+
+// Text cells must be UTF-8, which is what the game's decoder takes; a byte-order mark at the start
+// of a file is fine. Every kind of text the tables accept survives the build and the game's read.
+TEST(GameConfigurationsCheckerTest, TextIsUtf8AndWhatTheTablesTakeTheGameReads) {
+    namespace fs = std::filesystem;
+    const TempDir temp;
+    const fs::path dir = CopyOfTables(temp);
+    const fs::path gears = dir / "FightGearData.tsv";
+    const std::vector<std::string> lines = Lines(gears);
+    // Writes the table with the Info cell (column 5) of its first row set to info.
+    auto write = [&](const std::string& start, const std::string& info) {
+        std::ofstream out(gears, std::ios::binary | std::ios::trunc);
+        out << start;
+        bool done = false;
+        for (const auto& line : lines) {
+            if (done || line.starts_with("//")) {
+                out << line << "\n";
+                continue;
+            }
+            DataRow row(line);
+            row.Cells[4] = info;
+            std::string text;
+            for (const auto& cell : row.Cells) text += (text.empty() ? "" : "\t") + cell;
+            out << text << "\n";
+            done = true;
+        }
+    };
+    int firstRow = 0;
+    while (lines[static_cast<std::size_t>(firstRow)].starts_with("//")) ++firstRow;
+    const std::string at = gears.string() + ":" + std::to_string(firstRow + 1) + ": column 5 (Info)";
+
+    const std::pair<const char*, std::string> refused[] = {
+        {"GBK", "\xd5\xd9\xbb\xbd"},   {"a lone continuation byte", "ab\x80"}, {"an overlong slash", "\xc0\xaf"},
+        {"a surrogate", "\xed\xa0\x80"}, {"a character cut short", "\xe5\x8f"}, {"beyond U+10FFFF", "\xf4\x90\x80\x80"},
+    };
+    for (const auto& [what, bytes] : refused) {
+        SCOPED_TRACE(what);
+        write("", "召唤" + bytes);
+        Loaded l = Load(dir.string());
+        ASSERT_EQ(l.faults.size(), 1u) << Joined(l.faults);
+        EXPECT_EQ(l.faults[0].Where, at);
+        EXPECT_NE(l.faults[0].Message.find("not UTF-8"), std::string::npos) << l.faults[0].Message;
+    }
+
+    const std::string everything = "ASCII !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ 中文，标点。「引号」 é ü ß ё ا 😀 "
+                                   "\xef\xbf\xbd \xf4\x8f\xbf\xbf e\xcc\x81 \xe2\x80\x8b";
+    write("\xEF\xBB\xBF", everything);
+    Loaded l = Load(dir.string());
+    ASSERT_TRUE(l.faults.empty()) << Joined(l.faults);
+    EXPECT_TRUE(GameConfigurationsChecker(l.doc, &l.resources, &l.sources).Check().empty());
+    std::string bytes, error;
+    ASSERT_TRUE(l.doc.Encode(bytes, error)) << error;
+    GameConfigurations read;
+    ASSERT_TRUE(GameConfigurations::Decode(bytes, read, error)) << error;
+    ASSERT_FALSE(read.m_FightGearData.empty());
+    EXPECT_EQ(read.m_FightGearData[0].Info, everything);
+    EXPECT_TRUE(GameConfigurationsChecker(read, &l.resources, nullptr).Check().empty());
 }
 
 TEST(GameConfigurationsCheckerTest, SeatNeighbours) {

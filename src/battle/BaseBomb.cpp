@@ -1,0 +1,65 @@
+#include "battle/BaseBomb.h"
+
+#include "battle/WeaponHit.h"
+#include "core/Const.h"
+#include "core/GameSupport.h"
+#include "fx/AudioControl.h"
+#include "fx/Pool_Effect.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "platform/RigidBody2D.h"
+
+void BaseBomb::Awake() { rigidbody = node()->Get<gc::RigidBody2D>(); }
+
+void BaseBomb::OnDestroy() { GameSupport::OnFixedUpdate.Remove(this); }
+
+void BaseBomb::Init(float damage, float) {
+    Damage = damage;
+    Range = 1;
+}
+
+void BaseBomb::AddVelocity(gc::Vec2 force) {
+    gc::RigidBody2D* body = rigidbody.Get();
+    if (!body) return;
+    body->SetVelocity(force);
+    body->SetAngularVelocity(static_cast<float>(gc::Random::RangeInclusive(-400, -270)));
+}
+
+void BaseBomb::OnCollisionEnter2D(const gc::Collision2D&) {
+    if (IsOnPlane) return;
+    IsOnPlane = true;
+    StartCoroutine(IBomb());
+    GameSupport::OnFixedUpdate.Add(this, [this] { OnFixedUpdate(); });
+}
+
+void BaseBomb::OnFixedUpdate() {
+    gc::RigidBody2D* body = rigidbody.Get();
+    if (!body) return;
+    gc::Vec2 v = body->Velocity() * 0.7f;
+    float spin = body->AngularVelocity() * 0.9f;
+    if (v.x * v.x + v.y * v.y < 0.01f) {
+        v = {0, 0};
+        spin = 0;
+    }
+    body->SetVelocity(v);
+    body->SetAngularVelocity(spin);
+}
+
+gc::Routine BaseBomb::IFuse(float seconds) {
+    co_await gc::Wait{seconds};
+    AudioControl::ShowSFX("手雷爆炸", 4);
+}
+
+gc::Routine BaseBomb::IBomb() {
+    co_await IFuse(kFuse);
+    const gc::Vec3 p = node()->Position();
+    WeaponHit::HurtInCircle({p.x, p.y}, Range * 2, Const::EnemyLayer, Damage, kMaxVictims);
+    Explode("036_bomb_granata");
+}
+
+void BaseBomb::Explode(const std::string& effect) {
+    const gc::Vec3 p = node()->Position();
+    node()->Destroy();
+    if (effect.empty()) return;
+    if (gc::Node* fx = Pool_Effect::GetResources(effect, Range)) fx->SetPosition(p);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// A combat drone (function 401). It flies from the gear to a point above and ahead of the car,
+// then keeps choosing new points in its attack range while the level runs, its gun turned towards
+// the nearest zombie (or the house in range) and firing a pooled "Bullet_Gatling" every Value1
+// seconds. While it attacks the battle counts it (the gatling loop plays). After Value3 seconds it
+// dies: it stops counting, drops to the ground and blows up.
+//
+// Children: "ModelList" with one skin per weapon rank, each holding its gun at "Scale/Main/Weaapon".
+#include "battle/IAttack.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/TweenHandle.h"
+
+struct GearFuncData;
+namespace gc {
+class Animator;
+}
+
+class BaseUAV : public gc::Component, public IAttack {
+public:
+    static constexpr float kFallSpeed = 8, kGunBlend = 0.05f, kBulletOffset = 0.3f;
+
+    gc::Vec3 Offset;
+    gc::TweenHandle MoveTweener;
+    float SpeedScale = 1;
+    bool IsAttackRange = false;
+    bool IsDying = false;
+    const GearFuncData* Data = nullptr;
+    float AttRange = 5;
+    float MoveSpeed = 5;
+    gc::Ref<gc::Node> ModelListTra;
+    gc::Ref<gc::Node> AttackPointTra;
+    gc::Ref<gc::Animator> animator;
+    float Damage = 0;
+
+    void Init(const GearFuncData* data, float damage);
+    // Whether the battle counts this drone as attacking.
+    bool Counted() const { return counted_; }
+
+    void StartAttack(const std::string&) override {}
+    void OnAttack(const std::string& key) override;
+    void EndAttack(const std::string&) override {}
+    void CustomEvent(const std::string&) override {}
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void SetMovePos(gc::Vec3 target, std::function<void()> done);
+    void MoveToAttack();
+    void EnterAttackRange();
+    void ToRangomPos();
+    gc::Vec3 CarPos() const;
+    gc::Vec3 TargetPoint() const;
+    void AimGun();
+    // Stops counting as attacking, once.
+    void StopCounting();
+    gc::Routine ILife();
+    gc::Routine IFire();
+
+    bool counted_ = false;
+};

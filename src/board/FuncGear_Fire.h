@@ -1,0 +1,27 @@
+#pragma once
+// The flame gear (608): while it runs, "ShowModel/Big" plays the flame and every tick burns what
+// the sector "ShowModel/ShootPoint" (8 units long) finds on the enemy layers.
+#include "board/FuncGear_Aimed.h"
+
+class SectorArea;
+namespace gc {
+class ParticleEmitter;
+}
+
+class FuncGear_Fire : public FuncGear_Aimed {
+public:
+    static constexpr float kRange = 8;
+    gc::Ref<gc::Node> Big;
+    gc::Ref<SectorArea> ShootPoint;
+
+    void Awake() override;
+
+protected:
+    void StartAttack() override;
+    void AttackTick(float damage) override;
+    void StopAttack() override;
+    const char* LoopSound() const override { return "火焰喷射循环"; }
+
+private:
+    void PlayBig(bool play);
+};

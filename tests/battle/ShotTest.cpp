@@ -1,0 +1,118 @@
+#include "WeaponWorld.h"
+
+#include "battle/BaseUAV.h"
+#include "battle/Bullet_Player.h"
+#include "battle/RollingOBJ.h"
+#include "battle/WeaponHit.h"
+#include "fx/Pool_OBJ.h"
+#include "platform/Collider2D.h"
+#include "platform/Resources.h"
+#include "platform/RigidBody2D.h"
+
+namespace {
+
+class ShotTest : public WeaponWorld {
+protected:
+    void SetUp() override {
+        WeaponWorld::SetUp();
+        UseAreas({Area(50000, 60, 1000)});
+        StartLevel();
+        StartFight();
+    }
+    BaseUAV* Drone(const GearFuncData& row) {
+        gc::Node* n = gc::Resources::Instantiate("Other/BaseUAV");
+        n->SetPosition(TheCar().Pos() + gc::Vec3{-1, 3, 0});
+        auto* drone = n->Get<BaseUAV>();
+        drone->Init(&row, 7);
+        return drone;
+    }
+    // A pooled bullet at p flying right at speed.
+    static Bullet_Player* Shot(gc::Vec3 p, float speed, bool pierce) {
+        gc::Node* n = Pool_OBJ::GetResources("Bullet_Gatling", 1.0f);
+        auto* bullet = n->Get<Bullet_Player>();
+        n->SetPosition(p);
+        bullet->Reset();
+        bullet->IsPenetrate = pierce;
+        bullet->rigidbody->SetVelocity({speed, 0});
+        bullet->SetDamage(5);
+        return bullet;
+    }
+};
+
+} // namespace
+
+TEST_F(ShotTest, ADroneAttacksWhileItLivesThenCrashesAndStopsCounting) {
+    const GearFuncData row = Row(401, 0.3f, 0, 5);
+    BaseUAV* drone = Drone(row);
+    gc::Ref<gc::Node> node = drone->node();
+    ASSERT_TRUE(RunUntil([drone] { return drone->IsAttackRange; }, 300));
+    EXPECT_EQ(Game().AttackUAVNum, 1);
+    const gc::Vec3 offset = node->Position() - TheCar().node()->Position();
+    EXPECT_GE(offset.y, 7);
+    EXPECT_LE(offset.y, 9.5f);
+    // Its bullets reach the zombies.
+    ZombieAt(TheCar().Pos().x + 5);
+    const float dealt = WeaponHit::DamageDealt();
+    ASSERT_TRUE(RunUntil([dealt] { return WeaponHit::DamageDealt() > dealt; }, 180));
+    ASSERT_TRUE(RunUntil([node] { return !node; }, 600));
+    EXPECT_EQ(Game().AttackUAVNum, 0);
+}
+
+TEST_F(ShotTest, AfterTheLevelEndsDronesStopChoosingPointsAndCountingOnce) {
+    const GearFuncData row = Row(401, 0.3f, 0, 30);
+    BaseUAV* first = Drone(row);
+    BaseUAV* second = Drone(row);
+    ASSERT_TRUE(RunUntil([&] { return first->IsAttackRange && second->IsAttackRange; }, 300));
+    EXPECT_EQ(Game().AttackUAVNum, 2);
+    Game().EndGame(true);
+    ASSERT_TRUE(RunUntil([&] { return !first->IsAttackRange && !second->IsAttackRange; }, 600));
+    EXPECT_EQ(Game().AttackUAVNum, 0);
+    EXPECT_FALSE(first->Counted());
+    const gc::Vec3 p = first->node()->Position();
+    Frames(120);
+    EXPECT_FLOAT_EQ(first->node()->Position().x, p.x); // no new points
+}
+
+TEST_F(ShotTest, APlainBulletStopsAtTheFirstZombieAPiercingOneEndsOnTheGround) {
+    struct Case {
+        bool pierce;
+        int hurt;
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 3}}) {
+        SCOPED_TRACE(c.pierce);
+        const float x = TheCar().Pos().x - 8; // behind the car, far from the house
+        std::vector<BaseEnemy*> row = {ZombieAt(x), ZombieAt(x + 1.5f), ZombieAt(x + 3)};
+        for (BaseEnemy* z : row) z->Frost(0, 5);
+        std::vector<float> hp;
+        for (BaseEnemy* z : row) hp.push_back(z->HP);
+        // Low along the street and dipping into the ground past the third zombie.
+        Bullet_Player* bullet = Shot({x - 1.5f, 0.6f, 0}, 12, c.pierce);
+        bullet->rigidbody->SetVelocity({12, -1.2f});
+        gc::Ref<gc::Node> n = bullet->node();
+        ASSERT_TRUE(RunUntil([n] { return !n->ActiveSelf(); }, 120));
+        int hurt = 0;
+        for (std::size_t i = 0; i < row.size(); ++i) hurt += row[i]->HP < hp[i] ? 1 : 0;
+        EXPECT_EQ(hurt, c.hurt);
+        for (BaseEnemy* z : row) z->node()->Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(ShotTest, ARollerGrowsLandsAndRollsThroughZombiesHittingEachOnce) {
+    const float x = TheCar().Pos().x;
+    BaseEnemy* zombie = ZombieAt(x + 3);
+    zombie->Frost(0, 5);
+    const float hp = zombie->HP;
+    gc::Node* n = gc::Resources::Instantiate("Other/BaseRolling_1");
+    n->SetPosition({x, 3, 0});
+    auto* roller = n->Get<RollingOBJ>();
+    roller->Init(11);
+    gc::Ref<gc::Node> ref = n;
+    ASSERT_TRUE(RunUntil([roller] { return roller->IsRolling; }, 120));
+    EXPECT_NEAR(n->Position().y, 0, 0.05f);
+    EXPECT_FLOAT_EQ(roller->rigidbody->Velocity().x, RollingOBJ::kRollSpeed);
+    Frames(30);
+    EXPECT_NEAR(n->LocalScale().x, RollingOBJ::kGrowTo, 0.01f);
+    ASSERT_TRUE(RunUntil([ref] { return !ref; }, 120));
+    EXPECT_FLOAT_EQ(zombie->HP, hp - 11);
+}

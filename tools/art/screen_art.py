@@ -1,0 +1,414 @@
+"""The fight screens' art and templates: the rewarded-video overlays, drawn in the interface's
+metal-and-paint style (tools/art/ui_art.py makes the frames, buttons and bars reused here). The
+panel templates are written to assets/templates/UI."""
+import json
+import os
+
+from svgkit import OUTLINE, lit, radial, vertical_gradient, write
+from ui_art import SLICED_BUTTON, STRETCH, _label, _node, _rect
+
+SLICED_FRAME = {"imageType": "Sliced", "border": [40, 40, 40, 40]}
+
+
+def video_screen():
+    """The stand-in video's picture: a dark screen with film perforations and a play mark."""
+    w, h = 400, 260
+    defs = lit("screen", "#3a4a5e", "#1e2733", "#0e1319")
+    holes = "".join(f'<rect x="{x}" y="{y}" width="22" height="14" rx="3" fill="#d9c9a8" opacity="0.55"/>'
+                    for x in range(24, w - 24, 44) for y in (12, h - 26))
+    body = (f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="18" fill="url(#screen)" stroke="{OUTLINE}" '
+            f'stroke-width="6"/>{holes}'
+            f'<circle cx="{w / 2}" cy="{h / 2}" r="62" fill="#000000" opacity="0.35"/>'
+            f'<path d="M{w / 2 - 22},{h / 2 - 36} L{w / 2 + 40},{h / 2} L{w / 2 - 22},{h / 2 + 36} Z" fill="#ffb24d" '
+            f'stroke="{OUTLINE}" stroke-width="5" stroke-linejoin="round"/>')
+    write("UI/Fight/VideoScreen", w, h, body, defs)
+
+
+def close_button():
+    w = h = 110
+    defs = radial("red", ((0, "#ff9a7a"), (0.6, "#e0553a"), (1, "#a22c1c")), 45, 40, 60)
+    body = (f'<circle cx="55" cy="55" r="48" fill="url(#red)" stroke="{OUTLINE}" stroke-width="6"/>'
+            f'<path d="M36,36 L74,74 M74,36 L36,74" stroke="#fff4e0" stroke-width="12" stroke-linecap="round"/>')
+    write("UI/Fight/Close", w, h, body, defs)
+
+
+def video_badge(name, paint):
+    """The play mark on an offer button: orange while a video is ready, grey while none is."""
+    w = h = 64
+    defs = vertical_gradient("badge", ((0, paint[0]), (1, paint[1])))
+    body = (f'<rect x="4" y="10" width="56" height="44" rx="10" fill="url(#badge)" stroke="{OUTLINE}" '
+            f'stroke-width="4"/>'
+            f'<path d="M25,21 L44,32 L25,43 Z" fill="#fff4e0" stroke="{OUTLINE}" stroke-width="3" '
+            f'stroke-linejoin="round"/>')
+    write(f"UI/Fight/Video{name}", w, h, body, defs)
+
+
+def skull():
+    w = h = 80
+    body = (f'<path d="M40,8 C60,8 72,22 72,40 C72,52 66,58 60,61 L60,70 L20,70 L20,61 C14,58 8,52 8,40 '
+            f'C8,22 20,8 40,8 Z" fill="#efe6d2" stroke="{OUTLINE}" stroke-width="5"/>'
+            f'<circle cx="28" cy="40" r="9" fill="{OUTLINE}"/><circle cx="52" cy="40" r="9" fill="{OUTLINE}"/>'
+            f'<path d="M36,56 L40,48 L44,56 Z" fill="{OUTLINE}"/>'
+            f'<path d="M30,62 L30,70 M40,62 L40,70 M50,62 L50,70" stroke="{OUTLINE}" stroke-width="3"/>')
+    write("UI/Fight/Skull", w, h, body)
+
+
+def heart():
+    w = h = 80
+    defs = radial("heart", ((0, "#ff9a7a"), (0.6, "#e0553a"), (1, "#a22c1c")), 30, 28, 50)
+    body = (f'<path d="M40,70 C14,52 6,40 6,26 C6,14 16,6 26,6 C33,6 38,10 40,16 C42,10 47,6 54,6 '
+            f'C64,6 74,14 74,26 C74,40 66,52 40,70 Z" fill="url(#heart)" stroke="{OUTLINE}" stroke-width="5"/>'
+            f'<ellipse cx="24" cy="22" rx="8" ry="5" fill="#fff0e0" opacity="0.7"/>')
+    write("UI/Fight/Heart", w, h, body, defs)
+
+
+def bar_fill(name, light, mid, dark):
+    """A coloured bar fill (border 24 left and right, 20 top and bottom, like UI/Frame/BarFill)."""
+    w, h = 120, 48
+    defs = vertical_gradient("fill", ((0, light), (0.5, mid), (1, dark)))
+    write(f"UI/Fight/{name}", w, h,
+          f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="17" fill="url(#fill)"/>'
+          f'<rect x="14" y="10" width="{w - 28}" height="7" rx="3" fill="#ffffff" opacity="0.45"/>', defs)
+
+
+def bolt(name="Bolt", colour="#ffd23a"):
+    w = h = 80
+    body = (f'<path d="M46,4 L14,46 L36,46 L28,76 L66,30 L44,30 L54,4 Z" fill="{colour}" stroke="{OUTLINE}" '
+            f'stroke-width="5" stroke-linejoin="round"/>')
+    write(f"UI/Fight/{name}", w, h, body)
+
+
+def speed():
+    w = h = 80
+    body = "".join(f'<path d="M{x},14 L{x + 26},40 L{x},66" fill="none" stroke="{c}" stroke-width="11" '
+                   f'stroke-linecap="round" stroke-linejoin="round"/>'
+                   for x, c in ((12, "#ffd23a"), (36, "#ff9a1f")))
+    write("UI/Fight/Speed", w, h, f'<g stroke="{OUTLINE}">{body}</g>')
+
+
+def accelerate_button():
+    """The hold-to-accelerate button: a round steel knob with an orange rim and the speed mark."""
+    w = h = 200
+    defs = (lit("steel", "#6d6a65", "#45423d", "#24211e")
+            + radial("rim", ((0, "#ffc266"), (0.7, "#f29a2e"), (1, "#c8610c")), 80, 70, 120))
+    marks = "".join(f'<path d="M{x},64 L{x + 36},100 L{x},136" fill="none" stroke="#ffe2b0" stroke-width="18" '
+                    f'stroke-linecap="round" stroke-linejoin="round"/>' for x in (62, 100))
+    body = (f'<circle cx="100" cy="104" r="92" fill="#24211e" opacity="0.5"/>'
+            f'<circle cx="100" cy="98" r="92" fill="url(#rim)" stroke="{OUTLINE}" stroke-width="6"/>'
+            f'<circle cx="100" cy="98" r="72" fill="url(#steel)" stroke="{OUTLINE}" stroke-width="4"/>{marks}')
+    write("UI/Fight/Accelerate", w, h, body, defs)
+
+
+def house_icon():
+    """A building on the progress bar, and its red marker shown while it still stands."""
+    w = h = 64
+    body = (f'<path d="M8,58 L8,26 L32,8 L56,26 L56,58 Z" fill="#8a7a62" stroke="{OUTLINE}" stroke-width="4" '
+            f'stroke-linejoin="round"/><rect x="24" y="36" width="16" height="22" fill="#3b3834"/>')
+    write("UI/Fight/House", w, h, body)
+    write("UI/Fight/HouseMark", 40, 40, f'<circle cx="20" cy="20" r="15" fill="#e0553a" stroke="{OUTLINE}" '
+                                        f'stroke-width="4"/><path d="M13,20 L27,20" stroke="#fff4e0" '
+                                        f'stroke-width="5" stroke-linecap="round"/>')
+
+
+def ring():
+    """The death countdown's ring, drawn as a radial fill."""
+    w = h = 320
+    defs = radial("ring", ((0, "#ffd37a"), (0.8, "#f29a2e"), (1, "#c8610c")), 160, 160, 160)
+    body = (f'<circle cx="160" cy="160" r="140" fill="none" stroke="url(#ring)" stroke-width="28"/>'
+            f'<circle cx="160" cy="160" r="154" fill="none" stroke="{OUTLINE}" stroke-width="4"/>'
+            f'<circle cx="160" cy="160" r="126" fill="none" stroke="{OUTLINE}" stroke-width="4"/>')
+    write("UI/Fight/Ring", w, h, body, defs)
+
+
+def ribbon():
+    """The result title's ribbon (border 70 left and right, 30 top and bottom)."""
+    w, h = 300, 110
+    defs = vertical_gradient("ribbon", ((0, "#ffb24d"), (1, "#c8610c")))
+    body = (f'<path d="M4,30 L40,30 L40,100 L22,86 L4,100 Z" fill="#a24c0c" stroke="{OUTLINE}" stroke-width="4"/>'
+            f'<path d="M296,30 L260,30 L260,100 L278,86 L296,100 Z" fill="#a24c0c" stroke="{OUTLINE}" '
+            f'stroke-width="4"/>'
+            f'<rect x="24" y="6" width="252" height="80" rx="10" fill="url(#ribbon)" stroke="{OUTLINE}" '
+            f'stroke-width="5"/>'
+            f'<rect x="40" y="14" width="220" height="8" rx="4" fill="#fff0c8" opacity="0.5"/>')
+    write("UI/Fight/Ribbon", w, h, body, defs)
+
+
+def glow():
+    w = h = 200
+    defs = radial("glow", ((0, "#fff2b0"), (0.5, "#ffd23a"), (1, "#ffd23a")), 100, 100, 100)
+    write("UI/Fight/Glow", w, h, f'<circle cx="100" cy="100" r="98" fill="url(#glow)" opacity="0.55"/>', defs)
+
+
+# ---- templates ----
+
+def _cover(alpha):
+    return _node("Cover", (0, 0), [_rect((0, 0), anchor=STRETCH), {"type": "Image", "color": [0, 0, 0, alpha]}])
+
+
+def _template(name, children):
+    return {"name": name, "children": [_node("Root", (0, 0), [_rect((0, 0), anchor=STRETCH)], children)]}
+
+
+def _view(name, root_children, extra=None):
+    """A battle screen's template: its widgets under "View/Root"."""
+    view = [_node("Root", (0, 0), [_rect((0, 0), anchor=STRETCH)], root_children)] + (extra or [])
+    return {"name": name, "children": [_node("View", (0, 0), [_rect((0, 0), anchor=STRETCH)], view)]}
+
+
+def _text(name, text, size, box, pos=(0, 0), colour="#ffffff", anchor=None, pivot=None, align="MiddleCenter"):
+    return _node(name, pos, [_rect(box, anchor=anchor, pivot=pivot),
+                             {"type": "Text", "text": text, "fontSize": size, "alignment": align, "outline": 4,
+                              "color": colour, "raycastTarget": False}])
+
+
+def _icon(name, sprite, size, pos=(0, 0), extra=None):
+    image = {"type": "Image", "sprite": sprite, "raycastTarget": False}
+    image.update(extra or {})
+    return _node(name, pos, [_rect(size), image])
+
+
+def _painted(name, pos, paint, size, children, anchor=None, pivot=None, extra_components=()):
+    button = {"type": "Button", "pressedColor": "#c8c8c8", "disabledColor": "#ffffff", "disabledGrey": True}
+    return _node(name, pos, [_rect(size, anchor=anchor, pivot=pivot),
+                             dict({"type": "Image", "sprite": f"UI/Button/{paint}"}, **SLICED_BUTTON), button,
+                             {"type": "ButtonHelper"}, *extra_components], children)
+
+
+def _offer(name, pos, paint, size, label, anchor=None, pivot=None, extra=()):
+    """A video offer: a painted button with an ADButton and its ready / not-ready marks."""
+    badge = (size[0] / 2 - 30, size[1] / 2 - 20)
+    return _painted(name, pos, paint, size,
+                    [_icon("Active", "UI/Fight/VideoReady", (64, 64), badge),
+                     _icon("UnActive", "UI/Fight/VideoNone", (64, 64), badge), *label], anchor, pivot,
+                    ({"type": "ADButton"},))
+
+
+def _slider(name, pos, size, back, fill_sprite, fill_path, children, anchor=None, pivot=None, value=1.0):
+    parts = fill_path.split("/")
+    fill = _node(parts[-1], (0, 0), [_rect((0, 0), anchor=((0, 0), (0, 1)), pivot=(0, 0.5)),
+                                     {"type": "Image", "sprite": fill_sprite, "imageType": "Sliced",
+                                      "border": [24, 24, 20, 20], "raycastTarget": False}])
+    for part in reversed(parts[:-1]):
+        fill = _node(part, (0, 0), [_rect((-8, -8), anchor=STRETCH)], [fill])
+    return _node(name, pos, [_rect(size, anchor=anchor, pivot=pivot),
+                             {"type": "Image", "sprite": back, "imageType": "Sliced", "border": [24, 24, 20, 20],
+                              "raycastTarget": False},
+                             {"type": "Slider", "value": value, "interactable": False, "fill": fill_path}],
+                 [fill] + children)
+
+
+TOP = ((0.5, 1), (0.5, 1))
+BOTTOM = ((0.5, 0), (0.5, 0))
+TOP_LEFT = ((0, 1), (0, 1))
+TOP_RIGHT = ((1, 1), (1, 1))
+LEFT = ((0, 0.5), (0, 0.5))
+RIGHT = ((1, 0.5), (1, 0.5))
+BOTTOM_RIGHT = ((1, 0), (1, 0))
+
+
+def _progress(pos, anchor=None):
+    """The bar through the level's areas with its building icons."""
+    icons = _node("Group_Icon", (0, 0), [_rect((0, 0), anchor=STRETCH)],
+                  [_node("IconItem", (0, 0), [_rect((64, 64))])])
+    handle = _node("Handle Slide Area", (0, 0), [_rect((0, 0), anchor=STRETCH)],
+                   [_icon("Handle", "UI/Frame/Knob", (48, 48), extra={"raycastTarget": False})])
+    bar = _slider("Progress", pos, (480, 36), "UI/Frame/BarBack", "UI/Frame/BarFill", "Fill Area/Fill",
+                  [icons, handle], anchor=anchor, value=0)
+    bar["children"].insert(0, _node("Bg", (0, 0), [_rect((0, 0), anchor=STRETCH)]))
+    return bar
+
+
+def house_icon_template():
+    return {"name": "HouseIcon", "pos": [0, 34], "components": [_rect((56, 56)), {"type": "Image", "sprite": "UI/Fight/House",
+                                                                                 "raycastTarget": False}],
+            "children": [_icon("Standing", "UI/Fight/HouseMark", (30, 30), (20, 20))]}
+
+
+def currency_icon_template():
+    return {"name": "CurrencyIcon", "components": [_rect((80, 80)), {"type": "Image", "sprite": "UI/Icon/FightCoin",
+                                                                     "raycastTarget": False}]}
+
+
+def fight_panel():
+    coin_bar = _node("CoinBar", (0, -60), [_rect((420, 120), anchor=TOP, pivot=(0.5, 1)),
+                                           {"type": "Image", "sprite": "UI/Frame/Banner", "imageType": "Sliced",
+                                            "border": [36, 36, 36, 36], "raycastTarget": False}],
+                     [_icon("Icon", "UI/Icon/FightCoin", (90, 90), (-120, 0))])
+    other = [
+        _slider("HPProgress", (40, -330), (500, 56), "UI/Frame/BarBack", "UI/Fight/HPFill", "Mask/FillArea/Fill",
+                [_icon("Heart", "UI/Fight/Heart", (76, 76), (-250, 0)),
+                 _text("HPScale", "0/0", 36, (460, 56))], anchor=TOP_LEFT, pivot=(0, 0.5)),
+        _node("Kill", (-40, -330), [_rect((260, 80), anchor=TOP_RIGHT, pivot=(1, 0.5)),
+                                    {"type": "Image", "sprite": "UI/Frame/Banner", "imageType": "Sliced",
+                                     "border": [36, 36, 36, 36], "raycastTarget": False}],
+              [_icon("Icon_Skull", "UI/Fight/Skull", (70, 70), (-80, 0)),
+               _text("KillNum", "0", 48, (150, 70), (40, 0), "#ffe2b0")]),
+        _node("AccelerateBuff", (120, 200), [_rect((200, 200), anchor=LEFT)], [
+            _offer("AccelerateBuff", (0, 0), "Orange", (190, 150),
+                   [_icon("Icon", "UI/Fight/Speed", (70, 70), (0, 12)), _text("Label", "加速", 36, (180, 50), (0, -44))]),
+            _node("AccelerateShow", (0, 0), [_rect((190, 150)), {"type": "Image", "sprite": "UI/Button/Grey",
+                                                                  **SLICED_BUTTON, "raycastTarget": False}],
+                  [_icon("Icon", "UI/Fight/Speed", (70, 70), (0, 16)),
+                   _text("AccelerateTime", "00:00", 38, (180, 50), (0, -42), "#ffd23a")])]),
+        _node("PowerBuff", (-120, 200), [_rect((200, 200), anchor=RIGHT)], [
+            _offer("PowerBuff", (0, 0), "Green", (190, 150),
+                   [_icon("Icon", "UI/Fight/Bolt", (70, 70), (0, 12)), _text("Label", "能量", 36, (180, 50), (0, -44))]),
+            _node("PowerShow", (0, 0), [_rect((190, 150)), {"type": "Image", "sprite": "UI/Button/Grey",
+                                                             **SLICED_BUTTON, "raycastTarget": False}],
+                  [_icon("Icon", "UI/Fight/Bolt", (70, 70), (0, 16)),
+                   _text("PowerTime", "00:30", 38, (180, 50), (0, -42), "#9fe8ff")])]),
+        _slider("PowerProgress", (-60, 640), (640, 48), "UI/Frame/BarBack", "UI/Fight/PowerFill", "Bg/FillArea/Fill",
+                [_icon("Bolt", "UI/Fight/Bolt", (72, 72), (-340, 0)),
+                 _node("Handle", (0, 0), [_rect((0, 0), anchor=STRETCH)]),
+                 _node("Energy_Infinite", (0, 0), [_rect((0, 0), anchor=STRETCH)])],
+                anchor=BOTTOM, value=0.5),
+        _node("Accelerate", (-200, 380), [_rect((200, 200), anchor=BOTTOM_RIGHT),
+                                          {"type": "Image", "sprite": "UI/Fight/Accelerate"}, {"type": "HoldButton"}],
+              [_node("PowerBuffShow", (0, -120), [_rect((180, 60)), {"type": "Image", "sprite": "UI/Frame/Banner",
+                                                                      "imageType": "Sliced", "border": [36, 36, 36, 36],
+                                                                      "raycastTarget": False}],
+                     [_text("PowerTime2", "00:30", 34, (170, 50), colour="#9fe8ff")])]),
+        _text("Tip", "按住加速", 36, (300, 50), (-200, 230), "#ffe2b0", anchor=BOTTOM_RIGHT),
+    ]
+    other[5]["scale"] = [1.5, 1.5]
+    root = [
+        coin_bar,
+        _text("CurrencyNum", "0", 64, (200, 120), (70, -60), anchor=TOP, pivot=(0.5, 1)),
+        _progress((-60, -230), TOP),
+        _text("NodeInfo", "1 / 1", 40, (180, 60), (260, -230), "#ffd23a", anchor=TOP),
+        _node("Other", (0, 0), [_rect((0, 0), anchor=STRETCH)], other),
+        _node("Mask", (0, 0), [_rect((1850, 2400)), {"type": "Image", "color": [0.08, 0.06, 0.05, 1]}],
+              [_text("Label", "齿轮战车", 96, (900, 140), colour="#ff9a1f")]),
+    ]
+    root[-1]["active"] = False
+    return _view("FightPanel", root)
+
+
+def assemble_panel():
+    root = [
+        _node("Clean", (0, 90), [_rect((520, 190), anchor=BOTTOM, pivot=(0.5, 0)), {"type": "Image", "sprite": "Board/Sell"},
+                                 {"type": "Button"}, {"type": "UIState"}],
+              [_text("Label", "拖到这里出售", 42, (340, 90), (105, 30)),
+               _text("CleanNum", "0", 52, (300, 70), (80, -45), "#ffd23a")]),
+        _painted("FightBtn", (-40, 330), "Orange", (320, 150), [_text("Label", "开始战斗", 56, (300, 130))],
+                 anchor=BOTTOM_RIGHT, pivot=(1, 0)),
+        _painted("Refresh", (40, 330), "Green", (300, 150),
+                 [_text("Label", "刷新", 46, (200, 60), (-30, 24)),
+                  _icon("Coin", "UI/Icon/FightCoin", (54, 54), (-50, -34)),
+                  _text("RefreshNum", "5", 44, (120, 56), (20, -34))],
+                 anchor=((0, 0), (0, 0)), pivot=(0, 0)),
+        _offer("FreeCoin", (40, 510), "Orange", (300, 140),
+               [_icon("Coin", "UI/Icon/FightCoin", (60, 60), (-70, 0)), _text("FreeNum", "15", 48, (140, 60), (20, 0))],
+               anchor=((0, 0), (0, 0)), pivot=(0, 0)),
+        _offer("All", (-40, 510), "Green", (320, 140),
+               [_text("Label", "全部放入", 40, (260, 56), (-20, 18)), _text("Scale", "2/2", 36, (160, 50), (-20, -32))],
+               anchor=BOTTOM_RIGHT, pivot=(1, 0)),
+    ]
+    return _view("AssemblePanel", root)
+
+
+def death_panel():
+    root = [
+        _cover(0.6),
+        _text("Title", "战车被摧毁", 84, (900, 120), (0, 420), "#ff5a3a"),
+        _icon("Value", "UI/Fight/Ring", (320, 320), (0, 120), {"fillMethod": "Radial360", "fillAmount": 1}),
+        _text("Time", "10", 120, (300, 160), (0, 120), "#ffd23a"),
+        _text("Hint", "观看视频即可复活", 48, (900, 80), (0, -120)),
+        _offer("FreePower", (0, -300), "Green", (440, 150), [_text("Label", "复活", 56, (300, 120))]),
+        _painted("Close", (0, -480), "Grey", (300, 110), [_text("Label", "放弃", 44, (260, 90))]),
+    ]
+    return _view("DeathPanel", root)
+
+
+def _reward(name, icon, num_name):
+    return _node(name, (0, 0), [_rect((240, 240))], [
+        _icon("Light", "UI/Fight/Glow", (240, 240)),
+        _node("Border", (0, 0), [_rect((200, 200)), {"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced",
+                                                     "border": [40, 40, 40, 40], "raycastTarget": False}]),
+        _node("Glow", (0, 0), [_rect((0, 0))]),
+        _icon("ItemIcon", f"UI/Icon/{icon}", (110, 110), (0, 20)),
+        _text(num_name, "0", 48, (220, 60), (0, -60), "#ffe2b0")])
+
+
+def complete_panel():
+    title = _node("Label_Ribbon01_Sky", (0, 520), [_rect((760, 150)), {"type": "Image", "sprite": "UI/Fight/Ribbon",
+                                                                       "imageType": "Sliced", "border": [70, 70, 30, 30],
+                                                                       "raycastTarget": False}])
+    root = [
+        _cover(0.65),
+        _node("Frame", (0, 40), [_rect((900, 1100)), {"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced",
+                                                     "border": [40, 40, 40, 40]}]),
+        title,
+        _text("Text_Title", "战斗结算", 72, (700, 110), (0, 530), "#fff4e0"),
+        _node("Title_Line01", (0, 380), [_rect((700, 20))],
+              [_node("TitleLine_Left", (-200, 0), [_rect((260, 6)), {"type": "Image", "color": "#ffb24d"}]),
+               _node("TitleLine_Right", (200, 0), [_rect((260, 6)), {"type": "Image", "color": "#ffb24d"}])]),
+        _progress((0, 300)),
+        _text("NodeInfo", "0 / 1", 44, (300, 60), (0, 230), "#ffd23a"),
+        _node("RewardList", (0, 20), [_rect((700, 260)), {"type": "LayoutGroup", "kind": "Horizontal", "spacing": [60, 0],
+                                                          "childAlignment": "MiddleCenter"}],
+              [_reward("CoinReward", "Coin", "CoinNum"), _reward("DiamondReward", "Diamond", "DiamondNum")]),
+        _offer("ADButton", (0, -250), "Orange", (460, 150), [_text("Label", "双倍领取", 52, (340, 120))]),
+        _painted("ReturnBtn", (0, -420), "Green", (360, 130), [_text("Label", "领取", 52, (300, 110))]),
+    ]
+    mask = _node("Mask", (0, 0), [_rect((0, 0), anchor=STRETCH), {"type": "Image", "color": [0, 0, 0, 0]}])
+    mask["active"] = False
+    return _view("CompletePanel", root, [mask])
+
+
+def ad_panel():
+    return _template("ADPanel", [_cover(0.55), _label("视频加载中…", (800, 90), 52, "#ffe2b0")])
+
+
+def ad_video_panel():
+    return _template("ADVideoPanel", [
+        _node("Back", (0, 0), [_rect((0, 0), anchor=STRETCH), {"type": "Image", "color": "#0b0e12"}]),
+        _node("Screen", (0, 120), [_rect((960, 624)), {"type": "Image", "sprite": "UI/Fight/VideoScreen",
+                                                       "raycastTarget": False}]),
+        _node("Title", (0, 560), [_rect((900, 100)), {"type": "Text", "text": "奖励视频", "fontSize": 64,
+                                                      "alignment": "MiddleCenter", "outline": 5, "color": "#ff9a1f",
+                                                      "raycastTarget": False}]),
+        _node("Hint", (0, -300), [_rect((900, 80)), {"type": "Text", "text": "看完视频即可领取奖励", "fontSize": 44,
+                                                     "alignment": "MiddleCenter", "outline": 3, "color": "#ffffff",
+                                                     "raycastTarget": False}]),
+        _node("Time", (0, -420), [_rect((400, 110)), {"type": "Text", "text": "3 秒", "fontSize": 72,
+                                                      "alignment": "MiddleCenter", "outline": 5, "color": "#ffd23a",
+                                                      "raycastTarget": False}]),
+        _node("CloseBtn", (420, -80), [_rect((110, 110), anchor=((0.5, 1), (0.5, 1))),
+                                        {"type": "Image", "sprite": "UI/Fight/Close"},
+                                        {"type": "Button", "pressedColor": "#c8c8c8"}, {"type": "ButtonHelper"}]),
+    ])
+
+
+def templates():
+    return {"UI/ADPanel": ad_panel(), "UI/ADVideoPanel": ad_video_panel(), "UI/FightPanel": fight_panel(),
+            "UI/AssemblePanel": assemble_panel(), "UI/DeathPanel": death_panel(), "UI/CompletePanel": complete_panel(),
+            "UI/Fight/HouseIcon": house_icon_template(), "Pool/OBJ/CurrencyIcon": currency_icon_template()}
+
+
+def main():
+    video_screen()
+    close_button()
+    video_badge("Ready", ("#ffc266", "#c8610c"))
+    video_badge("None", ("#c9c2b8", "#6b635a"))
+    skull()
+    heart()
+    bar_fill("HPFill", "#ff9a7a", "#e0553a", "#a22c1c")
+    bar_fill("PowerFill", "#b8f0ff", "#3ab8e8", "#1a6a9a")
+    bolt()
+    speed()
+    accelerate_button()
+    house_icon()
+    ring()
+    ribbon()
+    glow()
+    for rel, doc in templates().items():
+        path = os.path.join("assets", "templates", rel + ".json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(doc, f, ensure_ascii=False, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
