@@ -112,6 +112,7 @@
 #include "ui/panels/NoCoinPanel.h"
 #include "ui/panels/PrivacyPanel.h"
 #include "ui/panels/SettingPanel.h"
+#include "ui/panels/SignPanel.h"
 #include "ui/panels/StudyPanel.h"
 #include "ui/panels/WeaponPanel.h"
 #include "ui/widgets/ADButton.h"
@@ -185,6 +186,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<MagicCubePanel>("MagicCubePanel");
     ComponentRegistry::Register<MagicCubeItem>("MagicCubeItem");
     ComponentRegistry::Register<StudyPanel>("StudyPanel");
+    ComponentRegistry::Register<SignPanel>("SignPanel");
     ComponentRegistry::Register<StudyItem>("StudyItem");
     // The gear board.
     ComponentRegistry::Register<GearControl>("GearControl");

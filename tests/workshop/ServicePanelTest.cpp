@@ -1,6 +1,7 @@
 #include "WorkshopWorld.h"
 
 #include "core/Texts.h"
+#include "platform/Button.h"
 #include "platform/InputField.h"
 #include "platform/Settings.h"
 #include "platform/Slider.h"
@@ -14,6 +15,7 @@
 #include "ui/panels/NoCoinPanel.h"
 #include "ui/widgets/MagicCubeItem.h"
 #include "ui/panels/SettingPanel.h"
+#include "ui/panels/SignPanel.h"
 
 class ServicePanelTest : public WorkshopWorld {
 protected:
@@ -113,4 +115,28 @@ TEST_F(ServicePanelTest, AnActivatedCubeShowsItsTimeUntilItsBoostEnds) {
     EXPECT_FALSE(Active(slot + "/Time"));
     // The all-at-once offer returns at local midnight.
     EXPECT_EQ(MagicCubePanel::LockText(21), "3小时后可用");
+}
+
+TEST_F(ServicePanelTest, TheCalendarMarksPastTodayAndComingDays) {
+    for (const int today : {1, 3, 7}) {
+        SignPanel* sign = UIRoot::Inst->Add<SignPanel>();
+        sign->Init(today);
+        Frames(1);
+        for (int d = 1; d <= 7; ++d) {
+            const std::string day = "SignPanel/Root/List/Day" + std::to_string(d);
+            EXPECT_EQ(Active(day + "/Old"), d < today) << today << " " << d;
+            EXPECT_EQ(Active(day + "/Current"), d == today) << today << " " << d;
+            EXPECT_EQ(Active(day + "/Next"), d > today) << today << " " << d;
+            EXPECT_EQ(UIRoot::Inst->node()->Find(day)->Get<gc::Button>()->Interactable(), d == today);
+        }
+        Seconds(0.5f); // today pulses up to its mark, the wide seventh day less across
+        const gc::Vec2 scale = UIRoot::Inst->node()->Find("SignPanel/Root/List/Day" + std::to_string(today))->LocalScale();
+        EXPECT_NEAR(scale.x, today == 7 ? 1.025f : 1.05f, 0.01f);
+        EXPECT_NEAR(scale.y, 1.05f, 0.01f);
+        Click("SignPanel/Root/List/Day" + std::to_string(today));
+        EXPECT_FALSE(IsOpen("SignPanel"));
+    }
+    EXPECT_EQ(SignPanel::CycleDay(1), 1);
+    EXPECT_EQ(SignPanel::CycleDay(8), 1);
+    EXPECT_EQ(SignPanel::CycleDay(14), 7);
 }

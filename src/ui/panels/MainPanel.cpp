@@ -21,6 +21,7 @@
 #include "ui/panels/BottomRoot.h"
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/SettingPanel.h"
+#include "ui/panels/SignPanel.h"
 #include "ui/framework/FindIn.h"
 
 #include <cmath>
@@ -50,12 +51,14 @@ void MainPanel::Awake() {
     TopTra = node()->Find("Root/Top");
     MiddleTra = node()->Find("Root/Middle");
     SettingBtn = FindIn<gc::Button>(node(), "Root/Top/Setting");
+    SignBtn = FindIn<gc::Button>(node(), "Root/Top/Sign");
 }
 
 void MainPanel::Init() {
     BasePanel::Init();
     EvtDispatcher::AddListener(Events::OnCurrencyChange, EvtCallback::Bind(this, &MainPanel::OnCurrencyChange));
     if (SettingBtn) SettingBtn->AddListener([this] { SettingBtnCB(); });
+    if (SignBtn) SignBtn->AddListener([this] { SignBtnCB(); });
     HideCurrency(true);
     RefreshCurrencyText(CurrencyType::Coin);
     RefreshCurrencyText(CurrencyType::Diamond);
@@ -81,7 +84,8 @@ gc::Routine MainPanel::IRaiseBar() {
 void MainPanel::Close() {
     BasePanel::Close();
     EvtDispatcher::RemoveListener(Events::OnCurrencyChange, EvtCallback::Bind(this, &MainPanel::OnCurrencyChange));
-    if (SettingBtn) SettingBtn->RemoveAllListeners();
+    for (gc::Button* b : {SettingBtn.Get(), SignBtn.Get()})
+        if (b) b->RemoveAllListeners();
 }
 
 gc::Canvas* MainPanel::BarCanvas() const {
@@ -248,6 +252,13 @@ void MainPanel::DebugCoin() {
 
 void MainPanel::DebugDiamond() {
     if (DataContral::IsDebug && DataContral::Player) DataContral::CurrentWorld().SetCurrency(CurrencyType::Diamond, 1000);
+}
+
+void MainPanel::SignBtnCB() {
+    if (!UIRoot::Inst) return;
+    const int days = DataContral::gameData ? DataContral::gameData->GameDays : 1;
+    SignPanel* sign = UIRoot::Inst->Add<SignPanel>();
+    sign->Init(SignPanel::CycleDay(days));
 }
 
 void MainPanel::SettingBtnCB() {
