@@ -104,6 +104,7 @@
 #include "ui/panels/CompletePanel.h"
 #include "ui/panels/DeathPanel.h"
 #include "ui/panels/FightPanel.h"
+#include "ui/panels/DebugPanel.h"
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/LoadPanel.h"
 #include "ui/panels/MagicCubePanel.h"
@@ -122,6 +123,7 @@
 #include "ui/widgets/FollowTip.h"
 #include "ui/widgets/HoldButton.h"
 #include "ui/widgets/LockTimeUI.h"
+#include "ui/widgets/DebugBtn.h"
 #include "ui/widgets/MagicCubeItem.h"
 #include "ui/widgets/MainItemCom.h"
 #include "ui/widgets/ProgressUI.h"
@@ -187,6 +189,8 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<MagicCubeItem>("MagicCubeItem");
     ComponentRegistry::Register<StudyPanel>("StudyPanel");
     ComponentRegistry::Register<SignPanel>("SignPanel");
+    ComponentRegistry::Register<DebugPanel>("DebugPanel");
+    ComponentRegistry::Register<DebugBtn>("DebugBtn");
     ComponentRegistry::Register<StudyItem>("StudyItem");
     // The gear board.
     ComponentRegistry::Register<GearControl>("GearControl");

@@ -13,6 +13,7 @@
 #include "platform/Text.h"
 #include "ui/panels/MagicCubePanel.h"
 #include "ui/panels/NoCoinPanel.h"
+#include "ui/widgets/DebugBtn.h"
 #include "ui/widgets/MagicCubeItem.h"
 #include "ui/panels/SettingPanel.h"
 #include "ui/panels/SignPanel.h"
@@ -139,4 +140,26 @@ TEST_F(ServicePanelTest, TheCalendarMarksPastTodayAndComingDays) {
     EXPECT_EQ(SignPanel::CycleDay(1), 1);
     EXPECT_EQ(SignPanel::CycleDay(8), 1);
     EXPECT_EQ(SignPanel::CycleDay(14), 7);
+}
+
+TEST_F(ServicePanelTest, TheHiddenCounterOpensTheDebugPanelOnEveryFifthTapUpToItsGifts) {
+    const std::string hidden = "MainPanel/Root/Top/Debug";
+    EXPECT_FALSE(Active(hidden)) << "only while the debug flag is set";
+    DataContral::IsDebug = true;
+    UIRoot::Inst->Close<MainPanel>();
+    UIRoot::Inst->Add<MainPanel>();
+    Frames(2);
+    UIRoot::Inst->node()->Find(hidden)->Get<DebugBtn>()->GiftNum = 1;
+    for (int i = 0; i < 4; ++i) Click(hidden);
+    EXPECT_FALSE(IsOpen("DebugPanel"));
+    Click(hidden);
+    EXPECT_TRUE(IsOpen("DebugPanel"));
+    SetWallet(0, 0);
+    Click("DebugPanel/Root/AddCoin");
+    Click("DebugPanel/Root/AddDiamond");
+    EXPECT_FLOAT_EQ(Coins(), 100000);
+    EXPECT_FLOAT_EQ(Diamonds(), 1000) << "the diamond button gives diamonds";
+    Click("DebugPanel/Close");
+    for (int i = 0; i < 5; ++i) Click(hidden);
+    EXPECT_FALSE(IsOpen("DebugPanel")) << "its one gift was given";
 }

@@ -19,9 +19,11 @@
 #include "ui/framework/UIGraphicRaycaster.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/BottomRoot.h"
+#include "ui/panels/DebugPanel.h"
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/SettingPanel.h"
 #include "ui/panels/SignPanel.h"
+#include "ui/widgets/DebugBtn.h"
 #include "ui/framework/FindIn.h"
 
 #include <cmath>
@@ -59,6 +61,14 @@ void MainPanel::Init() {
     EvtDispatcher::AddListener(Events::OnCurrencyChange, EvtCallback::Bind(this, &MainPanel::OnCurrencyChange));
     if (SettingBtn) SettingBtn->AddListener([this] { SettingBtnCB(); });
     if (SignBtn) SignBtn->AddListener([this] { SignBtnCB(); });
+    // The hidden tap counter that opens the developer's currency panel is there only while the
+    // debug flag is set.
+    if (auto* debug = FindIn<DebugBtn>(node(), "Root/Top/Debug")) {
+        debug->node()->SetActive(DataContral::IsDebug);
+        debug->DebugEvent.push_back([] {
+            if (UIRoot::Inst) UIRoot::Inst->Add<DebugPanel>();
+        });
+    }
     HideCurrency(true);
     RefreshCurrencyText(CurrencyType::Coin);
     RefreshCurrencyText(CurrencyType::Diamond);
