@@ -113,6 +113,7 @@
 #include "ui/panels/NoCoinPanel.h"
 #include "ui/panels/PrivacyPanel.h"
 #include "ui/panels/SettingPanel.h"
+#include "ui/panels/ShopPanel.h"
 #include "ui/panels/SignPanel.h"
 #include "ui/panels/StudyPanel.h"
 #include "ui/panels/WeaponPanel.h"
@@ -189,6 +190,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<MagicCubeItem>("MagicCubeItem");
     ComponentRegistry::Register<StudyPanel>("StudyPanel");
     ComponentRegistry::Register<SignPanel>("SignPanel");
+    ComponentRegistry::Register<ShopPanel>("ShopPanel");
     ComponentRegistry::Register<DebugPanel>("DebugPanel");
     ComponentRegistry::Register<DebugBtn>("DebugBtn");
     ComponentRegistry::Register<StudyItem>("StudyItem");

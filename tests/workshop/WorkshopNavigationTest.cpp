@@ -11,6 +11,7 @@
 #include "ui/panels/BottomRoot.h"
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/MainPanel.h"
+#include "ui/panels/ShopPanel.h"
 #include "ui/panels/WeaponPanel.h"
 #include "ui/widgets/RewardBox.h"
 
@@ -168,5 +169,25 @@ TEST_F(WorkshopNavigationTest, TheWorkshopShowsOneStreetPerLevelAndAHarmlessPara
         const gc::Node* labels = w->Find("UI");
         EXPECT_TRUE(!labels || !labels->ActiveSelf());
         EXPECT_GE(w->LocalPosition().x, -10);
+    }
+}
+
+TEST_F(WorkshopNavigationTest, TheShopTabsSwapTheirPagesAndSlideTheMarker) {
+    Main().Bottom->BtnClick<ShopPanel>();
+    Seconds(0.6f);
+    auto* shop = UIRoot::Inst->Get<ShopPanel>();
+    ASSERT_TRUE(shop);
+    // The equipment tab first, then each tab as its button is pressed.
+    const gc::Color white{1, 1, 1, 1};
+    for (const char* press : {"", "Resource", "Equip"}) {
+        if (*press) Click(std::string("ShopPanel/Root/BtnList/") + press);
+        Seconds(0.3f);
+        const bool equip = std::string(press) != "Resource";
+        EXPECT_EQ(shop->EquipRootTra->ActiveSelf(), equip) << press;
+        EXPECT_EQ(shop->ResourcesRootTra->ActiveSelf(), !equip) << press;
+        const gc::Node* chosen = shop->node()->Find(equip ? "Root/BtnList/Equip" : "Root/BtnList/Resource");
+        EXPECT_FLOAT_EQ(shop->SelectShowImg->LocalPosition().x, chosen->LocalPosition().x) << press;
+        EXPECT_EQ(shop->EquipTmp->GetColor(), (equip ? ShopPanel::SelectColor : white)) << press;
+        EXPECT_EQ(shop->ResourceTmp->GetColor(), (equip ? white : ShopPanel::SelectColor)) << press;
     }
 }
