@@ -97,22 +97,46 @@
 #include "ui/framework/UITool.h"
 #include "ui/panels/ADPanel.h"
 #include "ui/panels/ADVideoPanel.h"
+#include "ui/panels/AdvancedPanel.h"
 #include "ui/panels/AssemblePanel.h"
+#include "ui/panels/BottomRoot.h"
+#include "ui/panels/CDKEYPanel.h"
 #include "ui/panels/CompletePanel.h"
 #include "ui/panels/DeathPanel.h"
+#include "ui/panels/FightGearInfoPanel.h"
 #include "ui/panels/FightPanel.h"
+#include "ui/panels/DebugPanel.h"
+#include "ui/panels/GearPanel.h"
+#include "ui/panels/GearUIItem.h"
+#include "ui/panels/LevelPanel.h"
+#include "ui/panels/NewFightPanel.h"
 #include "ui/panels/LoadPanel.h"
+#include "ui/panels/MagicCubePanel.h"
 #include "ui/panels/MainPanel.h"
+#include "ui/panels/NewWeaponPanel.h"
+#include "ui/panels/NoCoinPanel.h"
 #include "ui/panels/PrivacyPanel.h"
+#include "ui/panels/SettingPanel.h"
+#include "ui/panels/ShopPanel.h"
+#include "ui/panels/SignPanel.h"
+#include "ui/panels/StudyPanel.h"
+#include "ui/panels/WeaponPanel.h"
 #include "ui/widgets/ADButton.h"
 #include "ui/widgets/AttributeUI.h"
+#include "ui/widgets/BaseBuyButton.h"
 #include "ui/widgets/CurrencyTip.h"
 #include "ui/widgets/FollowTip.h"
 #include "ui/widgets/HoldButton.h"
 #include "ui/widgets/LockTimeUI.h"
+#include "ui/widgets/DebugBtn.h"
+#include "ui/widgets/MagicCubeItem.h"
+#include "ui/widgets/MainItemCom.h"
 #include "ui/widgets/ProgressUI.h"
 #include "ui/widgets/RedPoint.h"
+#include "ui/widgets/RewardBox.h"
+#include "ui/widgets/StudyItem.h"
 #include "ui/widgets/Tip.h"
+#include "ui/widgets/WeaponUnlockItem.h"
 #include "ui/widgets/WorldCanvas.h"
 
 #include <functional>
@@ -147,12 +171,37 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<ADVideoPanel>("ADVideoPanel");
     ComponentRegistry::Register<ADButton>("ADButton");
     ComponentRegistry::Register<HoldButton>("HoldButton");
+    ComponentRegistry::Register<GearPanel>("GearPanel");
+    ComponentRegistry::Register<GearUIItem>("GearUIItem");
+    ComponentRegistry::Register<FightGearInfoPanel>("FightGearInfoPanel");
+    ComponentRegistry::Register<NewFightPanel>("NewFightPanel");
     ComponentRegistry::Register<TapTapControl>("TapTapControl");
     ComponentRegistry::Register<ReadyScene>("ReadyScene");
     ComponentRegistry::Register<GameControl>("GameControl");
     ComponentRegistry::Register<FightPanel>("FightPanel");
     ComponentRegistry::Register<AssemblePanel>("AssemblePanel");
     ComponentRegistry::Register<MainPanel>("MainPanel");
+    // The workshop's screens and widgets.
+    ComponentRegistry::Register<BottomRoot>("BottomRoot");
+    ComponentRegistry::Register<LevelPanel>("LevelPanel");
+    ComponentRegistry::Register<RewardBox>("RewardBox");
+    ComponentRegistry::Register<WeaponPanel>("WeaponPanel");
+    ComponentRegistry::Register<BaseBuyButton>("BaseBuyButton");
+    ComponentRegistry::Register<MainItemCom>("MainItemCom");
+    ComponentRegistry::Register<WeaponUnlockItem>("WeaponUnlockItem");
+    ComponentRegistry::Register<AdvancedPanel>("AdvancedPanel");
+    ComponentRegistry::Register<NewWeaponPanel>("NewWeaponPanel");
+    ComponentRegistry::Register<NoCoinPanel>("NoCoinPanel");
+    ComponentRegistry::Register<SettingPanel>("SettingPanel");
+    ComponentRegistry::Register<CDKEYPanel>("CDKEYPanel");
+    ComponentRegistry::Register<MagicCubePanel>("MagicCubePanel");
+    ComponentRegistry::Register<MagicCubeItem>("MagicCubeItem");
+    ComponentRegistry::Register<StudyPanel>("StudyPanel");
+    ComponentRegistry::Register<SignPanel>("SignPanel");
+    ComponentRegistry::Register<ShopPanel>("ShopPanel");
+    ComponentRegistry::Register<DebugPanel>("DebugPanel");
+    ComponentRegistry::Register<DebugBtn>("DebugBtn");
+    ComponentRegistry::Register<StudyItem>("StudyItem");
     // The gear board.
     ComponentRegistry::Register<GearControl>("GearControl");
     ComponentRegistry::Register<GearBG>("GearBG");

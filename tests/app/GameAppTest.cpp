@@ -41,7 +41,8 @@ TEST(GameApp, ANewSaveAsksForConsentOnceThenBootsInOrderToTheWorkshop) {
     EXPECT_TRUE(a[3]["ok"]) << a[3];
     EXPECT_EQ(a[5]["value"], "ReadyScene");
     EXPECT_EQ(a[6]["value"], "主界面循环");
-    EXPECT_EQ(a[7]["value"], nlohmann::json::array()); // the loading screen closed after its run
+    // The loading screen closed after its run; the workshop opened on the level selector.
+    EXPECT_EQ(a[7]["value"], nlohmann::json::array({"MainPanel", "LevelPanel"}));
     ExpectInOrder(first.err, {"UIRoot Add LoadPanel", "AudioControl Preloading", "LoadData", "LoadGameConfigurations",
                               "UIRoot Add PrivacyPanel", "TapTapControl Init", "SDKManager Init", "start",
                               "OfflineControl Init", "AudioControl Init", "GameSupport Init", "ReadyScene Start"});
@@ -104,7 +105,9 @@ not json
     EXPECT_TRUE(a[0]["ok"]);
     EXPECT_EQ(a[1]["value"], "ReadyScene");
     EXPECT_TRUE(a[2]["active"]);
-    EXPECT_EQ(a[2]["screen"], nlohmann::json::array({540.0, 1170.0}));
+    // The scene's origin through the workshop camera, which looks at the street above it.
+    EXPECT_EQ(a[2]["screen"][0], 540.0);
+    EXPECT_GT(a[2]["screen"][1].get<double>(), 1170.0);
     EXPECT_TRUE(a[3]["ok"]);
     EXPECT_FALSE(a[4]["ok"]);
     EXPECT_EQ(a[5]["error"], "not a JSON object");

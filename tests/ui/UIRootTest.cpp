@@ -14,6 +14,7 @@
 #include "ui/framework/LongPressButton.h"
 #include "ui/framework/TipPanel.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/panels/LevelPanel.h"
 #include "ui/panels/LoadPanel.h"
 #include "ui/panels/MainPanel.h"
 #include "ui/panels/PrivacyPanel.h"
@@ -24,19 +25,19 @@
 
 namespace {
 
-// Stand-ins for panels this folder does not build: the tutorial overlay and a bottom-bar page.
+// Stand-ins for panels this folder does not build: the tutorial overlay and a plain page.
 class TutorialPanel : public BasePanel {};
-class LevelPanel : public BasePanel {};
+class PagePanel : public BasePanel {};
 // A subclass is not its base for UIRoot.
-class OtherMainPanel : public MainPanel {};
+class OtherPagePanel : public PagePanel {};
 
 class UIRootTest : public SaveWorld {
 protected:
     void SetUp() override {
         SaveWorld::SetUp();
         gc::ComponentRegistry::Register<TutorialPanel>("TutorialPanel");
-        gc::ComponentRegistry::Register<LevelPanel>("LevelPanel");
-        gc::ComponentRegistry::Register<OtherMainPanel>("OtherMainPanel");
+        gc::ComponentRegistry::Register<PagePanel>("PagePanel");
+        gc::ComponentRegistry::Register<OtherPagePanel>("OtherPagePanel");
         DataContral::LoadData(nullptr);
         BuildInScene(R"({"name": "UIRoot", "components": [{"type": "UIRoot"}]})");
         ASSERT_TRUE(UIRoot::Inst);
@@ -46,28 +47,37 @@ protected:
                                        }));
     }
     UIRoot& Root() { return *UIRoot::Inst; }
+    // The workshop's main panel alone: it opens on its level selector, which these tests close
+    // again (and let its return to the main panel pass) before they start counting.
+    MainPanel* AddMain() {
+        MainPanel* main = Root().Add<MainPanel>();
+        Root().Close<LevelPanel>();
+        Frames(1);
+        events = {"add"};
+        return main;
+    }
     std::vector<std::string> events;
 };
 
 TEST_F(UIRootTest, OpensPanelsByExactClassWithSortOrdersGrowingByThree) {
-    MainPanel* main = Root().Add<MainPanel>();
-    LevelPanel* level = Root().Add<LevelPanel>();
-    EXPECT_EQ(main->GetCurrentSortLayer(), 3);
-    EXPECT_EQ(level->GetCurrentSortLayer(), 6);
-    EXPECT_EQ(main->node()->Get<gc::Canvas>()->SortOrder(), 3);
-    EXPECT_EQ(main->node()->Path(), "UIRoot/MainPanel");
+    PagePanel* page = Root().Add<PagePanel>();
+    TutorialPanel* tutorial = Root().Add<TutorialPanel>();
+    EXPECT_EQ(page->GetCurrentSortLayer(), 3);
+    EXPECT_EQ(tutorial->GetCurrentSortLayer(), 6);
+    EXPECT_EQ(page->node()->Get<gc::Canvas>()->SortOrder(), 3);
+    EXPECT_EQ(page->node()->Path(), "UIRoot/PagePanel");
     // The loading screen sets its own order in Init, above everything.
     EXPECT_EQ(Root().Add<LoadPanel>()->node()->Get<gc::Canvas>()->SortOrder(), 1000);
     EXPECT_EQ(Root().currentUILayer, 9);
-    EXPECT_EQ(Root().PanelNames(), (std::vector<std::string>{"MainPanel", "LevelPanel", "LoadPanel"}));
+    EXPECT_EQ(Root().PanelNames(), (std::vector<std::string>{"PagePanel", "TutorialPanel", "LoadPanel"}));
     EXPECT_EQ(events, (std::vector<std::string>{"add", "add", "add"}));
 
-    // Exact type: a MainPanel subclass is neither found nor closed as a MainPanel.
-    Root().Close<MainPanel>();
-    Root().Add<OtherMainPanel>();
-    EXPECT_EQ(Root().Get<MainPanel>(), nullptr);
-    Root().Close<MainPanel>();
-    EXPECT_NE(Root().Get<OtherMainPanel>(), nullptr);
+    // Exact type: a subclass is neither found nor closed as its base.
+    Root().Close<PagePanel>();
+    Root().Add<OtherPagePanel>();
+    EXPECT_EQ(Root().Get<PagePanel>(), nullptr);
+    Root().Close<PagePanel>();
+    EXPECT_NE(Root().Get<OtherPagePanel>(), nullptr);
 }
 
 TEST_F(UIRootTest, TheLoadingScreenRunsItsBarThenClosesAndTheScaleFollowsTheScreenHeight) {
@@ -141,23 +151,23 @@ TEST_F(UIRootTest, TheMaskFadesInCoversThePointerThenFadesOut) {
 }
 
 TEST_F(UIRootTest, ReAddingAnOpenPanelShowsTheSameOneWithoutAnEvent) {
-    MainPanel* main = Root().Add<MainPanel>();
-    main->Hide();
-    EXPECT_EQ(Root().Add<MainPanel>(), main);
-    EXPECT_TRUE(main->node()->ActiveSelf());
+    PagePanel* page = Root().Add<PagePanel>();
+    page->Hide();
+    EXPECT_EQ(Root().Add<PagePanel>(), page);
+    EXPECT_TRUE(page->node()->ActiveSelf());
     EXPECT_EQ(events, (std::vector<std::string>{"add"}));
 }
 
 TEST_F(UIRootTest, ClosingAPanelThatIsNotOpenDoesNothingAndSavesNothing) {
-    Root().Add<MainPanel>();
+    Root().Add<PagePanel>();
     const auto before = Stored("PlayerInfo");
     DataContral::playerData->WorldInfos[0].Currency[0] = 4321;
-    Root().Close<LevelPanel>();
+    Root().Close<TutorialPanel>();
     EXPECT_EQ(Stored("PlayerInfo"), before);
     EXPECT_EQ(events, (std::vector<std::string>{"add"}));
     // Closing one that is open saves.
-    Root().Add<LevelPanel>();
-    Root().Close<LevelPanel>();
+    Root().Add<TutorialPanel>();
+    Root().Close<TutorialPanel>();
     EXPECT_EQ(Stored("PlayerInfo")["WorldInfos"][0]["Currency"][0], 4321);
 }
 
@@ -171,36 +181,36 @@ TEST_F(UIRootTest, CountsAsBackAtTheMainPanelOnlyWithNothingButATutorialOverIt) 
     const Case cases[] = {
         {"main alone", {"MainPanel"}, true, true},
         {"main with the tutorial on top", {"MainPanel", "TutorialPanel"}, true, true},
-        {"anything with the tutorial second", {"LevelPanel", "TutorialPanel"}, true, true},
-        {"main with a page open", {"MainPanel", "LevelPanel"}, true, false},
+        {"anything with the tutorial second", {"PagePanel", "TutorialPanel"}, true, true},
+        {"main with a page open", {"MainPanel", "PagePanel"}, true, false},
         {"the tutorial under a panel", {"TutorialPanel", "MainPanel"}, true, false},
         {"main while panels may not show", {"MainPanel"}, false, false},
     };
     for (const Case& c : cases) {
         for (const std::string& name : c.open) {
-            if (name == "MainPanel") Root().Add<MainPanel>();
+            if (name == "MainPanel") AddMain();
             if (name == "TutorialPanel") Root().Add<TutorialPanel>();
-            if (name == "LevelPanel") Root().Add<LevelPanel>();
+            if (name == "PagePanel") Root().Add<PagePanel>();
         }
         UIRoot::CanShowPanel = c.canShow;
         EXPECT_EQ(Root().ChackIsMainPanel(), c.atMain) << c.name;
         UIRoot::CanShowPanel = true;
         Root().Close<TutorialPanel>();
-        Root().Close<LevelPanel>();
+        Root().Close<PagePanel>();
         Root().Close<MainPanel>();
     }
 }
 
 TEST_F(UIRootTest, QueuedBackActionsRunOnePerReturnOldestFirstAFrameLater) {
-    Root().Add<MainPanel>();
+    AddMain();
     std::vector<int> ran;
     Root().AddBackEvts([&] { ran.push_back(0); }); // at the main panel: at once
-    Root().Add<LevelPanel>();
+    Root().Add<PagePanel>();
     for (int i = 1; i <= 3; ++i) Root().AddBackEvts([&ran, i] { ran.push_back(i); });
     EXPECT_EQ(ran, std::vector<int>{0});
     for (int round = 1; round <= 3; ++round) {
-        if (round > 1) Root().Add<LevelPanel>();
-        Root().Close<LevelPanel>();
+        if (round > 1) Root().Add<PagePanel>();
+        Root().Close<PagePanel>();
         EXPECT_EQ(ran.size(), static_cast<std::size_t>(round)) << "runs a frame after the close";
         Frames(1);
         ASSERT_EQ(ran.size(), static_cast<std::size_t>(round + 1));

@@ -15,6 +15,7 @@ import track_art
 import screen_art
 import ui_art
 import weapon_art
+import workshop_art
 
 if __name__ == "__main__":
     demo_art.main()
@@ -31,3 +32,4 @@ if __name__ == "__main__":
     street_sheet.main()
     ui_art.main()
     screen_art.main()
+    workshop_art.main()

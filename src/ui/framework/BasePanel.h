@@ -5,6 +5,7 @@
 // object. Every override of Close calls the base, so closing any panel saves.
 #include "platform/Component.h"
 #include "platform/Node.h"
+#include "ui/framework/NodeFind.h"
 
 class BasePanel : public gc::Component {
 public:
@@ -30,7 +31,6 @@ protected:
     // The component T on the panel's child at path ("Root/Yes"), or null.
     template <class T>
     T* ChildAt(const char* path) const {
-        gc::Node* n = node()->Find(path);
-        return n ? n->Get<T>() : nullptr;
+        return FindIn<T>(node(), path);
     }
 };

@@ -1,0 +1,66 @@
+#include "WorkshopWorld.h"
+
+#include "board/ReadyScene.h"
+#include "platform/ImageCompare.h"
+#include "platform/Screenshot.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/panels/BottomRoot.h"
+#include "ui/panels/CDKEYPanel.h"
+#include "ui/panels/MagicCubePanel.h"
+#include "ui/panels/MainPanel.h"
+#include "ui/panels/SettingPanel.h"
+#include "ui/panels/StudyPanel.h"
+#include "ui/panels/WeaponPanel.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+class WorkshopGolden : public WorkshopWorld {};
+
+// Each workshop page as a new player sees it, on the reference phone screen, over the
+// workshop scene's backdrop.
+TEST_F(WorkshopGolden, EachPageMatchesItsGoldenImage) {
+    auto& scenes = gc::Engine::Inst().Scenes();
+    ASSERT_TRUE(scenes.LoadScene("ReadyScene"));
+    scenes.ApplyPendingLoad();
+    Frames(3);
+    // The parade walks at random; the pictures show the street without it.
+    ReadyScene::Inst->EnemyListTra->SetActive(false);
+    struct Page {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Page pages[] = {
+        {"level", [] {}},
+        {"weapon", [this] { Main().Bottom->BtnClick<WeaponPanel>(); }},
+        {"research", [this] { Main().Bottom->BtnClick<StudyPanel>(); }},
+        {"settings", [] { UIRoot::Inst->Add<SettingPanel>(); }},
+        {"redeem", [] { UIRoot::Inst->Add<CDKEYPanel>(); }},
+        {"cubes", [] { UIRoot::Inst->Add<MagicCubePanel>(); }},
+    };
+    for (const Page& page : pages) {
+        page.open();
+        Seconds(1.2f); // fades, punches and entries settle
+        const std::string name = std::string("workshop_") + page.name + ".png";
+        const std::string golden = std::string(GEARCAR_SOURCE_DIR) + "/tests/golden/" + name;
+        const std::string shot =
+            (std::filesystem::temp_directory_path() / ("gearcar_" + std::to_string(::getpid()) + "_" + name)).string();
+        std::string error;
+        ASSERT_TRUE(gc::Screenshot::Save(shot, &error)) << error;
+        if (const char* update = std::getenv("GEARCAR_UPDATE_GOLDEN"); update && std::string(update) == "1")
+            std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
+        const auto result = gc::ImageCompare::Compare(shot, golden, 24);
+        ASSERT_TRUE(result.readable) << result.error;
+        EXPECT_LT(result.differingFraction, 0.005) << "the frame differs from " << golden << "; see " << shot;
+        if (result.differingFraction < 0.005) std::filesystem::remove(shot);
+        for (const char* popup : {"SettingPanel", "CDKEYPanel", "MagicCubePanel"})
+            if (BasePanel* p = UIRoot::Inst->FindByName(popup)) p->CloseBtnCB();
+        Frames(2);
+    }
+}
+
+} // namespace
