@@ -36,8 +36,8 @@ const std::string kSeats = "MainScene/GearControl/";
 // the first offers are bought onto the board and free coins come through a video; in the fight
 // the acceleration video speeds the game up and holding the accelerate button drains power; the
 // car dies and is revived through the video once; kept alive, it clears the first area; its
-// second death skips the revival offer and ends the level; the result's reward (the first
-// area's 60 coins) is doubled through a video and credited in the workshop, with no level
+// second death skips the revival offer and ends the level; the result's reward (the last
+// cleared area's coins) is doubled through a video and credited in the workshop, with no level
 // unlocked by a loss.
 TEST(FightLoopDrive, ALevelPlaysThroughItsScreensAndPaysItsDoubledRewardInTheWorkshop) {
     Session s;
@@ -129,6 +129,10 @@ TEST(FightLoopDrive, ALevelPlaysThroughItsScreensAndPaysItsDoubledRewardInTheWor
     EXPECT_EQ(std::find(open.begin(), open.end(), "DeathPanel"), open.end()) << open.dump();
     EXPECT_EQ(value(doublePending), "double");
     EXPECT_EQ(value(scene), "ReadyScene");
-    EXPECT_FLOAT_EQ(value(coinAfter).get<float>(), value(coinBefore).get<float>() + 2 * 60);
+    // The reward of the last area cleared (the first level's areas pay 60, 90, 120, ...): the
+    // gears' weapons may clear more than the first while the car is kept alive.
+    const int cleared = value(reached).get<int>();
+    ASSERT_GE(cleared, 1);
+    EXPECT_FLOAT_EQ(value(coinAfter).get<float>(), value(coinBefore).get<float>() + 2 * (60 + 30 * (cleared - 1)));
     EXPECT_EQ(value(level), 0);
 }
