@@ -77,8 +77,9 @@ def main():
     s = Session(5)
     s.cmd(cmd="wait", frames=120)
     s.cmd(cmd="click", path="UIRoot/PrivacyPanel/Root/Yes")
-    s.cmd(cmd="wait", frames=60)
-    s.cmd(cmd="load", scene="MainScene")
+    s.cmd(cmd="wait", frames=200)
+    s.cmd(cmd="click", path="UIRoot/LevelPanel/Root/Play")  # the workshop opens the level
+    s.cmd(cmd="wait", frames=300)
     state = s.get("battle.state")
     while state == "Assembly":
         s.cmd(cmd="wait", frames=180)  # the last area's reward flies in
