@@ -7,6 +7,9 @@
 #include "board/GearControl.h"
 #include "core/Const.h"
 #include "platform/LineRenderer.h"
+#include "platform/ParticleEmitter.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -81,10 +84,17 @@ TEST_F(BeamTest, ALaserReachesTenUnitsOrTheGroundAndHurtsOnlyWhatLiesInIt) {
     auto* gear = Gear<FuncGear_Laser>(row, {x, 1.5f, 0});
     LaserControl& beam = *gear->Laser;
     beam.node()->SetActive(true);
-    // Level: nothing within ten units.
+    // Level: nothing within ten units; its sparks fly off all along it.
     gear->ShowModelTra->SetRotation(0);
-    Frames(1);
+    Frames(30);
     EXPECT_NEAR(beam.Length(), LaserControl::kLength, 1e-3f);
+    float first = 1e9f, last = -1e9f;
+    for (const auto& p : beam.Small_laser->Particles()) {
+        first = std::min(first, p.position.x);
+        last = std::max(last, p.position.x);
+    }
+    EXPECT_GT(last - first, LaserControl::kLength / 2);
+    EXPECT_GE(first, x - 1);
     // Down into the ground in front: it stops there and a zombie beyond is not hit.
     gear->ShowModelTra->SetRotation(-30);
     Frames(1);
