@@ -105,6 +105,7 @@
 #include "ui/panels/DeathPanel.h"
 #include "ui/panels/FightGearInfoPanel.h"
 #include "ui/panels/FightPanel.h"
+#include "ui/panels/DebugPanel.h"
 #include "ui/panels/GearPanel.h"
 #include "ui/panels/GearUIItem.h"
 #include "ui/panels/LevelPanel.h"
@@ -116,6 +117,8 @@
 #include "ui/panels/NoCoinPanel.h"
 #include "ui/panels/PrivacyPanel.h"
 #include "ui/panels/SettingPanel.h"
+#include "ui/panels/ShopPanel.h"
+#include "ui/panels/SignPanel.h"
 #include "ui/panels/StudyPanel.h"
 #include "ui/panels/WeaponPanel.h"
 #include "ui/widgets/ADButton.h"
@@ -125,6 +128,7 @@
 #include "ui/widgets/FollowTip.h"
 #include "ui/widgets/HoldButton.h"
 #include "ui/widgets/LockTimeUI.h"
+#include "ui/widgets/DebugBtn.h"
 #include "ui/widgets/MagicCubeItem.h"
 #include "ui/widgets/MainItemCom.h"
 #include "ui/widgets/ProgressUI.h"
@@ -193,6 +197,10 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<MagicCubePanel>("MagicCubePanel");
     ComponentRegistry::Register<MagicCubeItem>("MagicCubeItem");
     ComponentRegistry::Register<StudyPanel>("StudyPanel");
+    ComponentRegistry::Register<SignPanel>("SignPanel");
+    ComponentRegistry::Register<ShopPanel>("ShopPanel");
+    ComponentRegistry::Register<DebugPanel>("DebugPanel");
+    ComponentRegistry::Register<DebugBtn>("DebugBtn");
     ComponentRegistry::Register<StudyItem>("StudyItem");
     // The gear board.
     ComponentRegistry::Register<GearControl>("GearControl");
