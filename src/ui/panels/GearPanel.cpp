@@ -9,7 +9,6 @@
 #include "platform/Text.h"
 #include "progression/PlayerModel.h"
 #include "ui/framework/NodeFind.h"
-#include "ui/framework/UIRoot.h"
 #include "ui/panels/GearUIItem.h"
 
 #include <string>
@@ -25,7 +24,7 @@ void GearPanel::Awake() {
 }
 
 void GearPanel::Init() {
-    BasePanel::Init();
+    BottomPanel::Init();
     if (CloseBtn) CloseBtn->AddListener([this] { CloseBtnCB(); });
     EvtDispatcher::AddListener(Events::OnFightGearChange, EvtCallback::Bind(this, &GearPanel::OnFightGearChange));
     listening_ = true;
@@ -79,7 +78,7 @@ void GearPanel::OnFightGearChange(const EvtParam& args) {
 }
 
 void GearPanel::Close() {
-    BasePanel::Close();
+    BottomPanel::Close();
     Release();
 }
 
@@ -89,8 +88,4 @@ void GearPanel::Release() {
     if (!listening_) return;
     listening_ = false;
     EvtDispatcher::RemoveListener(Events::OnFightGearChange, EvtCallback::Bind(this, &GearPanel::OnFightGearChange));
-}
-
-void GearPanel::CloseBtnCB() {
-    if (UIRoot::Inst) UIRoot::Inst->Close<GearPanel>();
 }
