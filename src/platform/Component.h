@@ -11,8 +11,10 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <type_traits>
 
 namespace gc {
 
@@ -50,12 +52,24 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // Which per-frame hooks a class overrides, so the engine's passes skip components that have
+    // nothing to do in them. A class whose hooks are not known runs every pass.
+    enum Hooks : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllHooks = 7 };
+    template <class T>
+    static constexpr std::uint8_t HooksOf() {
+        using Base = void (Component::*)();
+        return (std::is_same_v<decltype(&T::FixedUpdate), Base> ? 0 : kFixedUpdate) |
+               (std::is_same_v<decltype(&T::Update), Base> ? 0 : kUpdate) |
+               (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : kLateUpdate);
+    }
+
     // Engine bookkeeping (called by Node and Engine only).
     struct Lifecycle {
         bool awoken = false;
         bool enabledCalled = false;
         bool started = false;
         bool destroyedCalled = false;
+        std::uint8_t hooks = kAllHooks;
         std::size_t engineIndex = 0;
     };
     Lifecycle& lifecycle() { return life_; }

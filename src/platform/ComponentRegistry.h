@@ -16,7 +16,11 @@ public:
 
     template <class T>
     static void Register(const std::string& name) {
-        Add(name, typeid(T), [] { return std::unique_ptr<Component>(new T()); });
+        Add(name, typeid(T), [] {
+            auto c = std::make_unique<T>();
+            c->lifecycle().hooks = T::template HooksOf<T>();
+            return std::unique_ptr<Component>(std::move(c));
+        });
     }
     static void Add(const std::string& name, std::type_index type, Factory factory);
     static std::unique_ptr<Component> Create(const std::string& name);

@@ -52,12 +52,12 @@ std::size_t Engine::ComponentCount() const { return liveComponents_; }
 void Engine::ScheduleDestroy(Object* o) { destroyQueue_.emplace_back(o); }
 
 template <class F>
-void Engine::ForEachComponent(F&& f) {
+void Engine::ForEachComponent(std::uint8_t hook, F&& f) {
     // New components are appended and wait for the next frame; removed ones leave a null.
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->lifecycle().started && c->IsActiveAndEnabled()) f(c);
+        if (c && (c->lifecycle().hooks & hook) && c->lifecycle().started && c->IsActiveAndEnabled()) f(c);
     }
 }
 
@@ -77,23 +77,26 @@ void Engine::Frame(float realSeconds) {
     int steps = 0;
     while (fixedAccumulator_ + 1e-7 >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         RunStage(Stage::Physics);
-        ForEachComponent([](Component* c) { c->FixedUpdate(); });
+        ForEachComponent(Component::kFixedUpdate, [](Component* c) { c->FixedUpdate(); });
         fixedAccumulator_ -= Time::fixedDeltaTime;
         ++steps;
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min<double>(fixedAccumulator_, Time::fixedDeltaTime);
 
-    ForEachComponent([](Component* c) { c->Update(); });
+    ForEachComponent(Component::kUpdate, [](Component* c) { c->Update(); });
     routines_.Step();
     RunStage(Stage::Tweens);
-    ForEachComponent([](Component* c) { c->LateUpdate(); });
+    ForEachComponent(Component::kLateUpdate, [](Component* c) { c->LateUpdate(); });
     RunStage(Stage::Render);
 
     ProcessDestroys();
     RunStage(Stage::EndOfFrame);
     scenes_.ApplyPendingLoad();
-    std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->lifecycle().engineIndex = i;
+    // Removed components left nulls; close the gaps (only when there are any).
+    if (components_.size() != liveComponents_) {
+        std::erase(components_, nullptr);
+        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->lifecycle().engineIndex = i;
+    }
     std::erase_if(hooks_, [](const HookEntry& h) { return !h.hook; });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/RoutineScheduler.h"
 #include "platform/SceneManager.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ private:
     void RunStage(Stage s);
     void ProcessDestroys();
     template <class F>
-    void ForEachComponent(F&& f);
+    void ForEachComponent(std::uint8_t hook, F&& f);
 
     RoutineScheduler routines_; // destroyed after the scenes, whose components stop their routines
     SceneManager scenes_;

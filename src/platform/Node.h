@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -68,6 +69,9 @@ public:
         localScale_ = s;
         ++transformEpoch_;
     }
+    // The description a template or scene built this node from (null for a node made by code).
+    const std::shared_ptr<const nlohmann::json>& BuildDesc() const { return buildDesc_; }
+    void SetBuildDesc(std::shared_ptr<const nlohmann::json> desc) { buildDesc_ = std::move(desc); }
     // Grows whenever any node's transform or parent changes, so a cache of world places can tell
     // that nothing moved since it was filled.
     static std::uint64_t TransformEpoch() { return transformEpoch_; }
@@ -117,6 +121,7 @@ private:
     std::size_t nameHash_ = 0;
     Node* parent_ = nullptr;
     static inline std::uint64_t transformEpoch_ = 0;
+    std::shared_ptr<const nlohmann::json> buildDesc_;
     Scene* scene_ = nullptr; // set on roots only
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -149,6 +154,7 @@ private:
 template <class T, class... Args>
 T* Node::Add(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->lifecycle().hooks = T::template HooksOf<T>();
     T* raw = c.get();
     AddComponent(std::move(c), ComponentRegistry::NameOf(typeid(T)));
     return raw;

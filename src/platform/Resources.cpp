@@ -21,10 +21,13 @@ namespace {
 
 using nlohmann::json;
 
-std::map<std::string, json>& Cache() {
-    static std::map<std::string, json> cache;
+// Documents are shared: the nodes built from one keep it alive for copies (Resources::Copy).
+std::map<std::string, std::shared_ptr<const json>>& Cache() {
+    static std::map<std::string, std::shared_ptr<const json>> cache;
     return cache;
 }
+
+using Doc = std::shared_ptr<const json>;
 
 // Template nesting deeper than this is taken for a template that places itself.
 constexpr int kMaxTemplateDepth = 16;
@@ -46,8 +49,6 @@ bool ReadVec(const json& j, const char* key, float* out, std::size_t n, const st
     }
     return true;
 }
-
-std::unique_ptr<Node> BuildNode(const json& desc, const std::string& where, std::string& error, int depth);
 
 // Applies the node keys (name, active, layer, tag, transform) found in desc.
 bool ApplyNodeKeys(Node& node, const json& desc, const std::string& where, std::string& error) {
@@ -92,6 +93,9 @@ bool ApplyNodeKeys(Node& node, const json& desc, const std::string& where, std::
     return true;
 }
 
+std::unique_ptr<Node> BuildNode(const Doc& doc, const json& desc, const std::string& where, std::string& error,
+                                int depth);
+
 std::unique_ptr<Node> BuildFromTemplate(const std::string& path, const std::string& where, std::string& error,
                                         int depth) {
     if (depth > kMaxTemplateDepth) {
@@ -103,15 +107,16 @@ std::unique_ptr<Node> BuildFromTemplate(const std::string& path, const std::stri
         return nullptr;
     }
     std::string loadError;
-    const json* doc = Resources::LoadJson("templates/" + path + ".json", &loadError);
-    if (!doc) {
+    if (!Resources::LoadJson("templates/" + path + ".json", &loadError)) {
         error = where + ": " + loadError;
         return nullptr;
     }
-    return BuildNode(*doc, path, error, depth + 1);
+    const Doc doc = Cache()["templates/" + path + ".json"];
+    return BuildNode(doc, *doc, path, error, depth + 1);
 }
 
-std::unique_ptr<Node> BuildNode(const json& desc, const std::string& where, std::string& error, int depth) {
+std::unique_ptr<Node> BuildNode(const Doc& doc, const json& desc, const std::string& where, std::string& error,
+                                int depth) {
     if (!desc.is_object()) {
         error = where + ": a node must be an object";
         return nullptr;
@@ -128,6 +133,7 @@ std::unique_ptr<Node> BuildNode(const json& desc, const std::string& where, std:
         node = Node::CreateDetached("Node");
     }
     if (!ApplyNodeKeys(*node, desc, where, error)) return nullptr;
+    node->SetBuildDesc(Doc(doc, &desc));
 
     if (auto comps = desc.find("components"); comps != desc.end()) {
         if (!comps->is_array()) {
@@ -158,12 +164,24 @@ std::unique_ptr<Node> BuildNode(const json& desc, const std::string& where, std:
             return nullptr;
         }
         for (std::size_t i = 0; i < kids->size(); ++i) {
-            auto child = BuildNode((*kids)[i], where + ".children[" + std::to_string(i) + "]", error, depth);
+            auto child = BuildNode(doc, (*kids)[i], where + ".children[" + std::to_string(i) + "]", error, depth);
             if (!child) return nullptr;
             node->AdoptChild(std::move(child));
         }
     }
     return node;
+}
+
+// Puts a built tree under parent (null: a root of the active scene) and wakes it.
+Node* Place(std::unique_ptr<Node> node, Node* parent) {
+    Node* raw = node.get();
+    if (parent) {
+        parent->AdoptChild(std::move(node));
+    } else {
+        Engine::Inst().Scenes().ActiveScene().AddRoot(std::move(node));
+    }
+    raw->NotifyActivated();
+    return raw;
 }
 
 } // namespace
@@ -193,7 +211,7 @@ bool Resources::LoadBytes(const std::string& file, std::string& bytes, std::stri
 
 const json* Resources::LoadJson(const std::string& file, std::string* error) {
     auto& cache = Cache();
-    if (auto it = cache.find(file); it != cache.end()) return &it->second;
+    if (auto it = cache.find(file); it != cache.end()) return it->second.get();
     const std::string full = Paths::AssetsDir() + "/" + file;
     std::ifstream in(full, std::ios::binary);
     if (!in) {
@@ -207,11 +225,34 @@ const json* Resources::LoadJson(const std::string& file, std::string* error) {
         if (error) *error = "damaged asset " + full + " (not valid JSON)";
         return nullptr;
     }
-    return &cache.emplace(file, std::move(doc)).first->second;
+    return cache.emplace(file, std::make_shared<const json>(std::move(doc))).first->second.get();
 }
 
 std::unique_ptr<Node> Resources::Build(const json& desc, const std::string& where, std::string& error) {
-    return BuildNode(desc, where, error, 0);
+    const Doc own = std::make_shared<const json>(desc);
+    return BuildNode(own, *own, where, error, 0);
+}
+
+Node* Resources::Copy(const Node& original, Node* parent) {
+    const auto& desc = original.BuildDesc();
+    if (!desc) {
+        Log::Error("node \"" + original.Name() + "\" was made by code, not from a template or scene, and cannot be copied");
+        return nullptr;
+    }
+    std::string error;
+    auto node = BuildNode(desc, *desc, "copy of \"" + original.Name() + "\"", error, 0);
+    if (!node) {
+        Log::Error(error);
+        return nullptr;
+    }
+    node->SetName(original.Name());
+    node->SetLayer(original.Layer());
+    node->SetTag(original.Tag());
+    node->SetLocalPosition(original.LocalPosition());
+    node->SetLocalRotation(original.LocalRotation());
+    node->SetLocalScale(original.LocalScale());
+    node->SetActive(original.ActiveSelf());
+    return Place(std::move(node), parent);
 }
 
 bool Resources::HasTemplate(const std::string& path) {
@@ -225,14 +266,7 @@ Node* Resources::Instantiate(const std::string& path, Node* parent) {
         Log::Error(error);
         return nullptr;
     }
-    Node* raw = node.get();
-    if (parent) {
-        parent->AdoptChild(std::move(node));
-    } else {
-        Engine::Inst().Scenes().ActiveScene().AddRoot(std::move(node));
-    }
-    raw->NotifyActivated();
-    return raw;
+    return Place(std::move(node), parent);
 }
 
 bool Resources::HasScene(const std::string& name) {
@@ -253,7 +287,8 @@ bool Resources::LoadScene(const std::string& name, Scene& scene, std::string& er
     }
     std::vector<std::unique_ptr<Node>> built;
     for (std::size_t i = 0; i < roots->size(); ++i) {
-        auto node = Build((*roots)[i], "scene " + name + ".roots[" + std::to_string(i) + "]", error);
+        auto node = BuildNode(Cache()["scenes/" + name + ".json"], (*roots)[i],
+                              "scene " + name + ".roots[" + std::to_string(i) + "]", error, 0);
         if (!node) return false;
         built.push_back(std::move(node));
     }

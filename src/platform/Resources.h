@@ -29,6 +29,12 @@ public:
     // active scene). Null, with an error in the log, when the template is missing or damaged.
     static Node* Instantiate(const std::string& path, Node* parent = nullptr);
     static bool HasTemplate(const std::string& path);
+    // A new copy of a node built from a template or scene, under parent (null: a root of the active
+    // scene): rebuilt from the description it was built from, with the original's name, layer,
+    // tag, active flag and local transform. Component values are the description's (what code
+    // changed on the original since is not copied). Null, with an error in the log, for a node
+    // made by code.
+    static Node* Copy(const Node& original, Node* parent = nullptr);
     // Builds a node tree from its description without adding it to any scene.
     static std::unique_ptr<Node> Build(const nlohmann::json& desc, const std::string& where, std::string& error);
     // Fills the scene from assets/scenes/<name>.json; with activate false its components

@@ -186,3 +186,39 @@ TEST_F(NodeTest, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
 }
 
 } // namespace
+
+TEST_F(NodeTest, ALiveNodeFromATemplateIsCopiedWithItsPlaceButNotWithCodesChanges) {
+    gc::ComponentRegistry::Register<Probe>("Probe");
+    gc::Node* gear = BuildInScene(R"({"name": "Gear", "layer": 18,
+        "components": [{"type": "Probe", "tag": "outer", "speed": 2.5}],
+        "children": [{"name": "Icon", "components": [{"type": "Probe", "tag": "icon"}]},
+                     {"template": "Pool/Pool_OBJ", "name": "Pool", "pos": [0, -1, 0]}]})");
+    ASSERT_TRUE(gear);
+    gc::Node* parent = gc::Node::Create("List");
+    gear->SetName("Gear_7");
+    gear->SetLocalPosition({3, 4, 0});
+    gear->SetLocalScale({2, 2});
+    gear->Get<Probe>()->speed = 9; // changed by code: not part of the copy
+    gc::Resources::ClearCache();   // the copy does not need the cached document
+    gc::Node* copy = gc::Resources::Copy(*gear, parent);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, gear);
+    EXPECT_EQ(copy->Parent(), parent);
+    EXPECT_EQ(copy->Name(), "Gear_7");
+    EXPECT_EQ(copy->Layer(), 18);
+    EXPECT_FLOAT_EQ(copy->LocalPosition().x, 3);
+    EXPECT_FLOAT_EQ(copy->LocalScale().x, 2);
+    EXPECT_FLOAT_EQ(copy->Get<Probe>()->speed, 2.5f);
+    ASSERT_TRUE(copy->Find("Icon"));
+    EXPECT_TRUE(copy->Find("Icon")->Get<Probe>());
+    ASSERT_TRUE(copy->Find("Pool"));
+    EXPECT_FLOAT_EQ(copy->Find("Pool")->LocalPosition().y, -1);
+    // A child is copied from its own part of the description.
+    gc::Node* icon = gc::Resources::Copy(*gear->Find("Icon"));
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Name(), "Icon");
+    EXPECT_EQ(icon->Parent(), nullptr);
+    // A node made by code has no description.
+    EXPECT_EQ(gc::Resources::Copy(*parent), nullptr);
+    EXPECT_TRUE(Logged("cannot be copied"));
+}

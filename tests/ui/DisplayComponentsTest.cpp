@@ -1,12 +1,16 @@
 #include "TestWorld.h"
 #include "platform/Clock.h"
+#include "platform/Input.h"
 #include "platform/Node.h"
+#include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "progression/RedPointTree.h"
+#include "ui/framework/UITool.h"
 #include "ui/widgets/CurrencyTip.h"
 #include "ui/widgets/LockTimeUI.h"
 #include "ui/widgets/RedPoint.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,6 +81,27 @@ TEST_F(DisplayComponents, ARewardRowFillsTwoLinesAndHidesNothingAmounts) {
     tip->RefreshData({1, 2});
     EXPECT_EQ(parentOf(1), "Group1");
     EXPECT_EQ(tip->Currents[1]->GetText(), "2");
+}
+
+TEST_F(DisplayComponents, APressOnAButtonWithAHelperSqueezesIt) {
+    gc::Node* n = BuildInScene(R"({"name": "Screen", "components": [{"type": "Canvas"}, {"type": "UITool"}], "children": [
+        {"name": "Ok", "components": [{"type": "RectTransform", "size": [200, 100]}, {"type": "Image"},
+                                      {"type": "Button"}, {"type": "ButtonHelper"}]},
+        {"name": "Plain", "pos": [0, 300], "components": [{"type": "RectTransform", "size": [200, 100]}, {"type": "Image"},
+                                                          {"type": "Button"}]}]})");
+    for (const char* name : {"Plain", "Ok"}) {
+        gc::Input::Push({gc::PointerEvent::Type::Down, n->Find(name)->Get<gc::RectTransform>()->ScreenCenter()});
+        Frames(1);
+        gc::Input::Push({gc::PointerEvent::Type::Up, n->Find(name)->Get<gc::RectTransform>()->ScreenCenter()});
+        Frames(1);
+    }
+    EXPECT_EQ(UITool::HasSelectObj(), true);
+    const auto& lines = LogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Ok"), 1) << "the pressed object's name";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Plain"), 0) << "a button without a helper gives no feedback";
+    EXPECT_LT(n->Find("Ok")->LocalScale().x, 1.0f) << "squeezed while the punch runs";
+    Frames(20);
+    EXPECT_FLOAT_EQ(n->Find("Ok")->LocalScale().x, 1.0f);
 }
 
 } // namespace

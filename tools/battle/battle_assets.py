@@ -3,7 +3,7 @@
 controller with the workshop backdrop, the car with its hulls and tracks, the gear board riding on
 it, the ground, the world labels and the pools), one street map per level ("Map/Street_<n>"), the
 house templates ("Map/House/..."), the zombie templates ("Enemy/...") with their animators and
-clips, the pooled bullets, labels and effects, and the battle's screens.
+clips, and the pooled bullets, labels and effects.
 
 Run from anywhere and commit the result:  python3 tools/battle/battle_assets.py
 The zombie rigs come from tools/art/fight_art.py (run tools/art/make_art.py for their pictures).

@@ -5,7 +5,7 @@
 // object. Every override of Close calls the base, so closing any panel saves.
 #include "platform/Component.h"
 #include "platform/Node.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 
 class BasePanel : public gc::Component {
 public:

@@ -3,7 +3,7 @@
 #include "platform/Button.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 #include "ui/framework/UIRoot.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "platform/Image.h"
 #include "progression/PlayerModel.h"
 #include "ui/framework/UIRoot.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 
 void AdvancedPanel::Init() {
     WeaponShowPanel::Init();

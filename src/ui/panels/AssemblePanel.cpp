@@ -11,7 +11,7 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "services/ADPlacements.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 #include "ui/framework/TipPanel.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/FightPanel.h"

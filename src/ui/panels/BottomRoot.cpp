@@ -14,7 +14,7 @@
 #include "ui/panels/MainPanel.h"
 #include "ui/panels/StudyPanel.h"
 #include "ui/panels/WeaponPanel.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ui/framework/TipPanel.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/MainPanel.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 
 #include <algorithm>
 

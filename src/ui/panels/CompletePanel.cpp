@@ -11,7 +11,7 @@
 #include "platform/Text.h"
 #include "progression/PlayerModel.h"
 #include "services/ADPlacements.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/MainPanel.h"
 #include "ui/widgets/ADButton.h"

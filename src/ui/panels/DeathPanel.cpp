@@ -6,7 +6,7 @@
 #include "platform/Text.h"
 #include "platform/Tweens.h"
 #include "services/ADPlacements.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/widgets/ADButton.h"
 

@@ -19,7 +19,7 @@
 #include "platform/Tweens.h"
 #include "progression/PlayerModel.h"
 #include "services/ADPlacements.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/widgets/ADButton.h"
 #include "ui/widgets/HoldButton.h"
@@ -32,6 +32,15 @@
 namespace {
 
 constexpr gc::Color kPowerFlash{248 / 255.0f, 72 / 255.0f, 94 / 255.0f, 1};
+
+// A flying fight-coin icon from the scene's pool; the workshop's bar takes the same pooled icon for
+// its own currencies, so the picture is set on every take.
+gc::Node* TakeCoinIcon(gc::Node* parent) {
+    gc::Node* icon = Pool_OBJ::GetResources("CurrencyIcon", parent);
+    if (icon)
+        if (auto* image = icon->Get<gc::Image>()) image->SetSpritePath("UI/Icon/FightCoin");
+    return icon;
+}
 
 void SetShown(const gc::Ref<gc::Node>& n, bool shown) {
     if (n) n->SetActive(shown);
@@ -268,7 +277,7 @@ void FightPanel::Land(gc::Node* icon, float delay, int credit) {
 }
 
 void FightPanel::ShowOneCurrency(gc::Vec3 pos, float num) {
-    gc::Node* icon = RootTra ? Pool_OBJ::GetResources("CurrencyIcon", RootTra.Get()) : nullptr;
+    gc::Node* icon = RootTra ? TakeCoinIcon(RootTra.Get()) : nullptr;
     if (!icon || !UIRoot::Inst) {
         SetCoin(static_cast<int>(num));
         return;
@@ -287,7 +296,7 @@ void FightPanel::ShowManyCurrency(gc::Vec3 pos, float num, int count) {
     const gc::Vec3 from = UIRoot::Inst->GetUIPos(pos);
     int made = 0;
     for (int i = 0; i < count; ++i) {
-        gc::Node* icon = Pool_OBJ::GetResources("CurrencyIcon", RootTra.Get());
+        gc::Node* icon = TakeCoinIcon(RootTra.Get());
         if (!icon) break;
         ++made;
         icon->SetLocalScale({1, 1});

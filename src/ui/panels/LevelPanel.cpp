@@ -11,7 +11,7 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/MagicCubePanel.h"
 #include "ui/panels/MainPanel.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 #include "ui/widgets/RewardBox.h"
 
 #include <algorithm>

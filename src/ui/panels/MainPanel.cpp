@@ -24,7 +24,7 @@
 #include "ui/panels/SettingPanel.h"
 #include "ui/panels/SignPanel.h"
 #include "ui/widgets/DebugBtn.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 
 #include <cmath>
 #include <numbers>

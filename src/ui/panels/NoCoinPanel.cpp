@@ -8,7 +8,7 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/MainPanel.h"
 #include "ui/widgets/ADButton.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 
 void NoCoinPanel::Awake() {
     GetBtn = FindIn<gc::Button>(node(), "Root/Get");

@@ -10,7 +10,7 @@
 #include "ui/framework/TipPanel.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/CDKEYPanel.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 
 void SettingPanel::Awake() {
     MusicSld = FindIn<gc::Slider>(node(), "Root/Music/Music");

@@ -16,7 +16,7 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "progression/PlayerModel.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/BottomRoot.h"
 #include "ui/panels/MainPanel.h"

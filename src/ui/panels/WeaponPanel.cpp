@@ -9,7 +9,7 @@
 #include "ui/panels/AdvancedPanel.h"
 #include "ui/widgets/BaseBuyButton.h"
 #include "ui/widgets/MainItemCom.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 #include "ui/widgets/WeaponUnlockItem.h"
 
 void WeaponPanel::Awake() {

@@ -7,7 +7,7 @@
 #include "platform/Text.h"
 #include "platform/Tweens.h"
 #include "progression/WeaponItemModel.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 
 namespace {
 

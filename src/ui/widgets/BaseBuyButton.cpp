@@ -9,7 +9,7 @@
 #include "progression/PlayerModel.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/NoCoinPanel.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 
 void BaseBuyButton::Awake() {
     Btn = node()->Get<gc::Button>();

@@ -12,7 +12,7 @@
 #include "ui/framework/LongPressButton.h"
 #include "ui/widgets/ADButton.h"
 #include "ui/widgets/BaseBuyButton.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "progression/PlayerModel.h"
 #include "services/ADPlacements.h"
 #include "ui/widgets/ADButton.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 
 #include <sstream>
 

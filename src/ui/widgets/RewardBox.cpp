@@ -11,7 +11,7 @@
 #include "progression/LevelModel.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/MainPanel.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 
 void RewardBox::Awake() {
     RewardImg = FindIn<gc::Image>(node(), "Reward");

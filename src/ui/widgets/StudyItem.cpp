@@ -7,7 +7,7 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "progression/StudyModel.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/StudyPanel.h"
 

@@ -14,7 +14,7 @@
 #include "ui/panels/NewWeaponPanel.h"
 #include "ui/panels/WeaponPanel.h"
 #include "ui/widgets/BaseBuyButton.h"
-#include "ui/framework/FindIn.h"
+#include "ui/framework/NodeFind.h"
 #include "ui/widgets/PlaceOver.h"
 
 void WeaponUnlockItem::Awake() {
