@@ -103,9 +103,13 @@
 #include "ui/panels/CDKEYPanel.h"
 #include "ui/panels/CompletePanel.h"
 #include "ui/panels/DeathPanel.h"
+#include "ui/panels/FightGearInfoPanel.h"
 #include "ui/panels/FightPanel.h"
 #include "ui/panels/DebugPanel.h"
+#include "ui/panels/GearPanel.h"
+#include "ui/panels/GearUIItem.h"
 #include "ui/panels/LevelPanel.h"
+#include "ui/panels/NewFightPanel.h"
 #include "ui/panels/LoadPanel.h"
 #include "ui/panels/MagicCubePanel.h"
 #include "ui/panels/MainPanel.h"
@@ -167,6 +171,10 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<ADVideoPanel>("ADVideoPanel");
     ComponentRegistry::Register<ADButton>("ADButton");
     ComponentRegistry::Register<HoldButton>("HoldButton");
+    ComponentRegistry::Register<GearPanel>("GearPanel");
+    ComponentRegistry::Register<GearUIItem>("GearUIItem");
+    ComponentRegistry::Register<FightGearInfoPanel>("FightGearInfoPanel");
+    ComponentRegistry::Register<NewFightPanel>("NewFightPanel");
     ComponentRegistry::Register<TapTapControl>("TapTapControl");
     ComponentRegistry::Register<ReadyScene>("ReadyScene");
     ComponentRegistry::Register<GameControl>("GameControl");

@@ -14,9 +14,7 @@ class BeamTest : public WeaponWorld {
 protected:
     void SetUp() override {
         WeaponWorld::SetUp();
-        UseAreas({Area(50000, 60, 1000)});
-        StartLevel();
-        StartFight();
+        OpenFight();
     }
     template <class T>
     T* Gear(const GearFuncData& row, gc::Vec3 at) {
@@ -25,11 +23,6 @@ protected:
         gear->node()->SetPosition(at);
         gear->StartPlay();
         return gear;
-    }
-    BaseEnemy* Still(float x) {
-        BaseEnemy* z = ZombieAt(x);
-        z->Frost(0, 20);
-        return z;
     }
     float Tick(float value) const { return DataContral::EvolveSystem().GetFightDamage(value, 0); }
 };
