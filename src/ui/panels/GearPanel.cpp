@@ -25,7 +25,7 @@ void GearPanel::Awake() {
 }
 
 void GearPanel::Init() {
-    BasePanel::Init();
+    BottomPanel::Init();
     if (CloseBtn) CloseBtn->AddListener([this] { CloseBtnCB(); });
     EvtDispatcher::AddListener(Events::OnFightGearChange, EvtCallback::Bind(this, &GearPanel::OnFightGearChange));
     listening_ = true;
@@ -79,7 +79,7 @@ void GearPanel::OnFightGearChange(const EvtParam& args) {
 }
 
 void GearPanel::Close() {
-    BasePanel::Close();
+    BottomPanel::Close();
     Release();
 }
 

@@ -6,7 +6,7 @@
 // The slots follow Events::OnFightGearChange. "Root/Close" closes it.
 #include "core/EvtDispatcher.h"
 #include "platform/Ref.h"
-#include "ui/framework/BasePanel.h"
+#include "ui/panels/BottomPanel.h"
 
 #include <vector>
 
@@ -18,7 +18,8 @@ class Text;
 struct FightGearData;
 class GearUIItem;
 
-class GearPanel : public BasePanel {
+// A page of the bottom bar (the player button), between the main panel and its bars.
+class GearPanel : public BottomPanel {
 public:
     static constexpr int kSlots = 4;
 
