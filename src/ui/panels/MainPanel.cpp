@@ -257,6 +257,8 @@ void MainPanel::StartGame() {
     HideCurrency(false);
     if (SettingBtn)
         if (auto* rect = SettingBtn->node()->Get<gc::RectTransform>()) rect->SetAnchoredPosition({97.4f, -215.7f});
+    // The sign-in calendar belongs to the workshop; the fight's HUD takes its corner.
+    if (SignBtn) SignBtn->node()->SetActive(false);
 }
 
 void MainPanel::HideOther() {
