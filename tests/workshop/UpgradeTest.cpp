@@ -12,6 +12,7 @@
 #include "ui/panels/NoCoinPanel.h"
 #include "ui/panels/MainPanel.h"
 #include "ui/panels/WeaponPanel.h"
+#include "ui/widgets/WeaponUnlockItem.h"
 
 namespace {
 
@@ -120,4 +121,21 @@ TEST_F(UpgradeTest, TheFreeLevelOfferRestsThirtySecondsAfterUse) {
     EXPECT_FALSE(Active(ad));
     Seconds(1.5f);
     EXPECT_TRUE(Active(ad));
+}
+
+TEST_F(UpgradeTest, AWeaponLineAtItsTopLevelFlashesButChangesNothing) {
+    WeaponItemModel& bomb = DataContral::CurrentWorld().EvolveSystem->Weapon1;
+    bomb.SetLV(bomb.MaxLv());
+    SetWallet(1e6f, 0);
+    auto* line = UIRoot::Inst->node()->Find("WeaponPanel/Root/List/WeaponUnlockItem")->Get<WeaponUnlockItem>();
+    line->RefreshUI(nullptr);
+    EXPECT_FALSE(Active("WeaponPanel/Root/List/WeaponUnlockItem/Upgrade"));
+    EXPECT_TRUE(Active("WeaponPanel/Root/List/WeaponUnlockItem/Max"));
+    line->AddLV(true);
+    EXPECT_EQ(bomb.LV(), bomb.MaxLv());
+    EXPECT_FLOAT_EQ(Coins(), 1e6f);
+    const gc::Node* panel = UIRoot::Inst->Get<WeaponPanel>()->node();
+    bool flashed = false;
+    for (std::size_t i = 0; i < panel->ChildCount(); ++i) flashed = flashed || panel->Child(i)->Name() == "Weapon_UP";
+    EXPECT_TRUE(flashed);
 }

@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "progression/PlayerModel.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/framework/TipPanel.h"
 #include "ui/panels/BottomRoot.h"
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/MainPanel.h"
@@ -66,16 +67,36 @@ TEST_F(WorkshopNavigationTest, OpensOnTheLevelSelectorAndSwitchesPagesThroughAFa
     EXPECT_EQ(UIRoot::Inst->Get<WeaponPanel>()->GetCurrentSortLayer(), Main().GetCurrentSortLayer() + 1);
 }
 
-TEST_F(WorkshopNavigationTest, LockedBarButtonsSayTheFeatureIsNotOpen) {
+TEST_F(WorkshopNavigationTest, ThePlayerButtonStaysLockedUntilItsTutorialIsDone) {
+    for (const bool tutorialPending : {true, false}) {
+        UIRoot::Inst->Close<MainPanel>();
+        Frames(2);
+        DataContral::playerData->ShowWeaponTutorial = tutorialPending;
+        UIRoot::Inst->Add<MainPanel>();
+        Frames(2);
+        EXPECT_EQ(Active(kBtns + "Player/Lock"), tutorialPending);
+        Click(kBtns + "Player");
+        Seconds(0.5f);
+        EXPECT_EQ(Tip(), tutorialPending ? "该功能尚未开启" : "") << tutorialPending;
+        EXPECT_EQ(IsOpen("GearPanel"), !tutorialPending);
+        EXPECT_EQ(IsOpen("LevelPanel"), tutorialPending);
+        if (UIRoot::Inst->Get<TipPanel>()) UIRoot::Inst->Close<TipPanel>();
+    }
+}
+
+TEST_F(WorkshopNavigationTest, ANewLevelAnnouncesTheFightGearsItOpens) {
     UIRoot::Inst->Close<MainPanel>();
     Frames(2);
-    DataContral::playerData->ShowWeaponTutorial = true;
+    WorldModel& world = DataContral::CurrentWorld();
+    world.Info->MaxLevelIndex = 1;
+    world.SetLevel(1); // level 2 opens a fight gear
+    world.IsNewLevel = true;
     UIRoot::Inst->Add<MainPanel>();
-    Frames(2);
-    EXPECT_TRUE(Active(kBtns + "Player/Lock"));
-    Click(kBtns + "Player");
-    EXPECT_EQ(Tip(), "该功能尚未开启");
-    EXPECT_TRUE(IsOpen("LevelPanel"));
+    EXPECT_FALSE(world.IsNewLevel);
+    Seconds(1.4f);
+    EXPECT_FALSE(IsOpen("NewFightPanel"));
+    Seconds(0.2f);
+    EXPECT_TRUE(IsOpen("NewFightPanel"));
 }
 
 TEST_F(WorkshopNavigationTest, FlyingCurrencyCreditsHalfASecondAfterTheIconsHaveLeft) {

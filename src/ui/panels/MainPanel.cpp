@@ -8,7 +8,6 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
-#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
@@ -21,6 +20,7 @@
 #include "ui/panels/BottomRoot.h"
 #include "ui/panels/DebugPanel.h"
 #include "ui/panels/LevelPanel.h"
+#include "ui/panels/NewFightPanel.h"
 #include "ui/panels/SettingPanel.h"
 #include "ui/panels/SignPanel.h"
 #include "ui/widgets/DebugBtn.h"
@@ -77,11 +77,22 @@ void MainPanel::Init() {
         Bottom->Init();
         Bottom->BtnClick<LevelPanel>();
     }
-    // A new level's fight gears are announced by the fight screens' new-gear panel and the
-    // car tutorial starts from here once the tutorial manager has it; both flags stay set
-    // until then, so neither is lost.
-    if (DataContral::Player && DataContral::CurrentWorld().IsNewLevel)
-        gc::Log::Info("MainPanel new level [placeholder: the new fight gear panel is not built yet]");
+    // A new level announces the fight gears it opens. (The car tutorial starts from here once
+    // the tutorial manager has it; its flag stays set until then.)
+    if (DataContral::Player && DataContral::CurrentWorld().IsNewLevel) {
+        DataContral::CurrentWorld().IsNewLevel = false;
+        StartCoroutine(IAnnounceNewGears());
+    }
+}
+
+gc::Routine MainPanel::IAnnounceNewGears() {
+    co_await gc::Wait{1.5f};
+    if (!DataContral::Player || !UIRoot::Inst) co_return;
+    const int level = DataContral::CurrentLevelModel().ID();
+    std::vector<const FightGearData*> gears;
+    for (const FightGearData& row : DataContral::ExcleData().m_FightGearData)
+        if (row.LevelID == level) gears.push_back(&row);
+    if (!gears.empty()) UIRoot::Inst->Add<NewFightPanel>()->Init(std::move(gears));
 }
 
 gc::Routine MainPanel::IRaiseBar() {

@@ -67,6 +67,7 @@ private:
     void OnCurrencyChange(const EvtParam& param);
     gc::Routine IShowCurrency(CurrencyType currencyType, gc::Vec3 startPos, double num, int objNum);
     gc::Routine IRaiseBar();
+    gc::Routine IAnnounceNewGears();
     void CreateCoinAnim(CurrencyType currencyType, gc::Vec3 pos, gc::Node* target);
     gc::Node* TakeIcon(CurrencyType currencyType, gc::Vec3 pos);
     // A point of the reference frame in the currency bar's local space.
