@@ -41,6 +41,7 @@
 #include "board/MultipleGear.h"
 #include "board/ReadyScene.h"
 #include "board/ReadySeat.h"
+#include "core/Analytics.h"
 #include "core/DataContral.h"
 #include "core/GameSupport.h"
 #include "core/OfflineControl.h"
@@ -291,6 +292,9 @@ void RegisterComponentTypes() {
     };
     SceneControl::ShowLoading = [] {
         if (UIRoot::Inst) UIRoot::Inst->Add<LoadPanel>()->Show(1.5f, nullptr);
+    };
+    Analytics::Send = [](const std::string& name, const std::map<std::string, int>& params) {
+        SDKManager::SendEvent(name, params);
     };
     SceneControl::SetMask = [](float value, float seconds, std::function<void()> action) {
         if (!UIRoot::Inst) return false;
