@@ -202,8 +202,8 @@ TEST_F(FightScreensTest, HoldingDrainsThePowerBarAndFreePowerKeepsItFull) {
     EXPECT_TRUE(Fight().PowerBtn->node()->ActiveSelf());
 }
 
-TEST_F(FightScreensTest, ATouchHoldsTheAccelerateButtonUntilItLifts) {
-    UseAreas({Area(500, 0)});
+TEST_F(FightScreensTest, ATouchHoldsTheAccelerateButtonUntilItLiftsOrTheAssemblyOpens) {
+    UseAreas({Area(500, 0), Area(500, 0)});
     StartLevel();
     StartFight();
     // A real touch: the panel's widgets are on the interface layer its ray caster sees.
@@ -215,6 +215,11 @@ TEST_F(FightScreensTest, ATouchHoldsTheAccelerateButtonUntilItLifts) {
     EXPECT_NEAR(Fight().PowerValue, power - 50, 2); // half a second of holding
     gc::Input::Push({gc::PointerEvent::Type::Up, at + gc::Vec2{300, 0}}); // lifted off the button
     Frames(1);
+    EXPECT_FALSE(Fight().IsAccelerateBtnDown);
+    // Held when the building falls: the assembly lets go of it.
+    Fight().OnAccelerateBtnDown();
+    House().Damage(House().FullHP());
+    Frames(5);
     EXPECT_FALSE(Fight().IsAccelerateBtnDown);
 }
 

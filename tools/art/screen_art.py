@@ -241,9 +241,9 @@ def fight_panel():
                                             "border": [36, 36, 36, 36], "raycastTarget": False}],
                      [_icon("Icon", "UI/Icon/FightCoin", (90, 90), (-120, 0))])
     other = [
-        _slider("HPProgress", (40, -330), (500, 56), "UI/Frame/BarBack", "UI/Fight/HPFill", "Mask/FillArea/Fill",
-                [_icon("Heart", "UI/Fight/Heart", (76, 76), (-250, 0)),
-                 _text("HPScale", "0/0", 36, (460, 56))], anchor=TOP_LEFT, pivot=(0, 0.5)),
+        _slider("HPProgress", (100, -330), (480, 56), "UI/Frame/BarBack", "UI/Fight/HPFill", "Mask/FillArea/Fill",
+                [_icon("Heart", "UI/Fight/Heart", (76, 76), (-240, 0)),
+                 _text("HPScale", "0/0", 36, (440, 56))], anchor=TOP_LEFT, pivot=(0, 0.5)),
         _node("Kill", (-40, -330), [_rect((260, 80), anchor=TOP_RIGHT, pivot=(1, 0.5)),
                                     {"type": "Image", "sprite": "UI/Frame/Banner", "imageType": "Sliced",
                                      "border": [36, 36, 36, 36], "raycastTarget": False}],

@@ -9,7 +9,6 @@
 #include "platform/Text.h"
 #include "progression/PlayerModel.h"
 #include "ui/framework/NodeFind.h"
-#include "ui/framework/UIRoot.h"
 #include "ui/panels/GearUIItem.h"
 
 #include <string>
@@ -89,8 +88,4 @@ void GearPanel::Release() {
     if (!listening_) return;
     listening_ = false;
     EvtDispatcher::RemoveListener(Events::OnFightGearChange, EvtCallback::Bind(this, &GearPanel::OnFightGearChange));
-}
-
-void GearPanel::CloseBtnCB() {
-    if (UIRoot::Inst) UIRoot::Inst->Close<GearPanel>();
 }

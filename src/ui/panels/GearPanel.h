@@ -3,7 +3,8 @@
 // "Show/Icon" showing the gear it holds), how many hold one ("Root/Top/Topbar/Bg_Oblique/NumScale",
 // "n / 4"), and every fight gear by the level that unlocks it, unlocked ones under
 // "UnlockGear" and locked ones under "LockGear" of "Root/Bottom/AllGearList/Viewport/Content".
-// The slots follow Events::OnFightGearChange. "Root/Close" closes it.
+// A page of the workshop's bottom bar; the slots follow Events::OnFightGearChange. "Root/Close"
+// closes it.
 #include "core/EvtDispatcher.h"
 #include "platform/Ref.h"
 #include "ui/panels/BottomPanel.h"
@@ -18,7 +19,6 @@ class Text;
 struct FightGearData;
 class GearUIItem;
 
-// A page of the bottom bar (the player button), between the main panel and its bars.
 class GearPanel : public BottomPanel {
 public:
     static constexpr int kSlots = 4;
@@ -39,7 +39,6 @@ public:
     void RefreshNumScale();
     void Close() override;
     void OnDestroy() override;
-    void CloseBtnCB() override;
 
 private:
     void OnFightGearChange(const EvtParam& args);

@@ -40,7 +40,7 @@ gc::Routine NewFightPanel::IShow(std::vector<const FightGearData*> gears) {
         if (auto* icon = FindIn<gc::Image>(entry, "Icon")) {
             icon->SetSpritePath(GearUIItem::IconOf(*gear));
             icon->node()->SetLocalScale({0, 0});
-            gc::Tweens::Scale(icon->node(), 1, 0.35f).SetEase(gc::Ease::OutBack).SetTarget(icon->node());
+            gc::Tweens::Scale(icon->node(), 1, 0.35f).SetEase(gc::Ease::OutBack);
         }
         co_await gc::Wait{0.2f};
     }
