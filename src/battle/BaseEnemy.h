@@ -43,6 +43,7 @@ public:
     void DeathCB() override;
 
     // lane: the physics layer "Enemy" + lane (walkers also take a depth lane from it).
+    using BaseCharacter::Init; // the unit's own set-up stays reachable beside the group's
     virtual void Init(int index, int skin, const EnemyGroup& group);
     virtual void SwitchSkin(int id);
     void Frost(float frostSpeed, float time);

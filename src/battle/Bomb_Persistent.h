@@ -14,6 +14,7 @@ public:
     std::string GroundEffect;
     const GearFuncData* Data = nullptr;
 
+    using BaseBomb::Init; // the plain bomb's set-up stays reachable beside the pool's
     void Init(const GearFuncData* funcData, float damage);
     void Load(const nlohmann::json& fields) override;
 

@@ -26,6 +26,7 @@ public:
     void Init() override;
     void Close() override;
     void CloseBtnCB() override;
+    using BasePanel::Show; // the panel's own show stays reachable beside the message's
     void Show(const std::string& str, std::function<void()> cb);
     // The message shown now (empty before the first Show).
     std::string Message() const;
