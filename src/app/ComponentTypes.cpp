@@ -98,6 +98,7 @@
 #include "ui/framework/UITool.h"
 #include "ui/panels/ADPanel.h"
 #include "ui/panels/ADVideoPanel.h"
+#include "ui/panels/AccountPanel.h"
 #include "ui/panels/AdvancedPanel.h"
 #include "ui/panels/AssemblePanel.h"
 #include "ui/panels/BottomRoot.h"
@@ -170,6 +171,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<LocalADHandler>("LocalADHandler");
     ComponentRegistry::Register<ADPanel>("ADPanel");
     ComponentRegistry::Register<ADVideoPanel>("ADVideoPanel");
+    ComponentRegistry::Register<AccountPanel>("AccountPanel");
     ComponentRegistry::Register<ADButton>("ADButton");
     ComponentRegistry::Register<HoldButton>("HoldButton");
     ComponentRegistry::Register<GearPanel>("GearPanel");
