@@ -1,5 +1,7 @@
 #include "core/EventLog.h"
 
+#include "core/DataContral.h"
+#include "core/save/GameInfo.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
@@ -62,6 +64,7 @@ bool EventLog::AppendTo(const std::string& dir, const std::string& name, const n
     const nlohmann::json entry{{"event", name},
                                {"params", params},
                                {"time", gc::Time::unscaledTime()},
+                               {"gameTime", DataContral::gameData ? nlohmann::json(DataContral::gameData->GameTime) : nlohmann::json()},
                                {"at", UtcNow()},
                                {"run", RunId()}};
     const std::string line = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

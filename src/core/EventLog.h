@@ -1,6 +1,7 @@
 #pragma once
 // The local analytics event log: every reported event is appended as one JSON object a line,
-// {"event", "params", "time" (seconds of real time since the program started), "at" (UTC),
+// {"event", "params", "time" (seconds of real time since the program started), "gameTime" (the
+// seconds the game clock has counted over every run, null before the records load), "at" (UTC),
 // "run" (an id drawn once per program run)}, to "events.jsonl" in the save folder. Nothing
 // leaves the machine. The log is bounded: when a line would take the file past kMaxFileBytes
 // the file becomes "events.1.jsonl" (replacing the one before) and a new file starts, so the

@@ -188,4 +188,5 @@ TEST_F(GameControlTest, APlayedLevelLeavesItsStartAndItsEndWithTheirParametersIn
     EXPECT_EQ(events[1]["params"]["nodeIndex"], std::to_string(Game().HouseIndex + 1));
     EXPECT_EQ(events[0]["run"], events[1]["run"]);
     EXPECT_LE(events[0]["time"].get<double>(), events[1]["time"].get<double>());
+    EXPECT_TRUE(events[1]["gameTime"].is_number()) << events[1];
 }
