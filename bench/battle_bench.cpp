@@ -1,8 +1,14 @@
 // A fight of the first level headless: the board filled with gears, 60 zombies piled in front of
-// the car and the game clock running. Measured: one frame of one physics step, and one minute of
-// fight; each against the bare Box2D steps of the same bodies (copied, shapes, masses, velocities
-// and collision layers alike, from the game's world at the start) in the same run.
+// the car, the weapons firing and the game clock running. Measured: one frame of one physics step
+// (with the heap allocations it makes), and one minute of fight; each against its floor in the
+// same run (all timed as this thread's processor time, the "Time" column): the same fight recorded after each physics step and replayed on bare Box2D, whose
+// world holds at every step the bodies the game's did (projectiles made and removed as the game
+// made and removed them, pooled ones disabled as the game disabled them) in the same places and
+// states. Only the bare steps are timed in the floor.
+#include "AllocationCounter.h"
 #include "BattleScene.h"
+#include "StepRecording.h"
+#include "ThreadClock.h"
 #include "battle/BaseEnemy.h"
 #include "battle/Car.h"
 #include "battle/EnemyHouse.h"
@@ -16,17 +22,19 @@
 #include "platform/Node.h"
 #include "platform/Physics2D.h"
 #include "platform/PhysicsWorld2D.h"
+#include "platform/Time.h"
 #include "progression/PlayerModel.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
-#include <memory>
+#include <cstdint>
 
 namespace {
 
 constexpr int kZombies = 60;
-constexpr float kStep = 0.02f;
-constexpr int kStepsPerMinute = 3000;
+// Frames measured one by one: 40 s of fight, the same span for the game and its floor.
+constexpr int kFrames = 2000;
+constexpr int kFramesPerMinute = 3600;
 
 // The first area is a building with more zombies than the cap that neither die nor hurt.
 AreaData Area() {
@@ -69,52 +77,21 @@ GameControl* Fight() {
     return house->EnemyList.size() == kZombies ? game : nullptr;
 }
 
-// The game's bodies copied into a world of their own: same body kinds, places, velocities,
-// masses, shapes, sensors, friction and collision layers (as Box2D category bits: the layers
-// this scene uses stay apart when folded to 16 bits).
-std::unique_ptr<b2World> BareCopy() {
-    gc::PhysicsWorld2D* game = gc::Physics2D::WorldOf(&gc::Engine::Inst().Scenes().ActiveScene(), false);
-    if (!game) return nullptr;
-    auto world = std::make_unique<b2World>(game->World().GetGravity());
-    // The game's zombies never rest (their speed is set every step), so neither do these.
-    world->SetAllowSleeping(false);
-    const auto bit = [](int layer) { return static_cast<uint16>(1u << (layer % 16)); };
-    const auto mask = [&bit](int layer) {
-        uint16 m = 0;
-        for (int other = 0; other < 32; ++other)
-            if (gc::Physics2D::LayersCollide(layer, other)) m |= bit(other);
-        return m;
-    };
-    for (b2Body* body = game->World().GetBodyList(); body; body = body->GetNext()) {
-        b2BodyDef def;
-        def.type = body->GetType();
-        def.position = body->GetPosition();
-        def.angle = body->GetAngle();
-        def.linearVelocity = body->GetLinearVelocity();
-        def.angularVelocity = body->GetAngularVelocity();
-        def.fixedRotation = body->IsFixedRotation();
-        def.gravityScale = body->GetGravityScale();
-        def.linearDamping = body->GetLinearDamping();
-        def.awake = body->IsAwake();
-        b2Body* copy = world->CreateBody(&def);
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fix;
-            fix.shape = f->GetShape();
-            fix.density = f->GetDensity();
-            fix.friction = f->GetFriction();
-            fix.restitution = f->GetRestitution();
-            fix.isSensor = f->IsSensor();
-            const auto* collider = reinterpret_cast<const gc::Collider2D*>(f->GetUserData().pointer);
-            const int layer = collider ? collider->node()->Layer() : 0;
-            fix.filter.categoryBits = bit(layer);
-            fix.filter.maskBits = mask(layer);
-            copy->CreateFixture(&fix);
-        }
-        b2MassData mass;
-        body->GetMassData(&mass);
-        copy->SetMassData(&mass);
-    }
-    return world;
+// The collision layer of one of the game's fixtures.
+int LayerOf(b2Fixture& f) {
+    const auto* collider = reinterpret_cast<const gc::Collider2D*>(f.GetUserData().pointer);
+    return collider ? collider->node()->Layer() : 0;
+}
+
+// Runs frames of dt seconds of the game, recording its bodies after each of its physics steps.
+void RecordFrames(StepRecording& recording, int frames, float dt) {
+    auto& engine = gc::Engine::Inst();
+    gc::PhysicsWorld2D* world = gc::Physics2D::WorldOf(&engine.Scenes().ActiveScene(), false);
+    // Stage hooks run in the order they were added: the physics' own step came first.
+    const int hook = engine.AddStageHook(gc::Engine::Stage::Physics,
+                                         [&] { recording.Record(world->World(), LayerOf); });
+    for (int i = 0; i < frames; ++i) engine.Frame(dt);
+    engine.RemoveStageHook(hook);
 }
 
 void BM_FightFrameWith60Zombies(benchmark::State& state) {
@@ -124,24 +101,35 @@ void BM_FightFrameWith60Zombies(benchmark::State& state) {
         return;
     }
     auto& engine = gc::Engine::Inst();
-    // One physics step a frame: a frame of 0.02 s.
-    for (auto _ : state) engine.Frame(kStep);
+    // One physics step a frame: a frame of one fixed step.
+    const std::uint64_t allocations = AllocationCounter::Count();
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        engine.Frame(gc::Time::fixedDeltaTime);
+        state.SetIterationTime(ThreadSeconds() - start);
+    }
     state.counters["zombies"] = static_cast<double>(game->CurrentHouse->EnemyList.size());
+    state.counters["allocationsPerFrame"] =
+        static_cast<double>(AllocationCounter::Count() - allocations) / static_cast<double>(state.iterations());
     engine.Shutdown();
 }
-BENCHMARK(BM_FightFrameWith60Zombies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrameWith60Zombies)->Unit(benchmark::kMicrosecond)->Iterations(kFrames)->UseManualTime();
 
+// The floor of the frame: the same fight recorded step by step (untimed) and its steps replayed
+// on bare Box2D, each with the bodies the game had at that step.
 void BM_FightFrameBareBox2DStep(benchmark::State& state) {
     if (!Fight()) {
         state.SkipWithError("the fight could not be built");
         return;
     }
-    std::unique_ptr<b2World> world = BareCopy();
-    for (auto _ : state) world->Step(kStep, 8, 3);
-    state.counters["bodies"] = world->GetBodyCount();
+    StepRecording recording(gc::Physics2D::LayersCollide);
+    RecordFrames(recording, kFrames, gc::Time::fixedDeltaTime);
+    std::size_t step = 0;
+    for (auto _ : state) state.SetIterationTime(recording.ReplayStep(step++ % recording.Steps(), gc::Time::fixedDeltaTime));
+    state.counters["bodies"] = static_cast<double>(recording.MaxBodies());
     gc::Engine::Inst().Shutdown();
 }
-BENCHMARK(BM_FightFrameBareBox2DStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrameBareBox2DStep)->Unit(benchmark::kMicrosecond)->Iterations(kFrames)->UseManualTime();
 
 void BM_MinuteOfFight(benchmark::State& state) {
     GameControl* game = Fight();
@@ -150,24 +138,38 @@ void BM_MinuteOfFight(benchmark::State& state) {
         return;
     }
     auto& engine = gc::Engine::Inst();
-    for (auto _ : state)
-        for (int frame = 0; frame < 3600; ++frame) engine.Frame(1 / 60.f);
-    state.counters["realTimeMultiple"] =
-        benchmark::Counter(60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    double seconds = 0;
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        for (int frame = 0; frame < kFramesPerMinute; ++frame) engine.Frame(1 / 60.f);
+        const double minute = ThreadSeconds() - start;
+        state.SetIterationTime(minute);
+        seconds += minute;
+    }
+    state.counters["realTimeMultiple"] = 60.0 * static_cast<double>(state.iterations()) / seconds;
     engine.Shutdown();
 }
-BENCHMARK(BM_MinuteOfFight)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MinuteOfFight)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
+// The floor of the minute: each minute of the same fight recorded (untimed), then all its steps
+// replayed on bare Box2D with the bodies the game had at each of them.
 void BM_MinuteOfBareBox2DSteps(benchmark::State& state) {
     if (!Fight()) {
         state.SkipWithError("the fight could not be built");
         return;
     }
-    std::unique_ptr<b2World> world = BareCopy();
-    for (auto _ : state)
-        for (int step = 0; step < kStepsPerMinute; ++step) world->Step(kStep, 8, 3);
+    StepRecording recording(gc::Physics2D::LayersCollide);
+    for (auto _ : state) {
+        recording.ClearSteps();
+        RecordFrames(recording, kFramesPerMinute, 1 / 60.f);
+        double seconds = 0;
+        for (std::size_t step = 0; step < recording.Steps(); ++step)
+            seconds += recording.ReplayStep(step, gc::Time::fixedDeltaTime);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["steps"] = static_cast<double>(recording.Steps());
     gc::Engine::Inst().Shutdown();
 }
-BENCHMARK(BM_MinuteOfBareBox2DSteps)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MinuteOfBareBox2DSteps)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 } // namespace
