@@ -1,6 +1,12 @@
 #include "BattleScene.h"
 
+#include "StepRecording.h"
+
 #include "app/ComponentTypes.h"
+#include "battle/BaseEnemy.h"
+#include "battle/Car.h"
+#include "battle/EnemyHouse.h"
+#include "battle/GameControl.h"
 #include "board/BaseGear.h"
 #include "board/GameSeat.h"
 #include "board/GearControl.h"
@@ -10,11 +16,16 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Paths.h"
+#include "platform/Collider2D.h"
 #include "platform/Physics2D.h"
+#include "platform/PhysicsWorld2D.h"
 #include "platform/RenderSystem.h"
 #include "platform/Time.h"
 #include "platform/Tweens.h"
+#include "progression/PlayerModel.h"
 #include "ui/framework/UIRoot.h"
+
+#include <box2d/box2d.h>
 
 #include <cstdlib>
 #include <string>
@@ -50,4 +61,65 @@ void FillBoard(GearControl& board) {
     for (const auto& seat : board.AllSeatList)
         if (seat->IsEmpty())
             if (BaseGear* g = board.CreatGear(kinds[k++ % 10])) g->EnterSeat(seat.Get(), true);
+}
+
+namespace {
+
+// The first area is a building with more zombies than the cap that neither die nor hurt.
+AreaData Area() {
+    AreaConfigData row;
+    row.BuildName = "House_1";
+    row.HP = 1e9f;
+    row.CreatTime = {3, 1, 0.5f};
+    row.Num_0 = 200;
+    row.Skin_0 = {1001, 1002, 1003};
+    row.Attribute_0 = {0, 1e9f};
+    return AreaData(row);
+}
+
+} // namespace
+
+GameControl* FightScene(int zombies) {
+    if (!OpenBattleScene(true, [] { DataContral::CurrentLevelModel().Area = {Area()}; })) return nullptr;
+    auto& engine = gc::Engine::Inst();
+    GameControl* game = nullptr;
+    for (int i = 0; i < 300; ++i) {
+        engine.Frame(1 / 60.f);
+        game = GameControl::Inst.Get();
+        if (game && game->State == BattleState::Assembly) break;
+    }
+    GearControl* board = GearControl::Inst.Get();
+    if (!game || !board || game->State != BattleState::Assembly) return nullptr;
+    FillBoard(*board);
+    game->ExitAssemble();
+    for (int i = 0; i < 200 && !game->IsPlay; ++i) engine.Frame(1 / 60.f);
+    EnemyHouse* house = game->CurrentHouse.Get();
+    if (!house) return nullptr;
+    while (static_cast<int>(house->EnemyList.size()) < zombies && house->CreatEnemy()) {
+    }
+    // Spread over the street in front of the car, then let them walk up and pile.
+    for (std::size_t i = 0; i < house->EnemyList.size(); ++i)
+        house->EnemyList[i]->node()->SetPosition(
+            {game->car->node()->Position().x + 3 + 0.5f * static_cast<float>(i % 20),
+             -0.26f + 1.8f * static_cast<float>(i / 20), 0});
+    for (int i = 0; i < 600; ++i) engine.Frame(1 / 60.f);
+    return static_cast<int>(house->EnemyList.size()) == zombies ? game : nullptr;
+}
+
+void RecordFightSteps(StepRecording& recording, int frames, float dt, const std::function<void()>& beforeFrame) {
+    auto& engine = gc::Engine::Inst();
+    gc::PhysicsWorld2D* world = gc::Physics2D::WorldOf(&engine.Scenes().ActiveScene(), false);
+    if (!world) return;
+    const auto layerOf = [](b2Fixture& f) {
+        const auto* collider = reinterpret_cast<const gc::Collider2D*>(f.GetUserData().pointer);
+        return collider ? collider->node()->Layer() : 0;
+    };
+    // Stage hooks run in the order they were added: the physics' own step came first.
+    const int hook =
+        engine.AddStageHook(gc::Engine::Stage::Physics, [&] { recording.Record(world->World(), layerOf); });
+    for (int i = 0; i < frames; ++i) {
+        if (beforeFrame) beforeFrame();
+        engine.Frame(dt);
+    }
+    engine.RemoveStageHook(hook);
 }

@@ -231,8 +231,8 @@ void BM_BattleFrameDrawn(benchmark::State& state) {
 BENCHMARK(BM_BattleFrameDrawn)->Unit(benchmark::kMicrosecond);
 
 // The widget gallery (every interface widget on one screen: sliced frames and buttons, masks,
-// text, icons with grey and outline looks), drawn the same two ways. It runs after the battle
-// frames, since it replaces their scene.
+// text, icons with grey and outline looks), drawn the same two ways. It runs after every battle
+// benchmark, since it replaces their scene.
 bool WidgetGallery() {
     if (!BattleScene()) return false;
     static const bool open = [] {

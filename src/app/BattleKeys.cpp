@@ -1,6 +1,20 @@
 #include "app/BattleKeys.h"
 
+#include "battle/BaseBomb.h"
 #include "battle/BaseEnemy.h"
+#include "battle/BaseUAV.h"
+#include "battle/Bomber.h"
+#include "battle/Bullet_Bomber.h"
+#include "battle/Bullet_Enemy.h"
+#include "battle/Bullet_FireBall.h"
+#include "battle/Fire_Ground.h"
+#include "battle/LaserControl.h"
+#include "battle/RollingOBJ.h"
+#include "battle/WeaponHit.h"
+#include "board/FuncGear_Fire.h"
+#include "core/SceneExtension.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
 #include "battle/CameraControl.h"
 #include "battle/Car.h"
 #include "battle/EnemyHouse.h"
@@ -39,6 +53,32 @@ json EnemyInfo(const BaseEnemy& e) {
             {"hp", e.HP},               {"fullHp", e.FullHP()}, {"frozen", e.Speed < 1}};
 }
 
+// The live weapon objects of the battle scene by kind.
+json Projectiles() {
+    json counts = {{"bullets", 0}, {"enemyBullets", 0}, {"fireBalls", 0}, {"bomberBombs", 0}, {"bombs", 0},
+                   {"drones", 0},  {"rollers", 0},      {"bombers", 0},   {"groundFires", 0}, {"beams", 0},
+                   {"flames", 0}};
+    const auto count = [&counts](gc::Node* n) {
+        if (!n->ActiveInHierarchy()) return;
+        const char* kind = nullptr;
+        if (n->Get<Bullet_FireBall>()) kind = "fireBalls";
+        else if (n->Get<Bullet_Player>()) kind = "bullets";
+        else if (n->Get<Bullet_Enemy>()) kind = "enemyBullets";
+        else if (n->Get<Bullet_Bomber>()) kind = "bomberBombs";
+        else if (n->Get<BaseBomb>()) kind = "bombs";
+        else if (n->Get<BaseUAV>()) kind = "drones";
+        else if (n->Get<RollingOBJ>()) kind = "rollers";
+        else if (n->Get<Bomber>()) kind = "bombers";
+        else if (n->Get<Fire_Ground>()) kind = "groundFires";
+        else if (n->Get<LaserControl>()) kind = "beams";
+        else if (auto* flame = n->Get<FuncGear_Fire>(); flame && flame->Big && flame->Big->ActiveSelf()) kind = "flames";
+        if (kind) counts[kind] = counts[kind].get<int>() + 1;
+    };
+    gc::Scene& scene = gc::Engine::Inst().Scenes().ActiveScene();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) SceneExtension::Visit(scene.Root(i), count);
+    return counts;
+}
+
 } // namespace
 
 void RegisterBattleKeys() {
@@ -61,6 +101,8 @@ void RegisterBattleKeys() {
                 if (e && !e->IsDeath) list.push_back(EnemyInfo(*e));
         return list;
     });
+    AutomationKeys::Add("battle.projectiles", []() -> json { return Game() ? Projectiles() : json(); });
+    AutomationKeys::Add("battle.damageDealt", []() -> json { return Game() ? json(WeaponHit::DamageDealt()) : json(); });
     AutomationKeys::Add("battle.result", []() -> json {
         return Game() && Game()->Result ? json(*Game()->Result) : json();
     });

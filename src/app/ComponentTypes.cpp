@@ -103,8 +103,13 @@
 #include "ui/panels/CDKEYPanel.h"
 #include "ui/panels/CompletePanel.h"
 #include "ui/panels/DeathPanel.h"
+#include "ui/panels/FightGearInfoPanel.h"
 #include "ui/panels/FightPanel.h"
+#include "ui/panels/DebugPanel.h"
+#include "ui/panels/GearPanel.h"
+#include "ui/panels/GearUIItem.h"
 #include "ui/panels/LevelPanel.h"
+#include "ui/panels/NewFightPanel.h"
 #include "ui/panels/LoadPanel.h"
 #include "ui/panels/MagicCubePanel.h"
 #include "ui/panels/MainPanel.h"
@@ -112,6 +117,8 @@
 #include "ui/panels/NoCoinPanel.h"
 #include "ui/panels/PrivacyPanel.h"
 #include "ui/panels/SettingPanel.h"
+#include "ui/panels/ShopPanel.h"
+#include "ui/panels/SignPanel.h"
 #include "ui/panels/StudyPanel.h"
 #include "ui/panels/WeaponPanel.h"
 #include "ui/widgets/ADButton.h"
@@ -121,6 +128,7 @@
 #include "ui/widgets/FollowTip.h"
 #include "ui/widgets/HoldButton.h"
 #include "ui/widgets/LockTimeUI.h"
+#include "ui/widgets/DebugBtn.h"
 #include "ui/widgets/MagicCubeItem.h"
 #include "ui/widgets/MainItemCom.h"
 #include "ui/widgets/ProgressUI.h"
@@ -163,6 +171,10 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<ADVideoPanel>("ADVideoPanel");
     ComponentRegistry::Register<ADButton>("ADButton");
     ComponentRegistry::Register<HoldButton>("HoldButton");
+    ComponentRegistry::Register<GearPanel>("GearPanel");
+    ComponentRegistry::Register<GearUIItem>("GearUIItem");
+    ComponentRegistry::Register<FightGearInfoPanel>("FightGearInfoPanel");
+    ComponentRegistry::Register<NewFightPanel>("NewFightPanel");
     ComponentRegistry::Register<TapTapControl>("TapTapControl");
     ComponentRegistry::Register<ReadyScene>("ReadyScene");
     ComponentRegistry::Register<GameControl>("GameControl");
@@ -185,6 +197,10 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<MagicCubePanel>("MagicCubePanel");
     ComponentRegistry::Register<MagicCubeItem>("MagicCubeItem");
     ComponentRegistry::Register<StudyPanel>("StudyPanel");
+    ComponentRegistry::Register<SignPanel>("SignPanel");
+    ComponentRegistry::Register<ShopPanel>("ShopPanel");
+    ComponentRegistry::Register<DebugPanel>("DebugPanel");
+    ComponentRegistry::Register<DebugBtn>("DebugBtn");
     ComponentRegistry::Register<StudyItem>("StudyItem");
     // The gear board.
     ComponentRegistry::Register<GearControl>("GearControl");

@@ -6,6 +6,7 @@
 #include "platform/JsonFields.h"
 #include "platform/Node.h"
 #include "platform/RigidBody2D.h"
+#include "platform/Time.h"
 
 void BaseBullet::Load(const nlohmann::json& fields) {
     Component::Load(fields);
@@ -18,11 +19,21 @@ void BaseBullet::Awake() {
     rigidbody = node()->Get<gc::RigidBody2D>();
 }
 
-void BaseBullet::OnEnable() { life_ = StartCoroutine(ILife()); }
+void BaseBullet::OnEnable() {
+    lifeLeft_ = SleepTime;
+    living_ = true;
+    firstFrame_ = true;
+}
 
-gc::Routine BaseBullet::ILife() {
-    co_await gc::NextFrame{};
-    co_await gc::Wait{SleepTime};
+void BaseBullet::Update() {
+    if (!living_) return;
+    if (firstFrame_) {
+        firstFrame_ = false;
+        return;
+    }
+    lifeLeft_ -= gc::Time::deltaTime();
+    if (lifeLeft_ > 0) return;
+    living_ = false;
     BackToPool();
 }
 
@@ -37,7 +48,7 @@ void BaseBullet::Reset() {
 
 void BaseBullet::OnTriggerEnter2D(gc::Collider2D* other) {
     if (auto* c = Collider.Get()) c->SetEnabled(false);
-    StopCoroutine(life_);
+    StopLife();
     if (IsDestroy) return;
     IsDestroy = true;
     Trigger(other);

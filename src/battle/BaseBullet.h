@@ -7,7 +7,6 @@
 #include "platform/Component.h"
 #include "platform/ContactListener2D.h"
 #include "platform/Ref.h"
-#include "platform/Routine.h"
 
 namespace gc {
 class Collider2D;
@@ -32,13 +31,16 @@ public:
     void Load(const nlohmann::json& fields) override;
     void Awake() override;
     void OnEnable() override;
+    // The lifetime: a frame, then SleepTime seconds of game time, then back to the pool. A
+    // countdown rather than a routine, so a bullet taken from the pool allocates nothing.
+    void Update() override;
 
 protected:
     void BackToPool();
     // Stops the two-second lifetime of this flight.
-    void StopLife() { StopCoroutine(life_); }
+    void StopLife() { living_ = false; }
 
 private:
-    gc::Routine ILife();
-    gc::RoutineId life_;
+    float lifeLeft_ = 0;
+    bool living_ = false, firstFrame_ = false;
 };

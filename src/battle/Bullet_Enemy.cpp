@@ -22,6 +22,7 @@ Bullet_Enemy* Bullet_Enemy::Fire(const std::string& name, gc::Vec3 from, gc::Vec
 }
 
 void Bullet_Enemy::Update() {
+    BaseBullet::Update();
     gc::RigidBody2D* body = rigidbody.Get();
     if (!body) return;
     const gc::Vec2 vel = body->Velocity();

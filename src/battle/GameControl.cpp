@@ -147,6 +147,8 @@ void GameControl::EnterAssemble(bool isInit) { StartCoroutine(IEnterAssemble(isI
 
 gc::Routine GameControl::IEnterAssemble(bool isInit) {
     car->IsMove = true;
+    // A held accelerate button is let go: the board is edited now, not driven.
+    if (FightPanel* panel = FightPanel::Current(); panel && panel->IsAccelerateBtnDown) panel->OnOnAccelerateBtnUp();
     if (GearControl* board = GearControl::Inst.Get()) board->EndPlay();
     EndPlay();
     if (isInit) {

@@ -78,8 +78,12 @@ void LaserControl::Place() {
             const float sx = r->node()->LocalScale().x;
             r->SetSize({2 * h / (sx != 0 ? sx : 1), r->DrawnSize().y});
         }
-    // The sparks burn where the beam ends.
-    if (gc::ParticleEmitter* sparks = Small_laser.Get()) SceneExtension::SetLocalX(sparks->node(), 2 * h);
+    // The sparks fly off all along the beam; their glow sits where it ends.
+    if (gc::ParticleEmitter* sparks = Small_laser.Get()) {
+        SceneExtension::SetLocalX(sparks->node(), h);
+        sparks->SetShape({2 * h, 0.3f});
+    }
+    if (gc::ParticleEmitter* glow = Small_laser2.Get()) SceneExtension::SetLocalX(glow->node(), h);
 }
 
 bool LaserControl::CanFindTargets(std::uint32_t targetLayer, std::vector<gc::Collider2D*>& targets) const {

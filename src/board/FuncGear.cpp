@@ -4,7 +4,6 @@
 #include "core/SceneExtension.h"
 #include "core/config/GearFuncData.h"
 #include "platform/JsonFields.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/SpriteRenderer.h"
@@ -124,9 +123,4 @@ void FuncGear::RefreshDamageBuff() {
         fx->Play();
     else
         fx->Stop();
-}
-
-void FuncGear::FireEffect() {
-    gc::Log::Info("FuncGear " + std::to_string(ID) + " fires function " + std::to_string(FuncID()) +
-                  " [placeholder: the battle effects are not built yet]");
 }

@@ -54,9 +54,6 @@ public:
 protected:
     // Writes Progress into the overlay's "_ClipUvDown".
     void RefreshProgress();
-    // Where the gear performs a function of the battle (bombs, drones, lasers, ...): those
-    // effects come with the battle, so for now this only notes the firing in the log.
-    void FireEffect();
 
 private:
     void RefreshDamageBuff();

@@ -19,6 +19,9 @@ void FuncGear_Aimed::Awake() {
 
 void FuncGear_Aimed::OnDestroy() {
     GameSupport::OnUpdate.Remove(this);
+    // A gear sold while its flame or beam runs takes its sound with it.
+    if (IsProgress)
+        if (AudioControl* audio = AudioControl::Inst.Get()) audio->HideLoopSFX(LoopSound());
     FuncGear_Persistent::OnDestroy();
 }
 

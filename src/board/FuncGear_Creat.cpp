@@ -8,6 +8,7 @@
 #include "battle/Car.h"
 #include "battle/GameControl.h"
 #include "battle/RollingOBJ.h"
+#include "core/Const.h"
 #include "core/DataContral.h"
 #include "core/config/GearFuncData.h"
 #include "platform/Node.h"
@@ -15,6 +16,10 @@
 #include "platform/Resources.h"
 #include "fx/Pool_OBJ.h"
 #include "progression/PlayerModel.h"
+#include "platform/Slider.h"
+#include "platform/Tweens.h"
+#include "platform/UiPoints.h"
+#include "ui/framework/UIRoot.h"
 #include "ui/panels/FightPanel.h"
 
 #include <cmath>
@@ -43,6 +48,9 @@ void FuncGear_Creat::OnFinish() {
     switch (FuncID()) {
     case 101:
         if (FightPanel* panel = FightPanel::Current()) panel->ShowOneCurrency(Pos(), Data->Value1);
+        break;
+    case 202:
+        FlyPower();
         break;
     case 301: {
         const auto& evolve = DataContral::EvolveSystem();
@@ -89,9 +97,28 @@ void FuncGear_Creat::OnFinish() {
         }
         break;
     default:
-        FireEffect();
         break;
     }
+}
+
+void FuncGear_Creat::FlyPower() const {
+    UIRoot* ui = UIRoot::Inst.Get();
+    gc::Node* root = ui ? ui->Root.Get() : nullptr;
+    gc::Node* spark = root ? Pool_OBJ::GetResources("Energy_Sparkle_02", root) : nullptr;
+    if (!spark) return;
+    spark->SetLocalPosition(ui->GetUIPos(Pos()));
+    gc::Vec3 to = spark->LocalPosition();
+    if (FightPanel* panel = FightPanel::Current())
+        if (gc::Node* bar = panel->PowerProgressSld ? panel->PowerProgressSld->node() : nullptr) {
+            const gc::Vec2 p = ui->ScreenToUIPos(gc::UiPoints::LocalToScreen(*bar, {0, 0}));
+            to = {p.x, p.y, 0};
+        }
+    const float power = Data->Value1 * Const::MaxPower;
+    gc::Tweens::LocalMove(spark, to, kPowerFlight).SetEase(gc::Ease::Linear).OnComplete([spark = gc::Ref<gc::Node>(spark), power] {
+        if (!spark) return;
+        Pool_OBJ::RemoveResources(spark.Get());
+        if (FightPanel* panel = FightPanel::Current()) panel->AddPower(power, true);
+    });
 }
 
 gc::Vec2 FuncGear_Creat::GetThrowV() const {

@@ -7,7 +7,7 @@
 
 class FuncGear_Creat : public FuncGear {
 public:
-    static constexpr float kBombGravityScale = 2.5f;
+    static constexpr float kBombGravityScale = 2.5f, kPowerFlight = 0.6f;
 
     void AddProgress(float value) override;
     void OnFinish() override;
@@ -16,6 +16,8 @@ public:
     gc::Vec2 GetThrowV() const;
 
 private:
+    // The power function: a spark flies from the gear to the fight screen's power bar and fills it.
+    void FlyPower() const;
     // Creates the template at the gear: its component T, or null when the template lacks it.
     gc::Node* MakeAtGear(const std::string& path) const;
     template <class T>

@@ -182,11 +182,7 @@ BaseGear* GearControl::CreatFuncGear(const GearCreatData* data, const GearFuncDa
         gc::Log::Error("GearControl: gear " + std::to_string(data ? data->ID : 0) + " has no function row");
         return nullptr;
     }
-    const int id = funcData->FuncID;
-    const char* path = id == 201 || id == 606 ? "Gear/FuncGear_Persistent"
-                       : id == 607            ? "Gear/FuncGear_Laser"
-                       : id == 608            ? "Gear/FuncGear_Fire"
-                                              : "Gear/FuncGear_Creat";
+    const std::string& path = DataContral::Config.Gears.FuncGearTemplate(funcData->FuncID);
     auto* gear = dynamic_cast<FuncGear*>(MakeFromTemplate(path));
     if (!gear) return nullptr;
     gear->InitFunc(funcData);
@@ -196,23 +192,19 @@ BaseGear* GearControl::CreatFuncGear(const GearCreatData* data, const GearFuncDa
 
 BaseGear* GearControl::CreatGear(int creatID) {
     const GearCreatData* data = DataContral::ExcleData().GetGearCreatData(creatID);
-    if (!data) return nullptr;
-    if (creatID >= 101 && creatID <= 105) return CreatLevelGear(data, creatID - 100);
-    switch (creatID) {
-    case 201: return CreatMultipleGear(data, 1.5f);
-    case 202: return CreatMultipleGear(data, 2);
-    case 203: return CreatFuncGear(data, GetFuncData(201));
-    case 204: return CreatFuncGear(data, GetFuncData(202));
-    case 205: return CreatFuncGear(data, GetFuncData(101));
-    case 401: return CreatFuncGear(data, GetFuncData(301));
-    case 402: return CreatFuncGear(data, GetFuncData(401));
-    case 403: return CreatFuncGear(data, GetFuncData(501));
-    default: break;
-    }
-    if (creatID >= 301 && creatID <= 304 && DataContral::Player) {
+    const GearCreation* range = DataContral::Config.Gears.CreationOf(creatID);
+    if (!data || !range) return nullptr;
+    const int step = creatID - range->First;
+    switch (range->kind) {
+    case GearCreation::Kind::Level: return CreatLevelGear(data, static_cast<int>(range->Value) + step);
+    case GearCreation::Kind::Multiple: return CreatMultipleGear(data, range->Value);
+    case GearCreation::Kind::Func: return CreatFuncGear(data, GetFuncData(static_cast<int>(range->Value)));
+    case GearCreation::Kind::FightGear: {
+        if (!DataContral::Player) return nullptr;
         const auto& slots = DataContral::CurrentWorld().FightGears;
-        const std::size_t slot = static_cast<std::size_t>(creatID - 301);
-        if (slot < slots.size()) return CreatFuncGear(data, GetFuncData(slots[slot].FuncID()));
+        const auto slot = static_cast<std::size_t>(static_cast<int>(range->Value) + step);
+        return slot < slots.size() ? CreatFuncGear(data, GetFuncData(slots[slot].FuncID())) : nullptr;
+    }
     }
     return nullptr;
 }

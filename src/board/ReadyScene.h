@@ -1,10 +1,12 @@
 #pragma once
-// The workshop scene's controller: on its first frame it opens the main panel and plays the
-// menu music. The level selector asks it to show the street backdrop of the level it shows
-// (ShowMap): backdrops "Map/<name>" are loaded once under "MapList" and stay, hidden, until the
-// scene ends; exactly one shows.
+// The workshop scene's controller: on its first frame it opens the main panel, plays the menu
+// music and starts the parade: harmless zombies (no physics body, no labels) walking across the
+// street from right to left, one or two every 0.5 to 3 s. The level selector asks it to show
+// the street backdrop of the level it shows (ShowMap): backdrops "Map/<name>" are loaded once
+// under "MapList" and stay, hidden, until the scene ends; exactly one shows.
 #include "core/SceneService.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 
 #include <map>
 #include <string>
@@ -22,4 +24,8 @@ public:
     void Awake() override;
     void Start() override;
     void ShowMap(const std::string& mapName);
+
+private:
+    gc::Routine IParade();
+    void CreateWalker();
 };

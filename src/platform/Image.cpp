@@ -125,11 +125,26 @@ void Image::EmitSliced(RenderList& list, const RectLayout& layout, const Picture
     }
     const float u[4] = {0, l / pw, 1 - r / pw, 1};
     const float v[4] = {1, 1 - b / ph, t / ph, 0};
+    // Each piece is drawn from a copy of its part of the picture at the size it covers (a
+    // corner, drawn at its own size, from the picture itself).
+    const float w = static_cast<float>(picture->Width()), h = static_cast<float>(picture->Height());
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             if (fx[i + 1] <= fx[i] || fy[j + 1] <= fy[j]) continue;
-            EmitPart(list, layout, picture, color, silhouette, {fx[i], fy[j]}, {fx[i + 1], fy[j + 1]}, {u[i], v[j + 1]},
-                     {u[i + 1], v[j]});
+            const Vec2 uvFrom{u[i], v[j + 1]}, uvTo{u[i + 1], v[j]};
+            const int x0 = static_cast<int>(std::lround(uvFrom.x * w)), y0 = static_cast<int>(std::lround(uvFrom.y * h));
+            const ScaledPictures::Part part{x0, y0, static_cast<int>(std::lround(uvTo.x * w)) - x0,
+                                            static_cast<int>(std::lround(uvTo.y * h)) - y0};
+            const Vec2 topLeft = layout.Corner(fx[i], fy[j + 1]);
+            const Vec2 pixels = Vec2{(layout.Corner(fx[i + 1], fy[j + 1]) - topLeft).Length(),
+                                     (layout.Corner(fx[i], fy[j]) - topLeft).Length()} *
+                                list.PixelScale();
+            const Picture* piece = pieces_[static_cast<std::size_t>(i * 3 + j)].For(*picture, part, pixels, spritePath_);
+            if (piece == picture) {
+                EmitPart(list, layout, picture, color, silhouette, {fx[i], fy[j]}, {fx[i + 1], fy[j + 1]}, uvFrom, uvTo);
+            } else {
+                EmitPart(list, layout, piece, color, silhouette, {fx[i], fy[j]}, {fx[i + 1], fy[j + 1]}, {0, 0}, {1, 1});
+            }
         }
 }
 

@@ -13,6 +13,7 @@
 // border pixel, default 1), "grey", "outlineColor", "outlineWidth" (canvas units; 0: none), and
 // those of Graphic.
 #include "platform/Graphic.h"
+#include "platform/ScaledPictures.h"
 #include "platform/SpriteKeyable.h"
 
 #include <array>
@@ -72,6 +73,8 @@ private:
     bool sliced_ = false;
     std::array<float, 4> border_{};
     float borderScale_ = 1;
+    // The pieces of a sliced image at the sizes they are drawn at, left column first, bottom up.
+    mutable std::array<ScaledPictures, 9> pieces_;
     bool grey_ = false;
     Color outlineColor_{0, 0, 0, 1};
     float outlineWidth_ = 0;

@@ -13,7 +13,8 @@
 namespace gc {
 
 void LayoutGroup::Rebuild() {
-    std::vector<RectTransform*> items;
+    auto& items = items_;
+    items.clear();
     for (std::size_t i = 0; i < node()->ChildCount(); ++i) {
         Node* child = node()->Child(i);
         if (auto* rect = child->Get<RectTransform>(); rect && child->ActiveSelf()) items.push_back(rect);
@@ -29,7 +30,10 @@ void LayoutGroup::Rebuild() {
                                : std::max(1, static_cast<int>(std::floor((innerW + spacing_.x) / (cell_.x + spacing_.x))));
     const int rows = items.empty() ? 0 : (static_cast<int>(items.size()) + columns - 1) / columns;
     // Column widths and row heights.
-    std::vector<float> widths(static_cast<std::size_t>(columns), 0), heights(static_cast<std::size_t>(rows), 0);
+    auto& widths = widths_;
+    auto& heights = heights_;
+    widths.assign(static_cast<std::size_t>(columns), 0);
+    heights.assign(static_cast<std::size_t>(rows), 0);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Vec2 size = kind_ == Kind::Grid ? cell_ : items[i]->SizeDelta();
         const std::size_t c = i % static_cast<std::size_t>(columns), r = i / static_cast<std::size_t>(columns);

@@ -11,7 +11,11 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+#include <vector>
+
 namespace gc {
+
+class RectTransform;
 
 class LayoutGroup : public Component {
 public:
@@ -30,6 +34,9 @@ private:
     int columns_ = 0;
     bool centreX_ = false, centreY_ = false;
     bool fit_ = false;
+    // Kept between rebuilds (one every frame), so a steady layout allocates nothing.
+    std::vector<RectTransform*> items_;
+    std::vector<float> widths_, heights_;
 };
 
 } // namespace gc

@@ -41,10 +41,13 @@ void ParticleEmitter::Play() {
 void ParticleEmitter::Emit(int count) {
     if (!node()) return;
     const Vec3 origin = node()->Position();
+    const bool box = shape_.x != 0 || shape_.y != 0;
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles_; ++i) {
+        const Vec3 from = box ? node()->TransformPoint({(NextRandom() - 0.5f) * shape_.x, (NextRandom() - 0.5f) * shape_.y, 0})
+                              : origin;
         const float a = (angle_ + (NextRandom() * 2 - 1) * spread_) * kDegToRad;
         const float speed = RandomIn(speed_);
-        particles_.push_back({origin, {std::cos(a) * speed, std::sin(a) * speed}, 0, std::max(0.01f, RandomIn(lifetime_))});
+        particles_.push_back({from, {std::cos(a) * speed, std::sin(a) * speed}, 0, std::max(0.01f, RandomIn(lifetime_))});
     }
 }
 
@@ -124,6 +127,7 @@ void ParticleEmitter::Load(const nlohmann::json& fields) {
     JsonFields::Read(fields, "gravity", gravity_);
     JsonFields::Read(fields, "additive", additive_);
     JsonFields::Read(fields, "maxParticles", maxParticles_);
+    JsonFields::Read(fields, "shape", shape_);
     maxParticles_ = std::clamp(maxParticles_, 0, 10000);
 }
 

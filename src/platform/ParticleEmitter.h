@@ -9,7 +9,9 @@
 // (seconds of continuous emission), "loop", "playOnAwake" (default true), "lifetime" [min, max],
 // "speed" [min, max], "angle" (degrees, 90 = up), "spread" (degrees either side), "size"
 // [start, end] (world units), "colorStart", "colorEnd", "gravity" (units/s² downward),
-// "additive", "maxParticles", and the sorting values of Renderable.
+// "additive", "maxParticles", "shape" [w, h] (particles start anywhere in a box of that size around
+// the node, in its frame: along a beam; default none, from the node's point), and the sorting values
+// of Renderable.
 #include "platform/Renderable.h"
 
 #include <cstdint>
@@ -31,6 +33,9 @@ public:
     void Play();
     // Stops emitting; living particles finish their life.
     void Stop() { emitting_ = false; }
+    // The emission box in the node's frame; (0, 0) emits from the node's point.
+    void SetShape(Vec2 size) { shape_ = size; }
+    Vec2 Shape() const { return shape_; }
     void Clear() { particles_.clear(); }
     void Emit(int count);
     bool IsEmitting() const { return emitting_; }
@@ -59,6 +64,7 @@ private:
     float angle_ = 90, spread_ = 180, gravity_ = 0;
     Color colorStart_{}, colorEnd_{1, 1, 1, 0};
     int maxParticles_ = 500;
+    Vec2 shape_{};
 
     std::vector<Particle> particles_;
     bool emitting_ = false;

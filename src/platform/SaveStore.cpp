@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
-#include <map>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -186,7 +188,6 @@ std::string NameSome(const std::vector<std::string>& items) {
 struct Salvage {
     std::vector<Row> records, copies;
     std::vector<SaveStore::Kept> kept; // earlier damaged rows, and rows that no longer verify
-    bool readable = false;
 };
 
 // Reads whatever rows can still be read from a damaged file, without changing it. The tables
@@ -197,7 +198,6 @@ Salvage ReadWhatRemains(const std::string& path) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2((UriOf(path) + "?immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
         SQLITE_OK) {
-        found.readable = true;
         // A file shorter than its header says is refused unless the schema is taken as it is;
         // the connection is read-only, so this changes nothing.
         sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
@@ -231,6 +231,28 @@ Salvage ReadWhatRemains(const std::string& path) {
     }
     sqlite3_close_v2(db);
     return found;
+}
+
+// Writes a copy of a damaged file with the header fields that are the same in every save file set
+// again (SQLite's defaults in write-ahead-log mode: 4 KiB pages, format 4, UTF-8), so rows the
+// damaged header hid can be read from the copy. False when there is nothing to copy.
+bool CopyWithTheUsualHeader(const std::string& from, const std::string& to) {
+    std::ifstream in(from, std::ios::binary);
+    std::stringstream read;
+    read << in.rdbuf();
+    std::string bytes = read.str();
+    if (bytes.size() < 2 * 4096 || !CreatePrivateFile(to, nullptr)) return false;
+    static const unsigned char magic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', 0};
+    auto set = [&bytes](std::size_t at, std::initializer_list<unsigned char> values) {
+        for (unsigned char v : values) bytes[at++] = static_cast<char>(v);
+    };
+    for (std::size_t i = 0; i < sizeof magic; ++i) bytes[i] = static_cast<char>(magic[i]);
+    set(16, {0x10, 0x00, 2, 2, 0, 64, 32, 32}); // page size, versions, reserved bytes, payload fractions
+    set(44, {0, 0, 0, 4});                      // schema format
+    set(56, {0, 0, 0, 1});                      // text encoding
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return static_cast<bool>(out);
 }
 
 // What the rebuilt file holds for one key.
@@ -484,6 +506,11 @@ bool SaveStore::SetAsideAndRebuild(std::string* error) {
     for (const char* extra : {"-wal", "-shm"})
         if (Exists(path_ + extra)) std::rename((path_ + extra).c_str(), (aside + extra).c_str());
     Salvage found = ReadWhatRemains(aside);
+    if (found.records.empty() && found.copies.empty()) { // perhaps only the header is damaged
+        const std::string repaired = aside + ".header";
+        if (CopyWithTheUsualHeader(aside, repaired)) found = ReadWhatRemains(repaired);
+        std::remove(repaired.c_str());
+    }
     std::vector<std::string> notes;
     const auto keys = Sort(found, aside, notes);
     std::size_t copies = 0;

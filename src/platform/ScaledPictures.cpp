@@ -34,25 +34,36 @@ void ScaledPictures::BeginFrame(bool oneOff) {
 }
 
 const Picture* ScaledPictures::For(const Picture& source, Vec2 pixels, const std::string& what) {
-    if (failed_) return &source;
+    return For(source, {0, 0, source.Width(), source.Height()}, pixels, what);
+}
+
+const Picture* ScaledPictures::For(const Picture& source, Part part, Vec2 pixels, const std::string& what) {
+    if (source.Id() != sourceId_ || !(part == part_)) {
+        for (const Copy& c : copies_) Forget(c);
+        copies_.clear();
+        requests_.clear();
+        sourceId_ = source.Id();
+        part_ = part;
+    }
+    if (failed_ || part.w <= 0 || part.h <= 0) return &source;
     if (!(pixels.x >= 1 && pixels.y >= 1 && pixels.x <= kMaxSide && pixels.y <= kMaxSide &&
           pixels.x * pixels.y <= kMaxArea))
         return &source; // also when not a number
     // Whole pixels as the renderer counts them (it cuts a drawn size down to whole pixels).
     const int w = static_cast<int>(pixels.x), h = static_cast<int>(pixels.y);
-    if (w == source.Width() && h == source.Height()) return &source;
+    if (w == part.w && h == part.h) return &source;
     for (Copy& c : copies_)
         if (c.w == w && c.h == h) {
             c.lastFrame = frame_;
             return c.picture.get();
         }
     if (Settled(w, h))
-        if (const Picture* made = Make(source, w, h, what)) return made;
+        if (const Picture* made = Make(source, part, w, h, what)) return made;
     // Meanwhile the closest picture is scaled.
-    auto distance = [&](const Picture& p) { return std::abs(p.Width() - w) + std::abs(p.Height() - h); };
+    auto distance = [&](int pw, int ph) { return std::abs(pw - w) + std::abs(ph - h); };
     Copy* closest = nullptr;
     for (Copy& c : copies_)
-        if (distance(*c.picture) < (closest ? distance(*closest->picture) : distance(source))) closest = &c;
+        if (distance(c.w, c.h) < (closest ? distance(closest->w, closest->h) : distance(part.w, part.h))) closest = &c;
     if (!closest) return &source;
     closest->lastFrame = frame_;
     return closest->picture.get();
@@ -77,7 +88,7 @@ bool ScaledPictures::Settled(int w, int h) {
     return false;
 }
 
-const Picture* ScaledPictures::Make(const Picture& source, int w, int h, const std::string& what) {
+const Picture* ScaledPictures::Make(const Picture& source, Part part, int w, int h, const std::string& what) {
     auto slot = copies_.end();
     if (copies_.size() >= kMaxCopies) {
         slot = std::min_element(copies_.begin(), copies_.end(),
@@ -86,7 +97,8 @@ const Picture* ScaledPictures::Make(const Picture& source, int w, int h, const s
     }
     SDL_Surface* from = source.Surface();
     SDL_Surface* s = from ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, from->format->format) : nullptr;
-    if (!s || SDL_SoftStretch(from, nullptr, s, nullptr) != 0) {
+    SDL_Rect rect{part.x, part.y, part.w, part.h};
+    if (!s || SDL_SoftStretch(from, &rect, s, nullptr) != 0) {
         Log::Error("the picture \"" + what + "\" cannot be scaled to " + std::to_string(w) + " × " + std::to_string(h) + ": " +
                    SDL_GetError() + "; it is scaled as it is drawn");
         if (s) SDL_FreeSurface(s);

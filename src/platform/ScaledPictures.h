@@ -32,9 +32,19 @@ public:
     ScaledPictures(const ScaledPictures&) = delete;
     ScaledPictures& operator=(const ScaledPictures&) = delete;
 
+    // A rectangle of a picture's pixels.
+    struct Part {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const Part&) const = default;
+    };
+
     // The picture to draw source at (width, height) output pixels in the frame being built;
     // what names the source (a resource path) in the one error a failed scaling reports.
     const Picture* For(const Picture& source, Vec2 pixels, const std::string& what);
+    // The same for a part of source (a piece of a sliced image): a copy of just that part, or
+    // source itself (to be drawn with the part's texture coordinates) while there is none. A
+    // call with another source or part than the last forgets the copies of the last.
+    const Picture* For(const Picture& source, Part part, Vec2 pixels, const std::string& what);
     // Forgets the copies not drawn in the current or the previous frame; returns the bytes freed.
     std::size_t DropIdle();
 
@@ -56,11 +66,13 @@ private:
     };
     // Whether a copy of w × h is to be made now, noting the request otherwise.
     bool Settled(int w, int h);
-    const Picture* Make(const Picture& source, int w, int h, const std::string& what);
+    const Picture* Make(const Picture& source, Part part, int w, int h, const std::string& what);
     void Forget(const Copy& copy);
 
     std::vector<Copy> copies_;
     std::vector<Request> requests_;
+    std::uint64_t sourceId_ = 0; // the picture and part the copies are of
+    Part part_;
     bool failed_ = false;
     bool listed_ = false;
 

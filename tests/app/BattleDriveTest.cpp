@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <sstream>
+
 // A new player's first level runs by itself through the driver, with no weapons: the assembly
 // opens after the start, the fight button starts the fight, the car drives, the zombies come in
 // and hit it; the car dies, the revival offer's video is watched (revived), the car dies again and
@@ -79,4 +82,62 @@ TEST(BattleDrive, TheFirstLevelRunsToALossWithOneRevival) {
     EXPECT_EQ(a[28]["value"], false);
     EXPECT_EQ(a[32]["value"], "ReadyScene");
     EXPECT_TRUE(a[33]["value"].is_null());
+}
+
+// The first offer of a new player, the drone gear, bought and set beside the main gear: in the
+// fight it charges, its drones fly and shoot, and the zombies of the first area die of it; the
+// driver sees the drones, the charge and the damage dealt.
+TEST(BattleDrive, TheFirstOffersDroneGearFightsTheFirstArea) {
+    GameBinary game;
+    const std::string input = R"({"cmd":"wait","frames":120}
+{"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
+{"cmd":"wait","frames":60}
+{"cmd":"load","scene":"MainScene"}
+{"cmd":"wait","frames":200}
+{"cmd":"drag","fromPath":"MainScene/GearControl/ReadySeatList/ReadySeat_0","toPath":"MainScene/GearControl/CarBG/SeatList/Seat_8"}
+{"cmd":"wait","frames":30}
+{"cmd":"click","path":"UIRoot/AssemblePanel/View/Root/FightBtn"}
+{"cmd":"wait","frames":150}
+{"cmd":"get","key":"battle.damageDealt"}
+{"cmd":"wait","frames":240}
+{"cmd":"get","key":"board.seats"}
+{"cmd":"wait","frames":2400}
+{"cmd":"get","key":"battle.projectiles"}
+{"cmd":"wait","frames":600}
+{"cmd":"get","key":"battle.damageDealt"}
+{"cmd":"get","key":"battle.houseIndex"}
+)";
+    const GameRun run = game.Run("--headless --drive --seed 5 --save-dir " + game.SaveDir(), input);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto a = Answers(run.out);
+    ASSERT_EQ(a.size(), 17u) << run.out;
+    for (const auto& answer : a) ASSERT_TRUE(answer["ok"].get<bool>()) << answer.dump();
+    EXPECT_FLOAT_EQ(a[9]["value"].get<float>(), 0);
+    const auto& drone = a[11]["value"][7]["gear"];
+    ASSERT_FALSE(drone.is_null()) << a[11].dump();
+    EXPECT_EQ(drone["funcId"], 401);
+    EXPECT_LT(drone["progress"].get<float>(), 1);
+    const auto& live = a[13]["value"];
+    EXPECT_GE(live["drones"].get<int>(), 1) << live.dump();
+    EXPECT_GT(a[15]["value"].get<float>(), 0);
+    EXPECT_GE(a[16]["value"].get<int>(), 1); // the first area was cleared
+}
+
+// A new player wins the first level: the recorded session buys the offers it can pay for in each
+// assembly, sets them beside the gears on the board (merging equal level gears), presses fight
+// and waits for the next assembly, six areas long (tests/fixtures/first_level_win.jsonl).
+TEST(BattleDrive, ANewPlayerWinsTheFirstLevel) {
+    std::ifstream file(std::string(GEARCAR_SOURCE_DIR) + "/tests/fixtures/first_level_win.jsonl");
+    ASSERT_TRUE(file);
+    std::stringstream input;
+    input << file.rdbuf();
+    GameBinary game;
+    const GameRun run = game.Run("--headless --drive --seed 5 --save-dir " + game.SaveDir(), input.str());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto a = Answers(run.out);
+    ASSERT_GE(a.size(), 3u) << run.out;
+    for (const auto& answer : a) ASSERT_TRUE(answer["ok"].get<bool>()) << answer.dump();
+    EXPECT_EQ(a[a.size() - 3]["value"], 6); // past the last of the six areas
+    EXPECT_GT(a[a.size() - 2]["value"].get<float>(), 0);
+    EXPECT_EQ(a.back()["value"], true);
 }

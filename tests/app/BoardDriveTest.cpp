@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-// A new player opens the battle: the scripted first offer waits on the ready seats; two bought
+// A new player agrees to the privacy terms (the consent covers the screen until then) and opens
+// the battle: the scripted first offer waits on the ready seats; two bought
 // level-1 gears dragged onto one seat merge into a level-2 gear.
 TEST(BoardDrive, ABoughtOfferIsDraggedOntoTheBoardAndTwoLevelOneGearsMerge) {
     GameBinary game;
     const std::string seat8 = "MainScene/GearControl/CarBG/SeatList/Seat_8";
     const std::string input = R"({"cmd":"wait","frames":120}
+{"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
+{"cmd":"wait","frames":60}
 {"cmd":"load","scene":"MainScene"}
 {"cmd":"wait","frames":200}
 {"cmd":"get","key":"board.seats"}
@@ -24,10 +27,10 @@ TEST(BoardDrive, ABoughtOfferIsDraggedOntoTheBoardAndTwoLevelOneGearsMerge) {
     const GameRun run = game.Run("--headless --drive --seed 3 --save-dir " + game.SaveDir(), input);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto answers = Answers(run.out);
-    ASSERT_EQ(answers.size(), 12u) << run.out;
+    ASSERT_EQ(answers.size(), 14u) << run.out;
     for (const auto& a : answers) ASSERT_TRUE(a["ok"].get<bool>()) << a.dump();
 
-    const auto& before = answers[3]["value"];
+    const auto& before = answers[5]["value"];
     ASSERT_EQ(before.size(), 20u);
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(before[i]["id"], i + 1);
     EXPECT_EQ(before[6]["gear"]["kind"], "Main");
@@ -37,20 +40,20 @@ TEST(BoardDrive, ABoughtOfferIsDraggedOntoTheBoardAndTwoLevelOneGearsMerge) {
     EXPECT_LT(before[0]["screen"][0].get<float>(), before[1]["screen"][0].get<float>());
     EXPECT_LT(before[0]["screen"][1].get<float>(), before[5]["screen"][1].get<float>());
 
-    const auto& ready = answers[4]["value"];
+    const auto& ready = answers[6]["value"];
     ASSERT_EQ(ready.size(), 3u);
     EXPECT_EQ(ready[0]["gear"]["creatId"], 402);
     EXPECT_EQ(ready[1]["gear"]["creatId"], 101);
     EXPECT_EQ(ready[2]["gear"]["creatId"], 101);
     const int price = ready[1]["price"].get<int>();
-    const int coins = answers[5]["value"].get<int>();
+    const int coins = answers[7]["value"].get<int>();
     EXPECT_EQ(coins, 22 + 5);
 
-    const auto& after = answers[10]["value"];
+    const auto& after = answers[12]["value"];
     EXPECT_EQ(after[7]["gear"]["kind"], "Level");
     EXPECT_EQ(after[7]["gear"]["lv"], 2);
     EXPECT_EQ(after[7]["gear"]["creatId"], 102);
-    EXPECT_EQ(answers[11]["value"].get<int>(), coins - 2 * price);
+    EXPECT_EQ(answers[13]["value"].get<int>(), coins - 2 * price);
 }
 
 // "load" answers once the battle is ready for input: right after it the board has its main gear,

@@ -2,6 +2,7 @@
 // redeem code, and all of it found again at the next start.
 #include "app/GameBinary.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +57,54 @@ TEST(WorkshopDrive, UpgradesVolumesAndTheRedeemCodeSurviveARestart) {
     EXPECT_FLOAT_EQ(b[3]["value"].get<float>(), 0.25f);
     EXPECT_EQ(b[10]["value"], "兑换码已经领取过了！");
     EXPECT_EQ(b[11]["value"].get<double>(), coins);
+}
+
+TEST(WorkshopDrive, PlayLeavesForTheFightAndTheWorkshopComesBackFresh) {
+    GameBinary game;
+    // A player past the scripted first fight (which holds the settings back).
+    ASSERT_EQ(game.Run("--headless --drive --save-dir " + game.SaveDir(), R"({"cmd":"wait","frames":1}
+{"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
+{"cmd":"wait","frames":10}
+)").exitCode, 0);
+    const GameRun exported = game.Run("save export --save-dir " + game.SaveDir());
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    nlohmann::json records = nlohmann::json::parse(exported.out);
+    records["PlayerInfo"]["ShowNewTutorial"] = false;
+    const std::string file = game.SaveDir() + "/veteran.json";
+    std::ofstream(file) << records.dump();
+    ASSERT_EQ(game.Run("save import --save-dir " + game.SaveDir() + " " + file).exitCode, 0);
+
+    const GameRun run = game.Run("--headless --drive --save-dir " + game.SaveDir(), R"({"cmd":"wait","frames":1}
+{"cmd":"wait","frames":1}
+{"cmd":"wait","frames":200}
+{"cmd":"node","path":"UIRoot/SettingPanel/Root/Exit"}
+{"cmd":"click","path":"UIRoot/LevelPanel/Root/Play"}
+{"cmd":"wait","frames":200}
+{"cmd":"get","key":"scene"}
+{"cmd":"node","path":"UIRoot/MainPanel/Root/BottomRoot"}
+{"cmd":"click","path":"UIRoot/MainPanel/Root/Top/Setting"}
+{"cmd":"wait","frames":30}
+{"cmd":"click","path":"UIRoot/SettingPanel/Root/Exit"}
+{"cmd":"wait","frames":300}
+{"cmd":"click","path":"UIRoot/CompletePanel/View/Root/ReturnBtn"}
+{"cmd":"wait","frames":300}
+{"cmd":"get","key":"scene"}
+{"cmd":"get","key":"ui.panels"}
+{"cmd":"node","path":"UIRoot/MainPanel/Currency"}
+{"cmd":"node","path":"UIRoot/MainPanel/Root/BottomRoot"}
+)");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto a = Answers(run.out);
+    ASSERT_EQ(a.size(), 18u) << run.out;
+    EXPECT_FALSE(a[3]["ok"]) << "no settings open in the workshop";
+    EXPECT_EQ(a[6]["value"], "MainScene");
+    EXPECT_FALSE(a[7]["active"]) << "the bottom bar hides for the fight";
+    EXPECT_TRUE(a[10]["ok"]) << "the exit button shows during the fight: " << a[10];
+    EXPECT_TRUE(a[12]["ok"]) << a[12];
+    EXPECT_EQ(a[14]["value"], "ReadyScene");
+    EXPECT_EQ(a[15]["value"], nlohmann::json::array({"MainPanel", "LevelPanel"}));
+    EXPECT_TRUE(a[16]["active"]);
+    EXPECT_TRUE(a[17]["active"]);
 }
 
 } // namespace

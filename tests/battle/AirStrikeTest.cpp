@@ -13,15 +13,7 @@ class AirStrikeTest : public WeaponWorld {
 protected:
     void SetUp() override {
         WeaponWorld::SetUp();
-        UseAreas({Area(50000, 60, 1000)});
-        StartLevel();
-        StartFight();
-    }
-    // A zombie held still at x, behind the car and far from the house.
-    BaseEnemy* Still(float x) {
-        BaseEnemy* z = ZombieAt(x);
-        z->Frost(0, 10);
-        return z;
+        OpenFight();
     }
     float Behind() const { return TheCar().Pos().x - 14; }
 };

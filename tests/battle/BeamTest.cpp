@@ -7,6 +7,9 @@
 #include "board/GearControl.h"
 #include "core/Const.h"
 #include "platform/LineRenderer.h"
+#include "platform/ParticleEmitter.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -14,9 +17,7 @@ class BeamTest : public WeaponWorld {
 protected:
     void SetUp() override {
         WeaponWorld::SetUp();
-        UseAreas({Area(50000, 60, 1000)});
-        StartLevel();
-        StartFight();
+        OpenFight();
     }
     template <class T>
     T* Gear(const GearFuncData& row, gc::Vec3 at) {
@@ -25,11 +26,6 @@ protected:
         gear->node()->SetPosition(at);
         gear->StartPlay();
         return gear;
-    }
-    BaseEnemy* Still(float x) {
-        BaseEnemy* z = ZombieAt(x);
-        z->Frost(0, 20);
-        return z;
     }
     float Tick(float value) const { return DataContral::EvolveSystem().GetFightDamage(value, 0); }
 };
@@ -88,10 +84,17 @@ TEST_F(BeamTest, ALaserReachesTenUnitsOrTheGroundAndHurtsOnlyWhatLiesInIt) {
     auto* gear = Gear<FuncGear_Laser>(row, {x, 1.5f, 0});
     LaserControl& beam = *gear->Laser;
     beam.node()->SetActive(true);
-    // Level: nothing within ten units.
+    // Level: nothing within ten units; its sparks fly off all along it.
     gear->ShowModelTra->SetRotation(0);
-    Frames(1);
+    Frames(30);
     EXPECT_NEAR(beam.Length(), LaserControl::kLength, 1e-3f);
+    float first = 1e9f, last = -1e9f;
+    for (const auto& p : beam.Small_laser->Particles()) {
+        first = std::min(first, p.position.x);
+        last = std::max(last, p.position.x);
+    }
+    EXPECT_GT(last - first, LaserControl::kLength / 2);
+    EXPECT_GE(first, x - 1);
     // Down into the ground in front: it stops there and a zombie beyond is not hit.
     gear->ShowModelTra->SetRotation(-30);
     Frames(1);

@@ -6,6 +6,7 @@
 #include "battle/WeaponHit.h"
 #include "fx/Pool_OBJ.h"
 #include "platform/Collider2D.h"
+#include "platform/ObjectPool.h"
 #include "platform/Resources.h"
 #include "platform/RigidBody2D.h"
 
@@ -15,9 +16,7 @@ class ShotTest : public WeaponWorld {
 protected:
     void SetUp() override {
         WeaponWorld::SetUp();
-        UseAreas({Area(50000, 60, 1000)});
-        StartLevel();
-        StartFight();
+        OpenFight();
     }
     BaseUAV* Drone(const GearFuncData& row) {
         gc::Node* n = gc::Resources::Instantiate("Other/BaseUAV");
@@ -115,4 +114,19 @@ TEST_F(ShotTest, ARollerGrowsLandsAndRollsThroughZombiesHittingEachOnce) {
     EXPECT_NEAR(n->LocalScale().x, RollingOBJ::kGrowTo, 0.01f);
     ASSERT_TRUE(RunUntil([ref] { return !ref; }, 120));
     EXPECT_FLOAT_EQ(zombie->HP, hp - 11);
+}
+
+TEST_F(ShotTest, ShotsComeBackToThePoolSoALongFightKeepsFewBullets) {
+    gc::ObjectPool& pool = *Pool_OBJ::pool;
+    // Three shots every tenth of a second for 30 s: they hit zombies, the ground or time out.
+    for (int frame = 0; frame < 1800; ++frame) {
+        if (frame % 6 == 0)
+            for (int i = 0; i < 3; ++i)
+                Shot(TheCar().Pos() + gc::Vec3{1, 1.5f + 0.4f * static_cast<float>(i), 0}, 12, false)
+                    ->rigidbody->SetVelocity({12, -2});
+        Frames(1);
+    }
+    const std::size_t instances = pool.SpawnedCount("Bullet_Gatling") + pool.FreeCount("Bullet_Gatling");
+    EXPECT_LE(instances, 3u * 10 * 2 + 3); // at most two seconds of shots alive at once
+    EXPECT_GE(instances, 3u);
 }

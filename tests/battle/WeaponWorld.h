@@ -27,10 +27,22 @@ protected:
             });
         return out;
     }
-    // A zombie of the house put at x on the ground; it stands still while frozen at speed 0.
+    // Runs the level into the fight of one building with many zombies that take long to kill.
+    void OpenFight() {
+        UseAreas({Area(50000, 60, 1000)});
+        StartLevel();
+        StartFight();
+    }
+    // A zombie of the house put at x on the ground.
     BaseEnemy* ZombieAt(float x) {
         BaseEnemy* z = House().CreatEnemy();
         z->node()->SetPosition({x, z->node()->Position().y, 0});
+        return z;
+    }
+    // A zombie at x held still (frozen at speed 0).
+    BaseEnemy* Still(float x) {
+        BaseEnemy* z = ZombieAt(x);
+        z->Frost(0, 20);
         return z;
     }
     static GearFuncData Row(int funcId, float v1, float v2, float v3 = 0, float v4 = 0) {

@@ -1,6 +1,7 @@
 #include "BoardWorld.h"
 
 #include "board/FuncGear_Creat.h"
+#include "board/FuncGear_Laser.h"
 #include "board/FuncGear_Persistent.h"
 #include "board/MainGear.h"
 #include "core/DataContral.h"
@@ -138,4 +139,19 @@ TEST_F(FuncGearTest, WeaponIconsFollowTheWeaponRankWithinOneToSix) {
         EXPECT_EQ(bomb->ShowModel->SpritePath(), "Icon/GearFuncIcon/BOMB_lv_0" + std::to_string(step) + "_icon");
         bomb->DestroySelf();
     }
+}
+
+// A new function gear is data: a creation row and a creation range that names its function.
+TEST_F(FuncGearTest, ANewCreationRangeMakesItsFunctionGear) {
+    DataContral::Config.Gears.Creations.push_back({404, 404, GearCreation::Kind::Func, 602});
+    GearCreatData row = *DataContral::ExcleData().GetGearCreatData(401);
+    row.ID = 404;
+    DataContral::ExcleData().m_GearCreatData.push_back(row);
+    auto* gear = dynamic_cast<FuncGear_Creat*>(Board().CreatGear(404));
+    ASSERT_TRUE(gear);
+    EXPECT_EQ(gear->FuncID(), 602);
+    EXPECT_EQ(Board().CreatGear(405), nullptr);
+    // The function's template comes from the same data.
+    BaseGear* laser = Board().CreatFuncGear(DataContral::ExcleData().GetGearCreatData(401), Board().GetFuncData(607));
+    EXPECT_TRUE(dynamic_cast<FuncGear_Laser*>(laser));
 }

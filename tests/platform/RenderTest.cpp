@@ -81,8 +81,9 @@ TEST_F(RenderTest, ASpriteIsDrawnFromACopyAtItsDrawnSize) {
 }
 
 // A sliced image is drawn from a copy of its picture at the scale of its corners, so a corner is
-// copied pixel for pixel and still shows the border of the picture it was drawn for.
-TEST_F(RenderTest, ASlicedImageIsScaledForItsCorners) {
+// copied pixel for pixel and still shows the border of the picture it was drawn for; the pieces
+// that stretch are drawn from copies of their parts at the size they cover.
+TEST_F(RenderTest, ASlicedImageIsScaledForItsCornersAndItsPiecesForTheirSizes) {
     gc::Sprites::Clear();
     gc::Node* canvas = gc::Node::Create("Canvas");
     canvas->Add<gc::Canvas>();
@@ -98,16 +99,20 @@ TEST_F(RenderTest, ASlicedImageIsScaledForItsCorners) {
     for (float pixelScale : {1.0f, 0.5f, 0.45f}) {
         gc::RenderList list;
         gc::RenderSystem::BuildFrame(list, pixelScale, true);
-        ASSERT_EQ(list.Commands().size(), 1u);
-        const gc::Picture* picture = list.Commands()[0].picture;
-        EXPECT_NEAR(picture->Width(), authored.x * pixelScale, 1) << pixelScale;
-        // The first quad is the bottom left corner: as wide on the output as its part of the picture.
+        ASSERT_EQ(list.Commands().size(), 9u) << "four corners and five stretched pieces";
+        // The first quad is the bottom left corner, as wide as the border at the output's scale
+        // (piece edges are snapped to whole output pixels: within half a pixel).
         const auto& v = list.Vertices();
-        const float onOutput = (v[1].position.x - v[0].position.x) * pixelScale;
-        const float inPicture = (v[1].uv.x - v[0].uv.x) * static_cast<float>(picture->Width());
-        // Piece edges are snapped to whole output pixels, so the corner may differ by half a pixel.
-        EXPECT_NEAR(onOutput, 36 * pixelScale, 0.5) << pixelScale;
-        EXPECT_NEAR(inPicture, onOutput, 0.5) << pixelScale;
+        EXPECT_NEAR((v[1].position.x - v[0].position.x) * pixelScale, 36 * pixelScale, 0.5) << pixelScale;
+        // Every piece is copied pixel for pixel: its picture's part is as large as its quad.
+        for (const auto& cmd : list.Commands()) {
+            const auto& q = v[static_cast<std::size_t>(list.Indices()[cmd.firstIndex])];
+            const auto& r = v[static_cast<std::size_t>(list.Indices()[cmd.firstIndex]) + 2];
+            // q is the quad's top left corner and r its bottom right one (y and v run down).
+            const float width = (r.position.x - q.position.x) * pixelScale, height = (r.position.y - q.position.y) * pixelScale;
+            EXPECT_NEAR((r.uv.x - q.uv.x) * static_cast<float>(cmd.picture->Width()), width, 1) << pixelScale;
+            EXPECT_NEAR((r.uv.y - q.uv.y) * static_cast<float>(cmd.picture->Height()), height, 1) << pixelScale;
+        }
     }
 }
 

@@ -223,10 +223,10 @@ void RunSql(const std::string& file, const char* sql) {
     sqlite3_close(db);
 }
 
-// Damage SQLite itself cannot see, or sees only in its full check: every kind is found at open,
-// the file is kept aside, the record comes back from what still verifies, and the rebuilt
-// store takes saves again.
-TEST(SaveStore, DamageInsideTheTablesIsFoundAndTheRecordComesBack) {
+// Damage SQLite itself cannot see, or sees only in its full check or only when it writes: every
+// kind is found at open, the file is kept aside, the record comes back from what still verifies,
+// and the rebuilt store takes saves again.
+TEST(SaveStore, DamageAnywhereIsFoundAndTheRecordComesBack) {
     const std::string good = R"({"coins":98765})";
     struct Damage {
         const char* what;
@@ -247,6 +247,9 @@ TEST(SaveStore, DamageInsideTheTablesIsFoundAndTheRecordComesBack) {
         {"the row number in the index", inPage("sqlite_autoindex_records_1", "k-player", 8, '\x09')},
         {"a digit of the record's text", inPage("records", row, 17, '1')},
         {"the key in the table", inPage("records", row, 0, 'K')},
+        {"the page size in the header", [](std::string& bytes, const std::string&) { bytes[16] = 0x7f; }},
+        {"the write version in the header", [](std::string& bytes, const std::string&) { bytes[18] = 9; }},
+        {"the text encoding in the header", [](std::string& bytes, const std::string&) { bytes[59] = 2; }},
         {"the record deleted by someone else",
          [](std::string& bytes, const std::string& file) {
              RunSql(file, "DELETE FROM records WHERE key = 'k-player'");

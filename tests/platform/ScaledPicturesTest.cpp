@@ -71,6 +71,17 @@ TEST(ScaledPictures, SizesThatHoldGetCopiesAndTheCopiesStayBounded) {
         ScaledPictures::BeginFrame(false);
         EXPECT_EQ(copies.DropIdle(), made[n - 1] + made[n - 2]);
         EXPECT_EQ(ScaledPictures::Bytes(), before);
+
+        // A part of the picture: its own size needs no copy; another part forgets the last one's.
+        ScaledPictures::BeginFrame(true);
+        const ScaledPictures::Part middle{30, 10, 40, 20};
+        EXPECT_EQ(copies.For(*source, middle, {40, 20}, "stripes"), source.get());
+        const gc::Picture* stretched = copies.For(*source, middle, {120, 20}, "stripes");
+        ASSERT_NE(stretched, source.get());
+        EXPECT_EQ(stretched->Width(), 120);
+        EXPECT_EQ(ScaledPictures::Bytes() - before, BytesOf(stretched));
+        const gc::Picture* other = copies.For(*source, {0, 0, 30, 10}, {60, 10}, "stripes");
+        EXPECT_EQ(ScaledPictures::Bytes() - before, BytesOf(other));
         frame({33, 21}, true);
     }
     EXPECT_EQ(ScaledPictures::Bytes(), before) << "copies are counted out when they go";
@@ -82,17 +93,26 @@ TEST(ScaledPictures, ACopyLooksLikeThePictureDrawnScaled) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(out);
     ASSERT_TRUE(renderer);
-    ScaledPictures copies;
-    for (const gc::Vec2 size : {gc::Vec2{37, 23}, gc::Vec2{61, 37}, gc::Vec2{150, 90}}) {
+    // The whole picture at three sizes, then a part of it stretched.
+    struct Case {
+        ScaledPictures::Part part;
+        gc::Vec2 size;
+    };
+    const Case cases[] = {{{0, 0, 100, 60}, {37, 23}}, {{0, 0, 100, 60}, {61, 37}}, {{0, 0, 100, 60}, {150, 90}},
+                          {{20, 10, 30, 20}, {170, 33}}};
+    for (const Case& c : cases) {
+        const gc::Vec2 size = c.size;
+        ScaledPictures copies;
         ScaledPictures::BeginFrame(true);
-        const gc::Picture* copy = copies.For(*source, size, "stripes");
+        const gc::Picture* copy = copies.For(*source, c.part, size, "stripes");
         ASSERT_NE(copy, source.get());
         SDL_Texture* scaled = SDL_CreateTextureFromSurface(renderer, source->Surface());
         SDL_Texture* plain = SDL_CreateTextureFromSurface(renderer, copy->Surface());
         SDL_SetTextureScaleMode(scaled, SDL_ScaleModeNearest);
         const SDL_Rect at{3, 5, static_cast<int>(size.x), static_cast<int>(size.y)};
         SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, scaled, nullptr, &at);
+        const SDL_Rect part{c.part.x, c.part.y, c.part.w, c.part.h};
+        SDL_RenderCopy(renderer, scaled, &part, &at);
         SDL_RenderFlush(renderer);
         SDL_Surface* expected = SDL_DuplicateSurface(out);
         SDL_RenderClear(renderer);

@@ -96,6 +96,9 @@ TEST_F(RewardedVideoTest, TheGameStaysPausedWhileTheVideoRunsOnRealTime) {
         EXPECT_EQ(gc::Time::timeScale(), 0);
         EXPECT_TRUE(Open("ADPanel"));
         ASSERT_TRUE(UIRoot::Inst->Get<ADVideoPanel>());
+        // Above every screen, the raised currency bar and the loading screen; the video above its cover.
+        EXPECT_GT(UIRoot::Inst->Get<ADPanel>()->GetCurrentSortLayer(), 1000);
+        EXPECT_GT(UIRoot::Inst->Get<ADVideoPanel>()->GetCurrentSortLayer(), UIRoot::Inst->Get<ADPanel>()->GetCurrentSortLayer());
         EXPECT_EQ(SDKManager::Pending(), std::optional<std::string>("Rebirth"));
         Frames(60);
         EXPECT_TRUE(answers.empty());

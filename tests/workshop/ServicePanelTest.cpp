@@ -1,6 +1,7 @@
 #include "WorkshopWorld.h"
 
 #include "core/Texts.h"
+#include "platform/Button.h"
 #include "platform/InputField.h"
 #include "platform/Settings.h"
 #include "platform/Slider.h"
@@ -12,8 +13,10 @@
 #include "platform/Text.h"
 #include "ui/panels/MagicCubePanel.h"
 #include "ui/panels/NoCoinPanel.h"
+#include "ui/widgets/DebugBtn.h"
 #include "ui/widgets/MagicCubeItem.h"
 #include "ui/panels/SettingPanel.h"
+#include "ui/panels/SignPanel.h"
 
 class ServicePanelTest : public WorkshopWorld {
 protected:
@@ -80,16 +83,17 @@ TEST_F(ServicePanelTest, TheFreeCoinOfferPaysOnlyForAWatchedVideo) {
     SetWallet(0, 0);
     struct Case {
         const char* mode;
-        bool paid;
+        bool staysOpen;
+        float coinsAfter;
     };
-    for (const Case c : {Case{"never", false}, Case{"ready", true}}) {
+    for (const Case c : {Case{"ready", false, 180}, Case{"never", true, 180}}) {
         gc::Settings::Set("ads.mode", c.mode);
         UIRoot::Inst->Add<NoCoinPanel>()->Init(180);
         Frames(1);
         Click("NoCoinPanel/Root/Get");
         Seconds(1.5f);
-        EXPECT_EQ(IsOpen("NoCoinPanel"), !c.paid) << c.mode;
-        EXPECT_FLOAT_EQ(Coins(), c.paid ? 180 : 0) << c.mode;
+        EXPECT_EQ(IsOpen("NoCoinPanel"), c.staysOpen) << c.mode;
+        EXPECT_FLOAT_EQ(Coins(), c.coinsAfter) << c.mode;
     }
 }
 
@@ -100,7 +104,7 @@ TEST_F(ServicePanelTest, AnActivatedCubeShowsItsTimeUntilItsBoostEnds) {
     ASSERT_TRUE(Active(slot + "/ADButton"));
     EXPECT_FALSE(Active(slot + "/Time"));
     Click(slot + "/ADButton");
-    Seconds(0.3f); // the video's answer comes a moment later
+    Seconds(0.3f); // the video's answer comes a moment after it ends
     EXPECT_EQ(DataContral::CurrentWorld().MagicCube->Cube2.LV(), 1);
     EXPECT_FALSE(Active(slot + "/ADButton"));
     ASSERT_TRUE(Active(slot + "/Time"));
@@ -112,4 +116,50 @@ TEST_F(ServicePanelTest, AnActivatedCubeShowsItsTimeUntilItsBoostEnds) {
     EXPECT_FALSE(Active(slot + "/Time"));
     // The all-at-once offer returns at local midnight.
     EXPECT_EQ(MagicCubePanel::LockText(21), "3小时后可用");
+}
+
+TEST_F(ServicePanelTest, TheCalendarMarksPastTodayAndComingDays) {
+    for (const int today : {1, 3, 7}) {
+        SignPanel* sign = UIRoot::Inst->Add<SignPanel>();
+        sign->Init(today);
+        Frames(1);
+        for (int d = 1; d <= 7; ++d) {
+            const std::string day = "SignPanel/Root/List/Day" + std::to_string(d);
+            EXPECT_EQ(Active(day + "/Old"), d < today) << today << " " << d;
+            EXPECT_EQ(Active(day + "/Current"), d == today) << today << " " << d;
+            EXPECT_EQ(Active(day + "/Next"), d > today) << today << " " << d;
+            EXPECT_EQ(UIRoot::Inst->node()->Find(day)->Get<gc::Button>()->Interactable(), d == today);
+        }
+        Seconds(0.5f); // today pulses up to its mark, the wide seventh day less across
+        const gc::Vec2 scale = UIRoot::Inst->node()->Find("SignPanel/Root/List/Day" + std::to_string(today))->LocalScale();
+        EXPECT_NEAR(scale.x, today == 7 ? 1.025f : 1.05f, 0.01f);
+        EXPECT_NEAR(scale.y, 1.05f, 0.01f);
+        Click("SignPanel/Root/List/Day" + std::to_string(today));
+        EXPECT_FALSE(IsOpen("SignPanel"));
+    }
+    EXPECT_EQ(SignPanel::CycleDay(1), 1);
+    EXPECT_EQ(SignPanel::CycleDay(8), 1);
+    EXPECT_EQ(SignPanel::CycleDay(14), 7);
+}
+
+TEST_F(ServicePanelTest, TheHiddenCounterOpensTheDebugPanelOnEveryFifthTapUpToItsGifts) {
+    const std::string hidden = "MainPanel/Root/Top/Debug";
+    EXPECT_FALSE(Active(hidden)) << "only while the debug flag is set";
+    DataContral::IsDebug = true;
+    UIRoot::Inst->Close<MainPanel>();
+    UIRoot::Inst->Add<MainPanel>();
+    Frames(2);
+    UIRoot::Inst->node()->Find(hidden)->Get<DebugBtn>()->GiftNum = 1;
+    for (int i = 0; i < 4; ++i) Click(hidden);
+    EXPECT_FALSE(IsOpen("DebugPanel"));
+    Click(hidden);
+    EXPECT_TRUE(IsOpen("DebugPanel"));
+    SetWallet(0, 0);
+    Click("DebugPanel/Root/AddCoin");
+    Click("DebugPanel/Root/AddDiamond");
+    EXPECT_FLOAT_EQ(Coins(), 100000);
+    EXPECT_FLOAT_EQ(Diamonds(), 1000) << "the diamond button gives diamonds";
+    Click("DebugPanel/Close");
+    for (int i = 0; i < 5; ++i) Click(hidden);
+    EXPECT_FALSE(IsOpen("DebugPanel")) << "its one gift was given";
 }

@@ -112,7 +112,7 @@ TEST_F(UpgradeTest, TheFreeLevelOfferRestsThirtySecondsAfterUse) {
     const std::string ad = kRow + "/ADButton";
     ASSERT_TRUE(Active(ad)) << "offered while the next level is out of reach";
     Click(ad);
-    Seconds(0.3f); // the video's answer comes a moment later
+    Seconds(0.3f); // the video's answer comes a moment after it ends
     EXPECT_EQ(Car().LV(), 1);
     EXPECT_FLOAT_EQ(Coins(), 0);
     EXPECT_FALSE(Active(ad));

@@ -1,5 +1,6 @@
 #include "WorkshopWorld.h"
 
+#include "board/ReadyScene.h"
 #include "platform/ImageCompare.h"
 #include "platform/Screenshot.h"
 #include "ui/framework/UIRoot.h"
@@ -27,6 +28,8 @@ TEST_F(WorkshopGolden, EachPageMatchesItsGoldenImage) {
     ASSERT_TRUE(scenes.LoadScene("ReadyScene"));
     scenes.ApplyPendingLoad();
     Frames(3);
+    // The parade walks at random; the pictures show the street without it.
+    ReadyScene::Inst->EnemyListTra->SetActive(false);
     struct Page {
         const char* name;
         std::function<void()> open;

@@ -1,6 +1,8 @@
 #include "WorkshopWorld.h"
 
+#include "board/ReadyScene.h"
 #include "fx/Pool_OBJ.h"
+#include "platform/RigidBody2D.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
@@ -9,6 +11,7 @@
 #include "ui/panels/BottomRoot.h"
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/MainPanel.h"
+#include "ui/panels/ShopPanel.h"
 #include "ui/panels/WeaponPanel.h"
 #include "ui/widgets/RewardBox.h"
 
@@ -137,4 +140,54 @@ TEST_F(WorkshopNavigationTest, ChestsShowFromTheSecondLevelAndPayOnce) {
     EXPECT_EQ(level.GetPartState(0), 1);
     EXPECT_TRUE(Active("LevelPanel/Root/BoxList/Box0/Finish"));
     EXPECT_TRUE(Active("LevelPanel/Root/BoxList/Box1/Lock"));
+}
+
+TEST_F(WorkshopNavigationTest, TheWorkshopShowsOneStreetPerLevelAndAHarmlessParade) {
+    auto& scenes = gc::Engine::Inst().Scenes();
+    ASSERT_TRUE(scenes.LoadScene("ReadyScene"));
+    scenes.ApplyPendingLoad();
+    Frames(3);
+    ASSERT_TRUE(ReadyScene::Inst);
+    WorldModel& world = DataContral::CurrentWorld();
+    world.Info->MaxLevelIndex = 1;
+    auto* panel = UIRoot::Inst->Get<LevelPanel>();
+    for (int index : {1, 0, 1, 0}) panel->RefreshLevelInfo(index);
+    const gc::Node* maps = ReadyScene::Inst->MapListTra.Get();
+    ASSERT_EQ(maps->ChildCount(), 2u) << "each street is loaded once";
+    int shown = 0;
+    for (std::size_t i = 0; i < maps->ChildCount(); ++i) shown += maps->Child(i)->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(ReadyScene::Inst->MapDictionary.at(world.Levels[0]->MapName())->ActiveSelf());
+
+    Seconds(4);
+    const gc::Node* walkers = ReadyScene::Inst->EnemyListTra.Get();
+    ASSERT_GT(walkers->ChildCount(), 0u);
+    for (std::size_t i = 0; i < walkers->ChildCount(); ++i) {
+        const gc::Node* w = walkers->Child(i);
+        const auto* body = w->Get<gc::RigidBody2D>();
+        EXPECT_TRUE(!body || !body->enabled()) << "walkers never collide";
+        const gc::Node* labels = w->Find("UI");
+        EXPECT_TRUE(!labels || !labels->ActiveSelf());
+        EXPECT_GE(w->LocalPosition().x, -10);
+    }
+}
+
+TEST_F(WorkshopNavigationTest, TheShopTabsSwapTheirPagesAndSlideTheMarker) {
+    Main().Bottom->BtnClick<ShopPanel>();
+    Seconds(0.6f);
+    auto* shop = UIRoot::Inst->Get<ShopPanel>();
+    ASSERT_TRUE(shop);
+    // The equipment tab first, then each tab as its button is pressed.
+    const gc::Color white{1, 1, 1, 1};
+    for (const char* press : {"", "Resource", "Equip"}) {
+        if (*press) Click(std::string("ShopPanel/Root/BtnList/") + press);
+        Seconds(0.3f);
+        const bool equip = std::string(press) != "Resource";
+        EXPECT_EQ(shop->EquipRootTra->ActiveSelf(), equip) << press;
+        EXPECT_EQ(shop->ResourcesRootTra->ActiveSelf(), !equip) << press;
+        const gc::Node* chosen = shop->node()->Find(equip ? "Root/BtnList/Equip" : "Root/BtnList/Resource");
+        EXPECT_FLOAT_EQ(shop->SelectShowImg->LocalPosition().x, chosen->LocalPosition().x) << press;
+        EXPECT_EQ(shop->EquipTmp->GetColor(), (equip ? ShopPanel::SelectColor : white)) << press;
+        EXPECT_EQ(shop->ResourceTmp->GetColor(), (equip ? white : ShopPanel::SelectColor)) << press;
+    }
 }

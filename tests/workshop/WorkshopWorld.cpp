@@ -28,6 +28,7 @@ void WorkshopWorld::SetUp() {
 
 void WorkshopWorld::TearDown() {
     BuffMgr::Inst().StopAllBuff();
+    DataContral::IsDebug = false;
     SaveWorld::TearDown();
     DataContral::Player.reset();
 }

@@ -162,7 +162,10 @@ def _text(name, text, size, box, pos=(0, 0), colour="#ffffff", anchor=None, pivo
 
 
 def _icon(name, sprite, size, pos=(0, 0), extra=None):
-    image = {"type": "Image", "sprite": sprite, "raycastTarget": False}
+    """A picture that takes no touch; an empty sprite is set by the code."""
+    image = {"type": "Image", "raycastTarget": False}
+    if sprite:
+        image["sprite"] = sprite
     image.update(extra or {})
     return _node(name, pos, [_rect(size), image])
 
@@ -225,8 +228,11 @@ def house_icon_template():
 
 
 def currency_icon_template():
-    return {"name": "CurrencyIcon", "components": [_rect((80, 80)), {"type": "Image", "sprite": "UI/Icon/FightCoin",
-                                                                     "raycastTarget": False}]}
+    """The pooled flying currency icon, shared by the workshop's rewards and the fight's coins (each sets its
+    picture); on the interface layer, since it flies inside panels."""
+    return {"name": "CurrencyIcon", "layer": 5,
+            "components": [_rect((90, 90), anchor=((0.5, 0.5), (0.5, 0.5)), pivot=(0.5, 0.5)),
+                           {"type": "Image", "sprite": "UI/Icon/FightCoin", "raycastTarget": False}]}
 
 
 def fight_panel():
@@ -235,9 +241,9 @@ def fight_panel():
                                             "border": [36, 36, 36, 36], "raycastTarget": False}],
                      [_icon("Icon", "UI/Icon/FightCoin", (90, 90), (-120, 0))])
     other = [
-        _slider("HPProgress", (40, -330), (500, 56), "UI/Frame/BarBack", "UI/Fight/HPFill", "Mask/FillArea/Fill",
-                [_icon("Heart", "UI/Fight/Heart", (76, 76), (-250, 0)),
-                 _text("HPScale", "0/0", 36, (460, 56))], anchor=TOP_LEFT, pivot=(0, 0.5)),
+        _slider("HPProgress", (100, -330), (480, 56), "UI/Frame/BarBack", "UI/Fight/HPFill", "Mask/FillArea/Fill",
+                [_icon("Heart", "UI/Fight/Heart", (76, 76), (-240, 0)),
+                 _text("HPScale", "0/0", 36, (440, 56))], anchor=TOP_LEFT, pivot=(0, 0.5)),
         _node("Kill", (-40, -330), [_rect((260, 80), anchor=TOP_RIGHT, pivot=(1, 0.5)),
                                     {"type": "Image", "sprite": "UI/Frame/Banner", "imageType": "Sliced",
                                      "border": [36, 36, 36, 36], "raycastTarget": False}],
@@ -263,7 +269,8 @@ def fight_panel():
                  _node("Energy_Infinite", (0, 0), [_rect((0, 0), anchor=STRETCH)])],
                 anchor=BOTTOM, value=0.5),
         _node("Accelerate", (-200, 380), [_rect((200, 200), anchor=BOTTOM_RIGHT),
-                                          {"type": "Image", "sprite": "UI/Fight/Accelerate"}, {"type": "HoldButton"}],
+                                          {"type": "Image", "sprite": "UI/Fight/Accelerate"},
+                                          {"type": "Button", "pressedColor": "#c8c8c8"}, {"type": "HoldButton"}],
               [_node("PowerBuffShow", (0, -120), [_rect((180, 60)), {"type": "Image", "sprite": "UI/Frame/Banner",
                                                                       "imageType": "Sliced", "border": [36, 36, 36, 36],
                                                                       "raycastTarget": False}],
@@ -290,18 +297,20 @@ def assemble_panel():
                                  {"type": "Button"}, {"type": "UIState"}],
               [_text("Label", "拖到这里出售", 42, (340, 90), (105, 30)),
                _text("CleanNum", "0", 52, (300, 70), (80, -45), "#ffd23a")]),
-        _painted("FightBtn", (-40, 330), "Orange", (320, 150), [_text("Label", "开始战斗", 56, (300, 130))],
+        # Under the ready seats' prices and above the sell area.
+        _painted("FightBtn", (-40, 290), "Orange", (300, 120), [_text("Label", "开始战斗", 52, (280, 100))],
                  anchor=BOTTOM_RIGHT, pivot=(1, 0)),
-        _painted("Refresh", (40, 330), "Green", (300, 150),
-                 [_text("Label", "刷新", 46, (200, 60), (-30, 24)),
-                  _icon("Coin", "UI/Icon/FightCoin", (54, 54), (-50, -34)),
-                  _text("RefreshNum", "5", 44, (120, 56), (20, -34))],
+        _painted("Refresh", (40, 290), "Green", (300, 120),
+                 [_text("Label", "刷新", 44, (140, 60), (-60, 0)),
+                  _icon("Coin", "UI/Icon/FightCoin", (54, 54), (30, 0)),
+                  _text("RefreshNum", "5", 44, (90, 56), (95, 0))],
                  anchor=((0, 0), (0, 0)), pivot=(0, 0)),
-        _offer("FreeCoin", (40, 510), "Orange", (300, 140),
-               [_icon("Coin", "UI/Icon/FightCoin", (60, 60), (-70, 0)), _text("FreeNum", "15", 48, (140, 60), (20, 0))],
+        # Below the ready seats, beside the sell area, so they never cover a seat.
+        _offer("FreeCoin", (20, 110), "Orange", (240, 140),
+               [_icon("Coin", "UI/Icon/FightCoin", (60, 60), (-50, 0)), _text("FreeNum", "15", 48, (110, 60), (30, 0))],
                anchor=((0, 0), (0, 0)), pivot=(0, 0)),
-        _offer("All", (-40, 510), "Green", (320, 140),
-               [_text("Label", "全部放入", 40, (260, 56), (-20, 18)), _text("Scale", "2/2", 36, (160, 50), (-20, -32))],
+        _offer("All", (-20, 110), "Green", (240, 140),
+               [_text("Label", "全部放入", 36, (220, 56), (-10, 18)), _text("Scale", "2/2", 34, (160, 50), (-10, -32))],
                anchor=BOTTOM_RIGHT, pivot=(1, 0)),
     ]
     return _view("AssemblePanel", root)
@@ -356,6 +365,117 @@ def complete_panel():
     return _view("CompletePanel", root, [mask])
 
 
+def _frame(name, pos, size, children=(), raycast=False):
+    return _node(name, pos, [_rect(size), {"type": "Image", "sprite": "UI/Frame/Panel", "imageType": "Sliced",
+                                            "border": [40, 40, 40, 40], "raycastTarget": raycast}], list(children))
+
+
+def gear_ui_item():
+    """One fight gear of the fight-gear list (a button; its look follows lock and equip)."""
+    lock = _node("Lock", (0, 0), [_rect((220, 260)), {"type": "Image", "color": [0, 0, 0, 0.55], "raycastTarget": False}],
+                 [_icon("Icon", "UI/Fight/Lock", (80, 80), (0, 30)), _text("LockInfo", "", 30, (210, 50), (0, -60))])
+    equip = _node("Equip", (70, 90), [_rect((70, 70))], [_icon("Check", "UI/Frame/Check", (64, 64))])
+    info = _painted("Info", (0, -100), "Orange", (160, 60), [_node("Border", (0, 0), [_rect((0, 0), anchor=STRETCH)]),
+                                                            _text("Label", "详情", 30, (140, 50))])
+    return {"name": "GearUIItem", "components": [_rect((220, 260)), {"type": "Image", "sprite": "UI/Frame/Panel",
+                                                                      "imageType": "Sliced", "border": [40, 40, 40, 40]},
+                                                  {"type": "Button", "pressedColor": "#c8c8c8"}, {"type": "GearUIItem"}],
+            "children": [_node("GearUI", (0, 20), [_rect((150, 150))], [_icon("Icon", "", (140, 140))]), info, lock,
+                         equip]}
+
+
+def _list_title(name, text):
+    return _text(name, text, 40, (900, 70), colour="#ffb24d")
+
+
+def _grid(name):
+    return _node(name, (0, 0), [_rect((900, 0)), {"type": "LayoutGroup", "kind": "Grid", "cellSize": [220, 260],
+                                                   "spacing": [20, 20], "constraintCount": 4, "fitContent": True,
+                                                   "childAlignment": "UpperCenter"}])
+
+
+def gear_panel():
+    slots = [_node(f"Slot_{i}", (0, 0), [_rect((180, 180)), {"type": "Image", "sprite": "UI/Frame/CheckBox",
+                                                             "raycastTarget": False}],
+                   [_node("Show", (0, 0), [_rect((150, 150))], [_icon("Icon", "", (140, 140))])]) for i in range(4)]
+    lock = _grid("LockGear")
+    lock["children"] = [_node("GearUIItem", (0, 0), [_rect((220, 260))])]
+    content = _node("Content", (0, 0), [_rect((960, 0), anchor=((0.5, 1), (0.5, 1)), pivot=(0.5, 1)),
+                                         {"type": "LayoutGroup", "kind": "Vertical", "spacing": [0, 20],
+                                          "padding": [30, 30, 20, 20], "fitContent": True,
+                                          "childAlignment": "UpperCenter"}],
+                    [_list_title("UnlockTitle", "已解锁"), _grid("UnlockGear"), _list_title("LockTitle", "未解锁"), lock])
+    scroll = _node("AllGearList", (0, -120), [_rect((980, 1500)), {"type": "Image", "color": "#1c1a18"},
+                                              {"type": "ScrollRect"}],
+                   [_node("Viewport", (0, 0), [_rect((0, -20), anchor=STRETCH), {"type": "RectMask"}], [content])])
+    top = _node("Top", (0, 760), [_rect((1000, 400))], [
+        _node("Topbar", (0, 150), [_rect((1000, 100))],
+              [_text("Text_Title", "战斗齿轮", 64, (600, 100), (-150, 0), "#ff9a1f"),
+               _node("Bg_Oblique", (330, 0), [_rect((240, 80)), {"type": "Image", "sprite": "UI/Frame/Banner",
+                                                                 "imageType": "Sliced", "border": [36, 36, 36, 36],
+                                                                 "raycastTarget": False}],
+                     [_text("NumScale", "0 / 4", 44, (220, 70))])]),
+        _node("EquippedList", (0, -20), [_rect((900, 200)), {"type": "LayoutGroup", "kind": "Horizontal",
+                                                             "spacing": [30, 0], "childAlignment": "MiddleCenter"}],
+              slots)])
+    root = [_node("Back", (0, 0), [_rect((0, 0), anchor=STRETCH), {"type": "Image", "color": "#2f2a36"}]), top,
+            _node("Bottom", (0, -300), [_rect((1000, 1560))], [scroll]),
+            _painted("Close", (-70, -80), "Red", (110, 100), [_text("Label", "X", 48, (90, 80))], anchor=TOP_RIGHT)]
+    return _template("GearPanel", root)
+
+
+def fight_gear_info_panel():
+    root_children = [
+        _node("Top", (0, 330), [_rect((760, 120))], [_text("Text_Title", "", 60, (700, 100), colour="#ff9a1f")]),
+        _node("GearUI", (0, 160), [_rect((200, 200))], [_icon("Icon", "", (180, 180))]),
+        _node("Tip", (0, 10), [_rect((700, 70)), {"type": "Image", "sprite": "UI/Frame/Banner", "imageType": "Sliced",
+                                                  "border": [36, 36, 36, 36], "raycastTarget": False}],
+              [_text("TipInfo", "", 34, (680, 60), colour="#ffe2b0")]),
+        _text("Info", "", 36, (700, 180), (0, -130)),
+        _icon("Coin", "UI/Icon/FightCoin", (60, 60), (-50, -250)),
+        _text("Num", "0", 44, (120, 60), (30, -250), "#ffe2b0"),
+        _painted("OK", (0, -350), "Green", (260, 110), [_text("Label", "确定", 48, (220, 90))]),
+        _painted("Close", (350, 350), "Red", (90, 90), [_text("Label", "X", 44, (70, 70))]),
+    ]
+    frame = _frame("Root", (0, 0), (820, 860), root_children, raycast=True)
+    return {"name": "FightGearInfoPanel", "children": [
+        _node("BackGround", (0, 0), [_rect((0, 0), anchor=STRETCH), {"type": "Image", "color": [0, 0, 0, 0.6]}]), frame]}
+
+
+def new_gear_ui():
+    return {"name": "NewGearUI", "components": [_rect((180, 180)), {"type": "Image", "sprite": "UI/Frame/CheckBox",
+                                                                     "raycastTarget": False}],
+            "children": [_icon("Icon", "", (150, 150))]}
+
+
+def new_fight_panel():
+    root_children = [
+        _node("Label_Ribbon01_Sky", (0, 300), [_rect((700, 140)), {"type": "Image", "sprite": "UI/Fight/Ribbon",
+                                                                   "imageType": "Sliced", "border": [70, 70, 30, 30],
+                                                                   "raycastTarget": False}]),
+        _text("Text_Title", "新战斗齿轮", 60, (640, 100), (0, 310), "#fff4e0"),
+        _node("Title_Line01", (0, 180), [_rect((700, 20))],
+              [_node("TitleLine_Left", (-200, 0), [_rect((260, 6)), {"type": "Image", "color": "#ffb24d"}]),
+               _node("TitleLine_Right", (200, 0), [_rect((260, 6)), {"type": "Image", "color": "#ffb24d"}])]),
+        _node("GearList", (0, 0), [_rect((760, 200)), {"type": "LayoutGroup", "kind": "Horizontal", "spacing": [20, 0],
+                                                       "childAlignment": "MiddleCenter"}],
+              [_node("GearUI", (0, 0), [_rect((180, 180))])]),
+        _painted("Close", (0, -250), "Green", (260, 110), [_icon("Icon", "UI/Frame/Check", (60, 60), (-70, 0)),
+                                                           _text("Label", "好的", 46, (140, 90), (30, 0))]),
+    ]
+    return {"name": "NewFightPanel", "children": [_cover(0.6), _frame("Root", (0, 0), (820, 760), root_children, True)]}
+
+
+def lock_icon():
+    w = h = 80
+    body = (f'<path d="M24,36 L24,26 C24,14 31,8 40,8 C49,8 56,14 56,26 L56,36" fill="none" stroke="{OUTLINE}" '
+            f'stroke-width="12"/><path d="M24,36 L24,26 C24,14 31,8 40,8 C49,8 56,14 56,26 L56,36" fill="none" '
+            f'stroke="#c9c2b8" stroke-width="6"/>'
+            f'<rect x="14" y="34" width="52" height="40" rx="8" fill="#f29a2e" stroke="{OUTLINE}" stroke-width="5"/>'
+            f'<circle cx="40" cy="52" r="6" fill="{OUTLINE}"/>')
+    write("UI/Fight/Lock", w, h, body)
+
+
 def ad_panel():
     return _template("ADPanel", [_cover(0.55), _label("视频加载中…", (800, 90), 52, "#ffe2b0")])
 
@@ -383,7 +503,10 @@ def ad_video_panel():
 def templates():
     return {"UI/ADPanel": ad_panel(), "UI/ADVideoPanel": ad_video_panel(), "UI/FightPanel": fight_panel(),
             "UI/AssemblePanel": assemble_panel(), "UI/DeathPanel": death_panel(), "UI/CompletePanel": complete_panel(),
-            "UI/Fight/HouseIcon": house_icon_template(), "Pool/OBJ/CurrencyIcon": currency_icon_template()}
+            "UI/Fight/HouseIcon": house_icon_template(), "Pool/OBJ/CurrencyIcon": currency_icon_template(),
+            "UI/GearPanel": gear_panel(), "UI/Fight/GearUIItem": gear_ui_item(),
+            "UI/FightGearInfoPanel": fight_gear_info_panel(), "UI/NewFightPanel": new_fight_panel(),
+            "UI/Fight/NewGearUI": new_gear_ui()}
 
 
 def main():
@@ -402,6 +525,7 @@ def main():
     ring()
     ribbon()
     glow()
+    lock_icon()
     for rel, doc in templates().items():
         path = os.path.join("assets", "templates", rel + ".json")
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -1,30 +1,11 @@
-"""The workshop's art: the garage backdrop behind the main panel, the reward chests (locked,
-ready, opened), the level arrows, the settings cog, the padlock of locked entries and the
-bottom bar's plate, in the interface's metal-and-paint style."""
+"""The workshop's art: the reward chests (locked, ready, opened), the level arrows, the settings
+cog, the padlock of locked entries, the bottom bar's plate, the research icons and connectors and
+the upgrade flash, in the interface's metal-and-paint style."""
 import math
 
 from svgkit import OUTLINE, gear_path, lit, radial, vertical_gradient, write
 
 STEEL = ("#5d5a55", "#3b3834", "#24211e")
-
-
-def backdrop():
-    """The garage: a dusk sky over a corrugated wall, a work bench line and a lit floor."""
-    w, h = 540, 1170
-    defs = (vertical_gradient("sky", ((0, "#2b3550"), (0.45, "#7a5a4a"), (0.6, "#c8864a")))
-            + vertical_gradient("wall", ((0, "#4a4540"), (1, "#2a2622")))
-            + vertical_gradient("floor", ((0, "#5a4a38"), (1, "#2a2118"))))
-    ribs = "".join(f'<rect x="{x}" y="330" width="10" height="520" fill="#3a3530" opacity="0.8"/>'
-                   for x in range(0, w, 36))
-    lamps = "".join(f'<circle cx="{x}" cy="360" r="16" fill="#ffd27a" opacity="0.9"/>'
-                    f'<circle cx="{x}" cy="360" r="44" fill="#ffd27a" opacity="0.18"/>' for x in (90, 270, 450))
-    body = (f'<rect width="{w}" height="{h}" fill="url(#sky)"/>'
-            f'<rect y="320" width="{w}" height="540" fill="url(#wall)"/>' + ribs + lamps
-            + f'<rect y="850" width="{w}" height="{h - 850}" fill="url(#floor)"/>'
-            f'<rect y="846" width="{w}" height="10" fill="#c8864a" opacity="0.6"/>'
-            + "".join(f'<rect x="{x}" y="900" width="60" height="14" rx="4" fill="#e8b64a" opacity="0.35"/>'
-                      for x in range(20, w, 120)))
-    write("UI/Workshop/Backdrop", w, h, body, defs)
 
 
 def chest(name, lid_open, glow):
@@ -126,7 +107,6 @@ def polygon_ray(angle):
 
 
 def main():
-    backdrop()
     chest("Chest_Closed", False, False)
     chest("Chest_Ready", False, True)
     chest("Chest_Open", True, False)

@@ -205,6 +205,9 @@ def write_all():
     dump("Pool/OBJ/Bullet_Bomber", bomber_bomb())
     for k in RANKS:
         dump(f"Other/BaseRolling_{k}", roller(k))
+    dump("Pool/OBJ/Energy_Sparkle_02", {"name": "Energy_Sparkle_02", "components": [
+        {"type": "RectTransform", "size": [110, 110]},
+        {"type": "Image", "sprite": "FX/Flash", "color": "#7fe8ff", "raycastTarget": False}]})
     timed_gear("FuncGear_Fire", "FuncGear_Fire", flame_parts())
     timed_gear("FuncGear_Laser", "FuncGear_Laser", laser_parts())
     dump("Pool/Effect/036_bomb_granata", explosion("036_bomb_granata", "FX/Explosion_S", 2.4, 1.0))

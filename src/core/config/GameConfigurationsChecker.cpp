@@ -217,12 +217,17 @@ void GameConfigurationsChecker::CheckItems() {
         if (item.CanADUP != 0 && item.CanADUP != 1) Fault(item, "CanADUP", "must be 0 or 1");
 }
 
+bool GameConfigurationsChecker::MakesGear(int creatID) const {
+    // With the resource configuration its creation ranges decide; without it, the game's own set.
+    return resources_ ? resources_->Gears.CreationOf(creatID) != nullptr : kCreationIDs.contains(creatID);
+}
+
 void GameConfigurationsChecker::CheckCreations() {
     for (int id : kCreationIDs)
         if (!doc_.GetGearCreatData(id)) TableFault<GearCreatData>("creation " + Text(id) + " is missing");
     bool alwaysOffered = false;
     for (const GearCreatData& row : doc_.m_GearCreatData) {
-        if (!kCreationIDs.contains(row.ID)) Fault(row, "ID", "the board makes no gear from creation id " + Text(row.ID));
+        if (!MakesGear(row.ID)) Fault(row, "ID", "the board makes no gear from creation id " + Text(row.ID));
         if (row.Price < 0) Fault(row, "Price", "a price cannot be negative");
         if (row.MaxNum < 1) Fault(row, "MaxNum", "must allow at least one gear");
         // The board draws offers with whole-number weights, so a weight must fit one with room to add up.
@@ -289,7 +294,7 @@ void GameConfigurationsChecker::CheckLayouts() {
             else if (!seats.insert(row->SeatID).second)
                 Fault(*row, "SeatID", "seat " + Text(row->SeatID) + " already holds a gear of this layout");
             if (row->CreatID == 0) continue;
-            if (!doc_.GetGearCreatData(row->CreatID) || !kCreationIDs.contains(row->CreatID))
+            if (!doc_.GetGearCreatData(row->CreatID) || !MakesGear(row->CreatID))
                 Fault(*row, "CreatID", "creation " + Text(row->CreatID) + " is not in GearCreatData");
             else if (row->CreatID >= 301 && row->CreatID <= 304)
                 Fault(*row, "CreatID", "a layout cannot hold a fight-gear slot's gear (the slot may be empty)");
@@ -489,4 +494,13 @@ void GameConfigurationsChecker::CheckResources() {
     const std::string where = ResourcesConfig::AssetFile;
     if (resources_->CurrencyIcons.size() < 2) faults_.push_back({where, "CurrencyIcons needs the coin and diamond icons"});
     if (resources_->CurrencyNames.size() < 2) faults_.push_back({where, "CurrencyNames needs the coin and diamond names"});
+    const GearKinds& gears = resources_->Gears;
+    for (const GearCreation& range : gears.Creations)
+        if (range.kind == GearCreation::Kind::Func && !doc_.GetGearFuncData(static_cast<int>(range.Value)))
+            faults_.push_back({where, "GearKinds.Creations " + Text(range.First) + "-" + Text(range.Last) +
+                                          " makes function " + Text(static_cast<int>(range.Value)) +
+                                          ", which GearFuncData lacks"});
+    for (const auto& [id, path] : gears.FuncGearTemplates)
+        if (!doc_.GetGearFuncData(id))
+            faults_.push_back({where, "GearKinds.FuncGearTemplates names function " + Text(id) + ", which GearFuncData lacks"});
 }

@@ -39,6 +39,8 @@ private:
     void CheckLevels();
     void CheckItems();
     void CheckCreations();
+    // Whether the board makes a gear from the creation id.
+    bool MakesGear(int creatID) const;
     void CheckFunctions();
     void CheckFightGears();
     void CheckLayouts();

@@ -67,6 +67,12 @@ bool ResourcesConfig::FromJson(const json& j, ResourcesConfig& out, std::string&
             return false;
         config.LevelConfigs.push_back(std::move(level));
     }
+    auto gears = j.find("GearKinds");
+    if (gears == j.end()) {
+        error = std::string(AssetFile) + ": GearKinds must say which gear each creation id makes";
+        return false;
+    }
+    if (!GearKinds::FromJson(*gears, config.Gears, std::string(AssetFile) + ": GearKinds", error)) return false;
     out = std::move(config);
     return true;
 }

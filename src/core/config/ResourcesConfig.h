@@ -1,7 +1,8 @@
 #pragma once
 // The resources that the tables cannot hold: currency icons and names, the shared materials,
-// the frost tint and, per level type, the enemy templates. Loaded from the data asset
+// the frost tint, per level type the enemy templates, and which gear each creation id makes. Loaded from the data asset
 // "Config/ResourcesConfig" (assets/Config/ResourcesConfig.json).
+#include "core/config/GearKinds.h"
 #include "core/config/LevelConfig.h"
 #include "platform/Math.h"
 
@@ -20,6 +21,7 @@ struct ResourcesConfig {
     std::string Energy_Ball_Red;            // an alternative energy-ball picture
     gc::Color FrostColor;                   // tint of frozen enemies
     std::vector<LevelConfig> LevelConfigs;  // per LevelType
+    GearKinds Gears;                        // creation ids and function-gear templates
 
     // The entry of a level type, or null.
     const LevelConfig* GetLevelConfig(int levelType) const;

@@ -27,6 +27,14 @@ gc::Node* FullScreenChild(gc::Node* parent, const std::string& name) {
     return n;
 }
 
+// The whole panel goes on the interface layer: its ray caster sees only that layer, so a child
+// left on the default layer would never take a touch.
+void SetLayerInTree(gc::Node* n, int layer) {
+    n->SetLayer(layer);
+    gc::ChildWalkGuard guard(n);
+    for (std::size_t i = 0; i < n->ChildCount(); ++i) SetLayerInTree(n->Child(i), layer);
+}
+
 } // namespace
 
 void UIRoot::Awake() {
@@ -91,7 +99,7 @@ void UIRoot::Place(BasePanel* panel, std::type_index type, const std::string& na
     }
     gc::Node* n = panel->node();
     // On the root, with its rectangle and an identity transform.
-    n->SetLayer(kUiLayer);
+    SetLayerInTree(n, kUiLayer);
     n->SetLocalPosition({0, 0, 0});
     n->SetLocalScale({1, 1});
     gc::Canvas* canvas = n->Get<gc::Canvas>();

@@ -5,6 +5,11 @@
 
 void ADPanel::Awake() { RootTra = node()->Find("Root"); }
 
+void ADPanel::Init() {
+    SetCurrentSortLayer(kSortOrder);
+    BasePanel::Init();
+}
+
 void ADPanel::CloseBtnCB() {
     if (UIRoot::Inst) UIRoot::Inst->Close<ADPanel>();
 }

@@ -14,6 +14,7 @@ void ADVideoPanel::Awake() {
 }
 
 void ADVideoPanel::Init() {
+    SetCurrentSortLayer(kSortOrder);
     BasePanel::Init();
     if (CloseBtn) CloseBtn->AddListener([this] { CloseBtnCB(); });
 }

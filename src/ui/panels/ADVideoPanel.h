@@ -15,6 +15,8 @@ class Text;
 
 class ADVideoPanel : public BasePanel {
 public:
+    // Just above the waiting cover.
+    static constexpr int kSortOrder = 1002;
     gc::Ref<gc::Text> TimeTmp;
     gc::Ref<gc::Button> CloseBtn;
 

@@ -10,6 +10,7 @@
 #include "platform/Tweens.h"
 #include "ui/framework/TipPanel.h"
 #include "ui/framework/UIGraphicRaycaster.h"
+#include "ui/panels/GearPanel.h"
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/MainPanel.h"
 #include "ui/panels/StudyPanel.h"
@@ -73,8 +74,11 @@ void BottomRoot::ShowTip(const std::string& text) {
 void BottomRoot::OtherBtnCB() { ShowTip(kNotOpen); }
 
 void BottomRoot::PlayerBtnCB() {
-    // The fight-gear page comes with the assembly screens; until then the button says so.
-    ShowTip(kNotOpen);
+    const PlayerInfo* player = DataContral::playerData.get();
+    if (player && !player->ShowWeaponTutorial)
+        BtnClick<GearPanel>();
+    else
+        ShowTip(kNotOpen);
 }
 
 void BottomRoot::ShopBtnCB() {

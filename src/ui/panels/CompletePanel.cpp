@@ -7,6 +7,7 @@
 #include "core/ToolManager.h"
 #include "platform/Button.h"
 #include "platform/Node.h"
+#include "platform/RectTransform.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "progression/PlayerModel.h"
@@ -38,6 +39,7 @@ void CompletePanel::Init() {
     BasePanel::Init();
     if (ADButtonBtn) ADButtonBtn->AddListener([this] { ADButtonBtnCB(); });
     if (GetBtn) GetBtn->AddListener([this] { GetBtnCB(); });
+    if (MainPanel* main = UIRoot::Inst ? UIRoot::Inst->Get<MainPanel>() : nullptr) main->ShowCurrency();
     if (!DataContral::Player) return;
     InitLevel();
     InitReward();
@@ -89,9 +91,19 @@ void CompletePanel::GetReward() {
         CloseBtnCB();
         return;
     }
-    WorldModel& world = DataContral::CurrentWorld();
-    world.SetCurrency(CurrencyType::Coin, Multiple * CoinNum);
-    world.SetCurrency(CurrencyType::Diamond, Multiple * DiamondNum);
+    // With the workshop's currency bar the amounts fly to it (and are credited as they land, well
+    // before the panel closes); without it they are credited at once.
+    MainPanel* main = UIRoot::Inst ? UIRoot::Inst->Get<MainPanel>() : nullptr;
+    const auto credit = [main](CurrencyType type, const gc::Ref<gc::Text>& from, float num) {
+        if (main && from) {
+            const gc::Vec2 at = from->node()->Get<gc::RectTransform>()->ScreenCenter();
+            main->ShowCurrency(type, {at.x, at.y, 0}, num, kRewardIcons);
+        } else {
+            DataContral::CurrentWorld().SetCurrency(type, num);
+        }
+    };
+    credit(CurrencyType::Coin, CoinNumTmp, Multiple * CoinNum);
+    if (DiamondNum > 0) credit(CurrencyType::Diamond, DiamondNumTmp, Multiple * DiamondNum);
     const gc::Ref<CompletePanel> self = this;
     ToolManager::inst()->DoAction(kReturnDelay, [self] {
         if (self) self->CloseBtnCB();

@@ -22,6 +22,8 @@ class Text;
 class CompletePanel : public BasePanel {
 public:
     static constexpr float kReturnDelay = 1.5f;
+    // Flying icons per currency when the workshop's bar shows the reward arriving.
+    static constexpr int kRewardIcons = 15;
 
     gc::Ref<gc::Button> ADButtonBtn;
     gc::Ref<gc::Button> GetBtn;

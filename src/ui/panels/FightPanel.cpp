@@ -129,7 +129,7 @@ void FightPanel::Update() {
             OnOnAccelerateBtnUp();
             if (gc::Node* offer = PowerBuffTra.Get()) {
                 gc::Tweens::Complete(offer);
-                gc::Tweens::PunchScale(offer, {0.1f, 0.1f}, 0.5f, 1, 1).SetLoops(5).SetTarget(offer);
+                gc::Tweens::PunchScale(offer, {0.1f, 0.1f}, 0.5f, 1, 1).SetLoops(5);
             }
         }
         RefreshPower();
@@ -239,7 +239,7 @@ void FightPanel::PowerBtnCB() {
 void FightPanel::OnAccelerateBtnDown() {
     IsAccelerateBtnDown = true;
     if (GearControl::Inst) GearControl::Inst->SetSpeedBuff(Const::AccelerateBtnBuff, 2);
-    if (AccelerateBtn) gc::Tweens::Scale(AccelerateBtn->node(), 1.3f, 0.25f).SetTarget(AccelerateBtn->node());
+    if (AccelerateBtn) gc::Tweens::Scale(AccelerateBtn->node(), 1.3f, 0.25f);
     if (auto* image = PowerShow2Tra ? PowerShow2Tra->Get<gc::Image>() : nullptr) image->SetColor({0.5f, 0.5f, 0.5f, 1});
     if (PowerTime <= 0 && PowerEffect) PowerEffect->Play();
 }
@@ -248,7 +248,7 @@ void FightPanel::OnOnAccelerateBtnUp() {
     IsAccelerateBtnDown = false;
     if (GearControl::Inst) GearControl::Inst->SetSpeedBuff(Const::AccelerateBtnBuff, 0);
     if (PowerEffect) PowerEffect->Stop();
-    if (AccelerateBtn) gc::Tweens::Scale(AccelerateBtn->node(), 1.5f, 0.25f).SetTarget(AccelerateBtn->node());
+    if (AccelerateBtn) gc::Tweens::Scale(AccelerateBtn->node(), 1.5f, 0.25f);
     if (auto* image = PowerShow2Tra ? PowerShow2Tra->Get<gc::Image>() : nullptr) image->SetColor({1, 1, 1, 1});
 }
 
@@ -262,15 +262,15 @@ void FightPanel::Land(gc::Node* icon, float delay, int credit) {
         CurrencyNumTmp ? ToRoot(CurrencyNumTmp->node()->Get<gc::RectTransform>()->ScreenCenter()) : gc::Vec3{};
     const gc::Ref<FightPanel> self = this;
     const gc::Ref<gc::Node> ref = icon;
-    gc::Tweens::LocalMove(icon, target, 0.5f).SetEase(gc::Ease::InQuart).SetDelay(delay).SetTarget(icon);
-    gc::Tweens::Scale(icon, 0.4f, 0.5f).SetEase(gc::Ease::InQuart).SetDelay(delay).SetTarget(icon).OnComplete([self, ref, credit] {
+    gc::Tweens::LocalMove(icon, target, 0.5f).SetEase(gc::Ease::InQuart).SetDelay(delay);
+    gc::Tweens::Scale(icon, 0.4f, 0.5f).SetEase(gc::Ease::InQuart).SetDelay(delay).OnComplete([self, ref, credit] {
         if (ref) Pool_OBJ::RemoveResources(ref.Get());
         if (!self) return;
         if (self->CurrencyNumTmp) {
             gc::Node* counter = self->CurrencyNumTmp->node();
             gc::Tweens::Complete(counter);
             counter->SetLocalScale({1, 1});
-            gc::Tweens::PunchScale(counter, {0.2f, 0.2f}, 0.3f, 1, 0).SetTarget(counter);
+            gc::Tweens::PunchScale(counter, {0.2f, 0.2f}, 0.3f, 1, 0);
         }
         if (credit != 0) self->SetCoin(credit);
     });
@@ -304,7 +304,7 @@ void FightPanel::ShowManyCurrency(gc::Vec3 pos, float num, int count) {
         // A burst around the start, then the flight; the last icon credits the whole amount.
         const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
         const gc::Vec3 spread{from.x + 160 * std::cos(angle), from.y + 160 * std::sin(angle), 0};
-        gc::Tweens::LocalMove(icon, spread, 0.3f).SetEase(gc::Ease::OutQuad).SetTarget(icon);
+        gc::Tweens::LocalMove(icon, spread, 0.3f).SetEase(gc::Ease::OutQuad);
         Land(icon, 0.3f + 0.04f * static_cast<float>(i), i == count - 1 ? static_cast<int>(num) : 0);
     }
     if (made < count) SetCoin(static_cast<int>(num)); // the pool ran out: credit at once

@@ -7,8 +7,9 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "progression/PlayerModel.h"
-#include "services/SDKManager.h"
+#include "services/ADPlacements.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/widgets/ADButton.h"
 #include "ui/widgets/MagicCubeItem.h"
 
 namespace {
@@ -68,7 +69,7 @@ void MagicCubePanel::RefreshState() {
 
 void MagicCubePanel::ADButtonBtnCB() {
     gc::Ref<MagicCubePanel> self = this;
-    SDKManager::ShowRewardAD("allactive", [self](bool earned) {
+    ADButton::Ask(ADButtonBtn.Get(), ADPlacements::AllActive, [self](bool earned) {
         if (!earned || !self || !DataContral::Player) return;
         DataContral::CurrentWorld().MagicCube->ActiveAll();
         for (const auto& slot : self->MagicCubes)

@@ -19,8 +19,11 @@
 #include "ui/framework/UIGraphicRaycaster.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/BottomRoot.h"
+#include "ui/panels/DebugPanel.h"
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/SettingPanel.h"
+#include "ui/panels/SignPanel.h"
+#include "ui/widgets/DebugBtn.h"
 #include "ui/framework/NodeFind.h"
 
 #include <cmath>
@@ -50,12 +53,22 @@ void MainPanel::Awake() {
     TopTra = node()->Find("Root/Top");
     MiddleTra = node()->Find("Root/Middle");
     SettingBtn = FindIn<gc::Button>(node(), "Root/Top/Setting");
+    SignBtn = FindIn<gc::Button>(node(), "Root/Top/Sign");
 }
 
 void MainPanel::Init() {
     BasePanel::Init();
     EvtDispatcher::AddListener(Events::OnCurrencyChange, EvtCallback::Bind(this, &MainPanel::OnCurrencyChange));
     if (SettingBtn) SettingBtn->AddListener([this] { SettingBtnCB(); });
+    if (SignBtn) SignBtn->AddListener([this] { SignBtnCB(); });
+    // The hidden tap counter that opens the developer's currency panel is there only while the
+    // debug flag is set.
+    if (auto* debug = FindIn<DebugBtn>(node(), "Root/Top/Debug")) {
+        debug->node()->SetActive(DataContral::IsDebug);
+        debug->DebugEvent.push_back([] {
+            if (UIRoot::Inst) UIRoot::Inst->Add<DebugPanel>();
+        });
+    }
     HideCurrency(true);
     RefreshCurrencyText(CurrencyType::Coin);
     RefreshCurrencyText(CurrencyType::Diamond);
@@ -81,7 +94,8 @@ gc::Routine MainPanel::IRaiseBar() {
 void MainPanel::Close() {
     BasePanel::Close();
     EvtDispatcher::RemoveListener(Events::OnCurrencyChange, EvtCallback::Bind(this, &MainPanel::OnCurrencyChange));
-    if (SettingBtn) SettingBtn->RemoveAllListeners();
+    for (gc::Button* b : {SettingBtn.Get(), SignBtn.Get()})
+        if (b) b->RemoveAllListeners();
 }
 
 gc::Canvas* MainPanel::BarCanvas() const {
@@ -232,6 +246,8 @@ void MainPanel::StartGame() {
     HideCurrency(false);
     if (SettingBtn)
         if (auto* rect = SettingBtn->node()->Get<gc::RectTransform>()) rect->SetAnchoredPosition({97.4f, -215.7f});
+    // The sign-in calendar belongs to the workshop; the fight's HUD takes its corner.
+    if (SignBtn) SignBtn->node()->SetActive(false);
 }
 
 void MainPanel::HideOther() {
@@ -248,6 +264,13 @@ void MainPanel::DebugCoin() {
 
 void MainPanel::DebugDiamond() {
     if (DataContral::IsDebug && DataContral::Player) DataContral::CurrentWorld().SetCurrency(CurrencyType::Diamond, 1000);
+}
+
+void MainPanel::SignBtnCB() {
+    if (!UIRoot::Inst) return;
+    const int days = DataContral::gameData ? DataContral::gameData->GameDays : 1;
+    SignPanel* sign = UIRoot::Inst->Add<SignPanel>();
+    sign->Init(SignPanel::CycleDay(days));
 }
 
 void MainPanel::SettingBtnCB() {

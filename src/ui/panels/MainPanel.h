@@ -34,6 +34,7 @@ public:
     gc::Ref<gc::Node> TopTra;         // "Root/Top"
     gc::Ref<gc::Node> MiddleTra;      // "Root/Middle"
     gc::Ref<gc::Button> SettingBtn;   // "Root/Top/Setting"
+    gc::Ref<gc::Button> SignBtn;      // "Root/Top/Sign", the sign-in calendar
 
     void Awake() override;
     void Init() override;
@@ -59,6 +60,7 @@ public:
     void DebugCoin();
     void DebugDiamond();
     void SettingBtnCB();
+    void SignBtnCB();
     void RefreshCurrencyText(CurrencyType type);
 
 private:

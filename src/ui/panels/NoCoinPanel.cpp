@@ -4,9 +4,10 @@
 #include "platform/Button.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
-#include "services/SDKManager.h"
+#include "services/ADPlacements.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/MainPanel.h"
+#include "ui/widgets/ADButton.h"
 #include "ui/framework/NodeFind.h"
 
 void NoCoinPanel::Awake() {
@@ -37,7 +38,7 @@ void NoCoinPanel::CloseBtnCB() {
 }
 
 void NoCoinPanel::GetBtnCB() {
-    SDKManager::ShowRewardAD("freecoin", [self = gc::Ref<NoCoinPanel>(this)](bool earned) {
+    ADButton::Ask(GetBtn.Get(), ADPlacements::FreeCoin, [self = gc::Ref<NoCoinPanel>(this)](bool earned) {
         if (!earned || !self || !UIRoot::Inst) return;
         const auto* rect = self->GetBtn ? self->GetBtn->node()->Get<gc::RectTransform>() : nullptr;
         const gc::Vec2 at = rect ? rect->ScreenCenter() : gc::Vec2{540, 1170};

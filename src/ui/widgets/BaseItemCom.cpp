@@ -8,8 +8,9 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "progression/PlayerModel.h"
-#include "services/SDKManager.h"
+#include "services/ADPlacements.h"
 #include "ui/framework/LongPressButton.h"
+#include "ui/widgets/ADButton.h"
 #include "ui/widgets/BaseBuyButton.h"
 #include "ui/framework/NodeFind.h"
 
@@ -71,7 +72,7 @@ void BaseItemCom::AddLV(bool ifConsume) {
 void BaseItemCom::ADButtonCB() {
     if (!ItemModel) return;
     gc::Ref<BaseItemCom> self = this;
-    SDKManager::ShowRewardAD(std::to_string(ItemModel->ID), [self](bool earned) {
+    ADButton::Ask(ADButtonBtn.Get(), ADPlacements::Item(ItemModel->ID), [self](bool earned) {
         if (!earned || !self) return;
         self->StartCoroutine(self->IAdCoolDown());
         self->AddLV(false);

@@ -12,7 +12,8 @@
 #include "platform/Text.h"
 #include "progression/CubeBuff.h"
 #include "progression/PlayerModel.h"
-#include "services/SDKManager.h"
+#include "services/ADPlacements.h"
+#include "ui/widgets/ADButton.h"
 #include "ui/framework/NodeFind.h"
 
 #include <sstream>
@@ -79,7 +80,7 @@ void MagicCubeItem::RefreshTime() {
 
 void MagicCubeItem::ADButtonBtnCB() {
     gc::Ref<MagicCubeItem> self = this;
-    SDKManager::ShowRewardAD("tesseract" + std::to_string(Index + 1), [self](bool earned) {
+    ADButton::Ask(ADButtonBtn.Get(), ADPlacements::Tesseract(Index + 1), [self](bool earned) {
         if (earned && self) self->Active();
     });
 }

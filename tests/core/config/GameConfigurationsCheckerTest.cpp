@@ -260,3 +260,33 @@ TEST(GameConfigurationsCheckerTest, SeatNeighbours) {
 }
 
 } // namespace
+
+// Which gear a creation id makes is data of the resource configuration: the checker ties it to
+// the tables, and a damaged entry is refused with its reason.
+TEST(GameConfigurationsCheckerTest, GearKindsAreCheckedAgainstTheTables) {
+    Loaded l = Load(kTables);
+    l.resources.Gears.Creations.push_back({501, 501, GearCreation::Kind::Func, 699});
+    l.resources.Gears.FuncGearTemplates[698] = "Gear/FuncGear_Creat";
+    l.doc.m_GearCreatData.push_back(l.doc.m_GearCreatData[0]);
+    l.doc.m_GearCreatData.back().ID = 502;
+    const std::string faults = Joined(GameConfigurationsChecker(l.doc, &l.resources, &l.sources).Check());
+    EXPECT_NE(faults.find("makes function 699"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("names function 698"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("no gear from creation id 502"), std::string::npos) << faults;
+
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const std::string base = R"("FuncGearTemplates": {}, "DefaultFuncGear": "Gear/FuncGear_Creat", "Creations": )";
+    for (const Case c : {Case{R"([{"first": 101, "last": 105, "kind": "Level", "value": 1},
+                                  {"first": 105, "last": 106, "kind": "Level", "value": 1}])", "overlaps"},
+                         Case{R"([{"first": 101, "last": 101, "kind": "Boat", "value": 1}])", "kind must be"},
+                         Case{R"([{"first": 102, "last": 101, "kind": "Level", "value": 1}])", "first <= last"},
+                         Case{R"([{"first": 101, "last": 101, "kind": "Func"}])", "value must be"}}) {
+        GearKinds kinds;
+        std::string error;
+        EXPECT_FALSE(GearKinds::FromJson(nlohmann::json::parse("{" + base + c.json + "}"), kinds, "GearKinds", error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
