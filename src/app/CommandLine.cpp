@@ -50,7 +50,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
                   "any record does not read)");
     importCmd->add_option("FILE", options.importFile, "The JSON document")->required();
     auto* checkCmd = save->add_subcommand("check", "Read every saved record; exit 0 when all of them read");
-    for (CLI::App* cmd : {exportCmd, importCmd, checkCmd}) {
+    auto* eventsCmd = app.add_subcommand("events", "Print the recorded analytics events, one JSON object a line");
+    for (CLI::App* cmd : {exportCmd, importCmd, checkCmd, eventsCmd}) {
         cmd->add_option("--save-dir", options.saveDir, "Folder of the saves (default: the user-data folder)");
         cmd->add_option("--settings", options.settingsFile, "Settings file to use instead of the user's settings.json")
             ->check(CLI::ExistingFile);
@@ -67,5 +68,6 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     if (*exportCmd) options.saveAction = Options::SaveAction::Export;
     if (*importCmd) options.saveAction = Options::SaveAction::Import;
     if (*checkCmd) options.saveAction = Options::SaveAction::Check;
+    options.events = static_cast<bool>(*eventsCmd);
     return std::nullopt;
 }

@@ -18,6 +18,8 @@ struct Options {
     enum class SaveAction { None, Export, Import, Check };
     SaveAction saveAction = SaveAction::None;
     std::string importFile;
+    // `gearcar events`: print the analytics event log instead of running the game.
+    bool events = false;
 };
 
 // Fills options from the arguments. Returns an exit code when the program should stop now

@@ -41,6 +41,7 @@
 #include "board/MultipleGear.h"
 #include "board/ReadyScene.h"
 #include "board/ReadySeat.h"
+#include "core/Analytics.h"
 #include "core/DataContral.h"
 #include "core/GameSupport.h"
 #include "core/OfflineControl.h"
@@ -97,6 +98,7 @@
 #include "ui/framework/UITool.h"
 #include "ui/panels/ADPanel.h"
 #include "ui/panels/ADVideoPanel.h"
+#include "ui/panels/AccountPanel.h"
 #include "ui/panels/AdvancedPanel.h"
 #include "ui/panels/AssemblePanel.h"
 #include "ui/panels/BottomRoot.h"
@@ -169,6 +171,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<LocalADHandler>("LocalADHandler");
     ComponentRegistry::Register<ADPanel>("ADPanel");
     ComponentRegistry::Register<ADVideoPanel>("ADVideoPanel");
+    ComponentRegistry::Register<AccountPanel>("AccountPanel");
     ComponentRegistry::Register<ADButton>("ADButton");
     ComponentRegistry::Register<HoldButton>("HoldButton");
     ComponentRegistry::Register<GearPanel>("GearPanel");
@@ -291,6 +294,9 @@ void RegisterComponentTypes() {
     };
     SceneControl::ShowLoading = [] {
         if (UIRoot::Inst) UIRoot::Inst->Add<LoadPanel>()->Show(1.5f, nullptr);
+    };
+    Analytics::Send = [](const std::string& name, const std::map<std::string, int>& params) {
+        SDKManager::SendEvent(name, params);
     };
     SceneControl::SetMask = [](float value, float seconds, std::function<void()> action) {
         if (!UIRoot::Inst) return false;

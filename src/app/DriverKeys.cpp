@@ -13,8 +13,11 @@
 #include "platform/AutomationKeys.h"
 #include "platform/Engine.h"
 #include "platform/Physics2D.h"
+#include "platform/Settings.h"
 #include "platform/Time.h"
 #include "platform/Tweens.h"
+#include "services/LocalAccountService.h"
+#include "services/TapTapControl.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +34,15 @@ void RegisterAutomationKeys() {
         static const char* names[] = {"loading", "waitingForConsent", "waitingForServices", "running", "failed"};
         return json(names[static_cast<int>(S0::State)]);
     });
+    AutomationKeys::Add("account.state", [] { return TapTapControl::Inst ? json(TapTapControl::Inst->State()) : json(); });
+    AutomationKeys::Add(
+        "account.mode", [] { return json(LocalAccountService::Mode()); },
+        [](const json& v) -> std::string {
+            if (!v.is_string() || (v != "signed-in" && v != "sign-in" && v != "cancel" && v != "fail"))
+                return "takes \"signed-in\", \"sign-in\", \"cancel\" or \"fail\"";
+            gc::Settings::Set("account.mode", v);
+            return "";
+        });
     AutomationKeys::Add("save.warnings", [] { return json(DataContral::LoadWarnings); });
     AutomationKeys::Add("game.gameTime", [] { return DataContral::gameData ? json(DataContral::gameData->GameTime) : json(); });
     AutomationKeys::Add("game.gameDays", [] { return DataContral::gameData ? json(DataContral::gameData->GameDays) : json(); });

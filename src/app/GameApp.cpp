@@ -92,7 +92,8 @@ bool GameApp::PrepareData(const Options& options, std::ostream& err) {
     if (saveDir.empty()) saveDir = gc::Settings::GetString("save.dir");
     if (saveDir.empty()) saveDir = gc::Paths::DefaultUserDataDir();
     // Reading the saves creates nothing: a folder that is not there is most likely mistyped.
-    const bool readsOnly = options.saveAction == Options::SaveAction::Export || options.saveAction == Options::SaveAction::Check;
+    const bool readsOnly = options.saveAction == Options::SaveAction::Export ||
+                           options.saveAction == Options::SaveAction::Check || options.events;
     if (std::error_code ec; readsOnly && !std::filesystem::is_directory(saveDir, ec)) {
         err << "gearcar: there is no save folder " << saveDir << " (mistyped?); nothing was read or created\n";
         return false;

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/EventsCommand.h"
 #include "app/GameApp.h"
 #include "app/SaveCommand.h"
 
@@ -7,6 +8,7 @@
 int main(int argc, char** argv) {
     Options options;
     if (auto code = ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *code;
+    if (options.events) return EventsCommand::Run(options, std::cout, std::cerr);
     if (options.saveAction != Options::SaveAction::None) return SaveCommand::Run(options, std::cout, std::cerr);
     GameApp app;
     if (!app.Boot(options, std::cerr)) return 1;

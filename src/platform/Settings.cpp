@@ -107,7 +107,7 @@ void Settings::Clear() {
 bool Settings::IsSecret(const std::string& key) {
     std::string lower;
     for (char c : key) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    for (const char* word : {"key", "token", "secret", "code", "password"})
+    for (const char* word : {"key", "token", "secret", "code", "password", "clientid"})
         if (lower.find(word) != std::string::npos) return true;
     return false;
 }

@@ -1,7 +1,7 @@
 #include "progression/CardItemModel.h"
 
+#include "core/Analytics.h"
 #include "core/DataContral.h"
-#include "platform/Log.h"
 
 void CardItemModel::Init(BaseItemInfo* info) {
     Info = info;
@@ -17,10 +17,5 @@ void CardItemModel::AddLV() {
 
 void CardItemModel::Advanced() {
     Info->Rank += 1;
-    const std::map<std::string, int> params{{"number", Rank()}};
-    if (SendEvent) {
-        SendEvent("card", params);
-    } else {
-        gc::Log::Info("card number " + std::to_string(Rank()) + " [placeholder: no analytics service yet]");
-    }
+    Analytics::Report("card", {{"number", Rank()}});
 }

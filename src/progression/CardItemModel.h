@@ -5,17 +5,11 @@
 #include "core/save/BaseItemInfo.h"
 #include "progression/RankCaps.h"
 
-#include <functional>
-#include <map>
 #include <string>
+
 
 class CardItemModel {
 public:
-    // Where analytics events go ("card" with "number" = the new rank). No analytics service is
-    // connected yet: while this is empty the event is only written to the log.
-    using AnalyticsSender = std::function<void(const std::string& name, const std::map<std::string, int>& params)>;
-    static inline AnalyticsSender SendEvent;
-
     // info must outlive the model (it is the shop record's card entry).
     void Init(BaseItemInfo* info);
 

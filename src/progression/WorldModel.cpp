@@ -1,5 +1,6 @@
 #include "progression/WorldModel.h"
 
+#include "core/Analytics.h"
 #include "core/Const.h"
 #include "core/EvtDispatcher.h"
 #include "core/SceneExtension.h"
@@ -157,8 +158,7 @@ void WorldModel::WeaponAdvanced() {
     Info->WeaponMaxRank[WeaponType::Flamethrower] = rank - 1;
     Info->WeaponMaxRank[WeaponType::Gatling] = rank - 1;
     for (WeaponItemModel* item : EvolveSystem->ItemModels) item->SetRank(rank);
-    gc::Log::Info("analytics \"advanced\" number=" + std::to_string(rank) +
-                  " [placeholder: the analytics service is not built yet]");
+    Analytics::Report("advanced", {{"number", rank}});
 }
 
 void WorldModel::EquipGear(int index, int id) {

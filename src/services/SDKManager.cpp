@@ -1,6 +1,7 @@
 #include "services/SDKManager.h"
 
 #include "core/DataContral.h"
+#include "core/EventLog.h"
 #include "core/EvtDispatcher.h"
 #include "core/ToolManager.h"
 #include "platform/Log.h"
@@ -9,6 +10,9 @@
 #include "services/LocalADHandler.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/ADPanel.h"
+
+#include <nlohmann/json.hpp>
+#include <type_traits>
 
 namespace {
 
@@ -75,10 +79,31 @@ void SDKManager::ShowInterstitialAD(const std::string& evtName) {
     if (Inst && Inst->ADInst) Inst->ADInst->ShowInterstitial(evtName, nullptr);
 }
 
-void SDKManager::SendEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+namespace {
+
+template <typename Value>
+void Record(const std::string& name, const std::map<std::string, Value>& parameters) {
     std::string line = "SendEvent " + name;
-    for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+    nlohmann::json params = nlohmann::json::object();
+    for (const auto& [key, value] : parameters) {
+        if constexpr (std::is_same_v<Value, std::string>)
+            line += " " + key + "=" + value;
+        else
+            line += " " + key + "=" + std::to_string(value);
+        params[key] = value;
+    }
     gc::Log::Info(line);
+    EventLog::Append(name, params);
+}
+
+} // namespace
+
+void SDKManager::SendEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+    Record(name, parameters);
+}
+
+void SDKManager::SendEvent(const std::string& name, const std::map<std::string, int>& parameters) {
+    Record(name, parameters);
 }
 
 void SDKManager::TriggerTaptic(const std::string& type) { gc::Log::Info("TriggerTaptic " + type); }

@@ -40,8 +40,12 @@ public:
     // The placement name of the request waiting for its answer, if any.
     static std::optional<std::string> Pending();
 
-    // Analytics and haptics: accepted and written to the log, nothing more.
+    // Analytics: every event goes to the game's log and to the local event log (EventLog);
+    // no analytics service is connected, nothing leaves the machine. Text parameters stay
+    // text, whole-number parameters are recorded as numbers.
     static void SendEvent(const std::string& name, const std::map<std::string, std::string>& parameters);
+    static void SendEvent(const std::string& name, const std::map<std::string, int>& parameters);
+    // Haptics: accepted and written to the log, nothing more.
     static void TriggerTaptic(const std::string& type);
 
 private:

@@ -2,11 +2,16 @@
 
 #include "battle/CameraControl.h"
 #include "core/Const.h"
+#include "core/EventLog.h"
+#include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "progression/PlayerModel.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/DeathPanel.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 class GameControlTest : public BattleWorld {};
 
@@ -164,4 +169,23 @@ TEST_F(GameControlTest, AccelerateTimeLeftSpeedsTheLevelUpFromItsStartAndAfterAR
     offer->FreePowerBtnCB(); // the revival video
     ASSERT_TRUE(RunUntil([this] { return Game().State == BattleState::Fighting; }, 60));
     EXPECT_FLOAT_EQ(gc::Time::timeScale(), Const::AccelerateScale);
+}
+
+TEST_F(GameControlTest, APlayedLevelLeavesItsStartAndItsEndWithTheirParametersInTheEventLog) {
+    UseAreas({Area(500, 3)});
+    StartLevel();
+    StartFight();
+    House().Damage(House().FullHP());
+    std::ifstream file(gc::Paths::UserDataDir() + "/" + EventLog::kFileName);
+    std::vector<nlohmann::json> events;
+    for (std::string line; std::getline(file, line);) events.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["event"], "levelstart");
+    EXPECT_EQ(events[0]["params"], nlohmann::json({{"number", "1"}}));
+    EXPECT_EQ(events[1]["event"], "levelend");
+    EXPECT_EQ(events[1]["params"]["number"], "1");
+    EXPECT_EQ(events[1]["params"]["result"], "True");
+    EXPECT_EQ(events[1]["params"]["nodeIndex"], std::to_string(Game().HouseIndex + 1));
+    EXPECT_EQ(events[0]["run"], events[1]["run"]);
+    EXPECT_LE(events[0]["time"].get<double>(), events[1]["time"].get<double>());
 }

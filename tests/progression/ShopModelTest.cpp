@@ -1,6 +1,7 @@
 // The shop's daily counters and card-draw level, and the card level's rank walk.
 #include "ComponentWorld.h"
 #include "FakeClock.h"
+#include "core/Analytics.h"
 #include "core/Const.h"
 #include "progression/ShopModel.h"
 
@@ -12,12 +13,13 @@ class ShopModelTest : public ComponentWorld {
 protected:
     void SetUp() override {
         ComponentWorld::SetUp();
-        CardItemModel::SendEvent = [this](const std::string& name, const std::map<std::string, int>& params) {
+        sender = Analytics::Send;
+        Analytics::Send = [this](const std::string& name, const std::map<std::string, int>& params) {
             sent.push_back(name + " " + std::to_string(params.at("number")));
         };
     }
     void TearDown() override {
-        CardItemModel::SendEvent = nullptr;
+        Analytics::Send = sender;
         ComponentWorld::TearDown();
     }
     // Card ranks of MaxExp 5 and 10: caps 5 and 15.
@@ -28,6 +30,7 @@ protected:
     }
 
     std::vector<std::string> sent;
+    Analytics::Sender sender;
 };
 
 TEST_F(ShopModelTest, CardLevelFillsARankThenMovesOnAndStopsAtTheLastCap) {

@@ -123,7 +123,7 @@ TEST_F(WorldModelTest, ACarRankMovesEveryItemToTheFirstLevelOfTheRank) {
     EXPECT_EQ(World().GetWeaponRank(WeaponType::Gatling), 6);
     EXPECT_EQ(Evolve().Weapon1.LV(), Evolve().Weapon1.MaxList[6] + 1);
     EXPECT_EQ(Evolve().Car.Rank(), 7);
-    EXPECT_TRUE(Logged("analytics \"advanced\" number=7"));
+    EXPECT_TRUE(Logged("SendEvent advanced number=7"));
 }
 
 TEST_F(WorldModelTest, FightGearsFillTheFirstFreeSlot) {
