@@ -1,5 +1,7 @@
 #include "BattleScene.h"
 
+#include "StepRecording.h"
+
 #include "app/ComponentTypes.h"
 #include "battle/BaseEnemy.h"
 #include "battle/Car.h"
@@ -104,47 +106,20 @@ GameControl* FightScene(int zombies) {
     return static_cast<int>(house->EnemyList.size()) == zombies ? game : nullptr;
 }
 
-std::unique_ptr<b2World> BareCopyOfPhysics() {
-    gc::PhysicsWorld2D* game = gc::Physics2D::WorldOf(&gc::Engine::Inst().Scenes().ActiveScene(), false);
-    if (!game) return nullptr;
-    auto world = std::make_unique<b2World>(game->World().GetGravity());
-    // The game's zombies never rest (their speed is set every step), so neither do these.
-    world->SetAllowSleeping(false);
-    const auto bit = [](int layer) { return static_cast<uint16>(1u << (layer % 16)); };
-    const auto mask = [&bit](int layer) {
-        uint16 m = 0;
-        for (int other = 0; other < 32; ++other)
-            if (gc::Physics2D::LayersCollide(layer, other)) m |= bit(other);
-        return m;
+void RecordFightSteps(StepRecording& recording, int frames, float dt, const std::function<void()>& beforeFrame) {
+    auto& engine = gc::Engine::Inst();
+    gc::PhysicsWorld2D* world = gc::Physics2D::WorldOf(&engine.Scenes().ActiveScene(), false);
+    if (!world) return;
+    const auto layerOf = [](b2Fixture& f) {
+        const auto* collider = reinterpret_cast<const gc::Collider2D*>(f.GetUserData().pointer);
+        return collider ? collider->node()->Layer() : 0;
     };
-    for (b2Body* body = game->World().GetBodyList(); body; body = body->GetNext()) {
-        b2BodyDef def;
-        def.type = body->GetType();
-        def.position = body->GetPosition();
-        def.angle = body->GetAngle();
-        def.linearVelocity = body->GetLinearVelocity();
-        def.angularVelocity = body->GetAngularVelocity();
-        def.fixedRotation = body->IsFixedRotation();
-        def.gravityScale = body->GetGravityScale();
-        def.linearDamping = body->GetLinearDamping();
-        def.awake = body->IsAwake();
-        b2Body* copy = world->CreateBody(&def);
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fix;
-            fix.shape = f->GetShape();
-            fix.density = f->GetDensity();
-            fix.friction = f->GetFriction();
-            fix.restitution = f->GetRestitution();
-            fix.isSensor = f->IsSensor();
-            const auto* collider = reinterpret_cast<const gc::Collider2D*>(f->GetUserData().pointer);
-            const int layer = collider ? collider->node()->Layer() : 0;
-            fix.filter.categoryBits = bit(layer);
-            fix.filter.maskBits = mask(layer);
-            copy->CreateFixture(&fix);
-        }
-        b2MassData mass;
-        body->GetMassData(&mass);
-        copy->SetMassData(&mass);
+    // Stage hooks run in the order they were added: the physics' own step came first.
+    const int hook =
+        engine.AddStageHook(gc::Engine::Stage::Physics, [&] { recording.Record(world->World(), layerOf); });
+    for (int i = 0; i < frames; ++i) {
+        if (beforeFrame) beforeFrame();
+        engine.Frame(dt);
     }
-    return world;
+    engine.RemoveStageHook(hook);
 }

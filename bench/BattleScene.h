@@ -4,9 +4,7 @@
 // "MainScene" loaded; beforeLoad runs once the data is there, before the scene starts. False
 // when the data cannot be read.
 #include <functional>
-#include <memory>
 
-class b2World;
 class GameControl;
 
 bool OpenBattleScene(bool withClock, const std::function<void()>& beforeLoad = {});
@@ -20,6 +18,7 @@ void FillBoard(GearControl& board);
 // hurting zombies, with a full board and the given number of zombies piled in front of the car;
 // null when it cannot be built.
 GameControl* FightScene(int zombies);
-// The game's bodies copied into a bare Box2D world of their own: same body kinds, places,
-// velocities, masses, shapes, sensors, friction and collision layers.
-std::unique_ptr<b2World> BareCopyOfPhysics();
+class StepRecording;
+// Runs frames of dt seconds of the game in the active scene (beforeFrame before each), recording
+// the bodies of its physics world after each of its physics steps.
+void RecordFightSteps(StepRecording& recording, int frames, float dt, const std::function<void()>& beforeFrame = {});

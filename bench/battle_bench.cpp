@@ -1,32 +1,30 @@
 // A fight of the first level headless: the board filled with gears, 60 zombies piled in front of
-// the car and the game clock running. Measured: one frame of one physics step, and one minute of
-// fight; each against the bare Box2D steps of the same bodies (copied, shapes, masses, velocities
-// and collision layers alike, from the game's world at the start) in the same run.
+// the car, the weapons firing and the game clock running. Measured: one frame of one physics step
+// (with the heap allocations it makes), and one minute of fight; each against its floor in the
+// same run, all timed as this thread's processor time (the "Time" column). The floor is the same
+// fight recorded after each physics step (StepRecording) and replayed on bare Box2D, whose world
+// holds at every step the bodies the game's did (projectiles made and removed as the game made
+// and removed them, pooled ones disabled as the game disabled them) in the same places and
+// states; only the bare steps are timed.
+#include "AllocationCounter.h"
 #include "BattleScene.h"
-#include "battle/BaseEnemy.h"
-#include "battle/Car.h"
+#include "StepRecording.h"
+#include "ThreadClock.h"
 #include "battle/EnemyHouse.h"
 #include "battle/GameControl.h"
-#include "board/BaseGear.h"
-#include "board/GameSeat.h"
-#include "board/GearControl.h"
-#include "core/DataContral.h"
-#include "platform/Collider2D.h"
 #include "platform/Engine.h"
-#include "platform/Node.h"
 #include "platform/Physics2D.h"
-#include "platform/PhysicsWorld2D.h"
-#include "progression/PlayerModel.h"
+#include "platform/Time.h"
 
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
-#include <memory>
+#include <cstdint>
 
 namespace {
 
 constexpr int kZombies = 60;
-constexpr float kStep = 0.02f;
-constexpr int kStepsPerMinute = 3000;
+// Frames measured one by one: 40 s of fight, the same span for the game and its floor.
+constexpr int kFrames = 2000;
+constexpr int kFramesPerMinute = 3600;
 
 void BM_FightFrameWith60Zombies(benchmark::State& state) {
     GameControl* game = FightScene(kZombies);
@@ -35,24 +33,45 @@ void BM_FightFrameWith60Zombies(benchmark::State& state) {
         return;
     }
     auto& engine = gc::Engine::Inst();
-    // One physics step a frame: a frame of 0.02 s.
-    for (auto _ : state) engine.Frame(kStep);
+    // One physics step a frame: a frame of one fixed step.
+    const std::uint64_t allocations = AllocationCounter::Count();
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        engine.Frame(gc::Time::fixedDeltaTime);
+        state.SetIterationTime(ThreadSeconds() - start);
+    }
     state.counters["zombies"] = static_cast<double>(game->CurrentHouse->EnemyList.size());
+    state.counters["allocationsPerFrame"] =
+        static_cast<double>(AllocationCounter::Count() - allocations) / static_cast<double>(state.iterations());
     engine.Shutdown();
 }
-BENCHMARK(BM_FightFrameWith60Zombies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrameWith60Zombies)->Unit(benchmark::kMicrosecond)->Iterations(kFrames)->UseManualTime();
 
+// The floor of the frame: the same fight recorded step by step (untimed) and its steps replayed
+// on bare Box2D, each with the bodies the game had at that step.
 void BM_FightFrameBareBox2DStep(benchmark::State& state) {
     if (!FightScene(kZombies)) {
         state.SkipWithError("the fight could not be built");
         return;
     }
-    std::unique_ptr<b2World> world = BareCopyOfPhysics();
-    for (auto _ : state) world->Step(kStep, 8, 3);
-    state.counters["bodies"] = world->GetBodyCount();
+    StepRecording recording(gc::Physics2D::LayersCollide);
+    const double start = ThreadSeconds();
+    RecordFightSteps(recording, kFrames, gc::Time::fixedDeltaTime);
+    const double game = ThreadSeconds() - start;
+    std::size_t step = 0;
+    double floor = 0;
+    for (auto _ : state) {
+        const double seconds = recording.ReplayStep(step++ % recording.Steps(), gc::Time::fixedDeltaTime);
+        state.SetIterationTime(seconds);
+        floor += seconds;
+    }
+    state.counters["bodies"] = static_cast<double>(recording.MaxBodies());
+    // The recorded frames timed too (with the recording's own small cost): the game against its
+    // floor measured moments apart, which holds better than two benchmarks on a loaded machine.
+    state.counters["gameOverFloor"] = game / static_cast<double>(kFrames) / (floor / static_cast<double>(state.iterations()));
     gc::Engine::Inst().Shutdown();
 }
-BENCHMARK(BM_FightFrameBareBox2DStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrameBareBox2DStep)->Unit(benchmark::kMicrosecond)->Iterations(kFrames)->UseManualTime();
 
 void BM_MinuteOfFight(benchmark::State& state) {
     GameControl* game = FightScene(kZombies);
@@ -61,24 +80,44 @@ void BM_MinuteOfFight(benchmark::State& state) {
         return;
     }
     auto& engine = gc::Engine::Inst();
-    for (auto _ : state)
-        for (int frame = 0; frame < 3600; ++frame) engine.Frame(1 / 60.f);
-    state.counters["realTimeMultiple"] =
-        benchmark::Counter(60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    double seconds = 0;
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        for (int frame = 0; frame < kFramesPerMinute; ++frame) engine.Frame(1 / 60.f);
+        const double minute = ThreadSeconds() - start;
+        state.SetIterationTime(minute);
+        seconds += minute;
+    }
+    state.counters["realTimeMultiple"] = 60.0 * static_cast<double>(state.iterations()) / seconds;
     engine.Shutdown();
 }
-BENCHMARK(BM_MinuteOfFight)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MinuteOfFight)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
+// The floor of the minute: each minute of the same fight recorded (untimed), then all its steps
+// replayed on bare Box2D with the bodies the game had at each of them.
 void BM_MinuteOfBareBox2DSteps(benchmark::State& state) {
     if (!FightScene(kZombies)) {
         state.SkipWithError("the fight could not be built");
         return;
     }
-    std::unique_ptr<b2World> world = BareCopyOfPhysics();
-    for (auto _ : state)
-        for (int step = 0; step < kStepsPerMinute; ++step) world->Step(kStep, 8, 3);
+    StepRecording recording(gc::Physics2D::LayersCollide);
+    double game = 0, floor = 0;
+    for (auto _ : state) {
+        recording.ClearSteps();
+        const double start = ThreadSeconds();
+        RecordFightSteps(recording, kFramesPerMinute, 1 / 60.f);
+        game += ThreadSeconds() - start;
+        double seconds = 0;
+        for (std::size_t step = 0; step < recording.Steps(); ++step)
+            seconds += recording.ReplayStep(step, gc::Time::fixedDeltaTime);
+        state.SetIterationTime(seconds);
+        floor += seconds;
+    }
+    state.counters["steps"] = static_cast<double>(recording.Steps());
+    // The recorded minutes timed too, as in the frame's floor.
+    state.counters["gameOverFloor"] = game / floor;
     gc::Engine::Inst().Shutdown();
 }
-BENCHMARK(BM_MinuteOfBareBox2DSteps)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MinuteOfBareBox2DSteps)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 } // namespace

@@ -1,10 +1,14 @@
 // The peak of a fight: 60 zombies piled in front of the car, 60 of the drones' bullets in the
 // air, 4 drones, a laser and a flame running, on a full board with the game clock. Measured:
 // a frame of one physics step headless (with its heap allocations: bullets come from the pool,
-// so a steady frame makes none for them), the bare Box2D step of the same bodies in the same run,
+// so a steady frame makes none for them) against its floor in the same run, both timed as this
+// thread's processor time: the same peak recorded after each physics step and replayed on bare
+// Box2D with the bodies the game had at each step (StepRecording; only the bare steps timed);
 // and the frame drawn by the software renderer at 540 × 1170.
 #include "AllocationCounter.h"
 #include "BattleScene.h"
+#include "StepRecording.h"
+#include "ThreadClock.h"
 
 #include "battle/BaseBullet.h"
 #include "battle/BaseUAV.h"
@@ -17,19 +21,21 @@
 #include "fx/Pool_OBJ.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/Physics2D.h"
 #include "platform/ObjectPool.h"
 #include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/RigidBody2D.h"
 
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
 namespace {
 
 constexpr int kZombies = 60, kBullets = 60, kDrones = 4;
 constexpr int kWidth = 540, kHeight = 1170;
 constexpr float kStep = 0.02f;
+// Headless frames measured one by one: the same span for the game and its floor.
+constexpr int kFrames = 2000;
 
 GearFuncData Row(int funcId, float v1, float v2, float v3) {
     GearFuncData row;
@@ -93,8 +99,10 @@ void RunPeakFrames(benchmark::State& state, GameControl& game) {
     auto& engine = gc::Engine::Inst();
     const std::uint64_t before = AllocationCounter::Count();
     for (auto _ : state) {
+        const double start = ThreadSeconds();
         TopUpBullets(game);
         engine.Frame(kStep);
+        state.SetIterationTime(ThreadSeconds() - start);
     }
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(AllocationCounter::Count() - before),
                                                         benchmark::Counter::kAvgIterations);
@@ -109,16 +117,30 @@ void BM_PeakFightFrameHeadless(benchmark::State& state) {
     RunPeakFrames(state, *game);
     gc::Engine::Inst().Shutdown();
 }
-BENCHMARK(BM_PeakFightFrameHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PeakFightFrameHeadless)->Unit(benchmark::kMicrosecond)->Iterations(kFrames)->UseManualTime();
 
 void BM_PeakBareBox2DStep(benchmark::State& state) {
-    if (!PeakScene()) return state.SkipWithError("the peak scene could not be built");
-    std::unique_ptr<b2World> world = BareCopyOfPhysics();
-    for (auto _ : state) world->Step(kStep, 8, 3);
-    state.counters["bodies"] = world->GetBodyCount();
+    GameControl* game = PeakScene();
+    if (!game) return state.SkipWithError("the peak scene could not be built");
+    StepRecording recording(gc::Physics2D::LayersCollide);
+    const double start = ThreadSeconds();
+    RecordFightSteps(recording, kFrames, kStep, [game] { TopUpBullets(*game); });
+    const double gameSeconds = ThreadSeconds() - start;
+    std::size_t step = 0;
+    double floor = 0;
+    for (auto _ : state) {
+        const double seconds = recording.ReplayStep(step++ % recording.Steps(), kStep);
+        state.SetIterationTime(seconds);
+        floor += seconds;
+    }
+    state.counters["bodies"] = static_cast<double>(recording.MaxBodies());
+    // The recorded frames timed too (with the recording's own small cost): the game against its
+    // floor measured moments apart, which holds better than two benchmarks on a loaded machine.
+    state.counters["gameOverFloor"] =
+        gameSeconds / static_cast<double>(kFrames) / (floor / static_cast<double>(state.iterations()));
     gc::Engine::Inst().Shutdown();
 }
-BENCHMARK(BM_PeakBareBox2DStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PeakBareBox2DStep)->Unit(benchmark::kMicrosecond)->Iterations(kFrames)->UseManualTime();
 
 void BM_PeakFightFrameDrawn(benchmark::State& state) {
     GameControl* game = PeakScene();
