@@ -14,7 +14,7 @@ const char* const kUnreachable = "the account service cannot be reached";
 
 std::string LocalAccountService::Mode() { return gc::Settings::GetString("account.mode", "signed-in"); }
 
-bool LocalAccountService::SignedIn() const { return signedIn_ ? *signedIn_ : Mode() == "signed-in"; }
+bool LocalAccountService::SignedIn() const { return signedIn_->value_or(Mode() == "signed-in"); }
 
 void LocalAccountService::Init(const Options& options) {
     // The id and token are checked for presence only; their values never reach the log.
@@ -45,12 +45,12 @@ void LocalAccountService::SignIn(const std::vector<std::string>& scopes, SignInC
         return;
     }
     if (mode != "sign-in") {
-        signedIn_ = true;
+        *signedIn_ = true;
         ToolManager::inst()->DoAction([cb = std::move(cb)] { cb("", Local()); });
         return;
     }
-    UIRoot::Inst->Add<AccountPanel>()->Ask([this, cb = std::move(cb)](bool accepted) {
-        if (accepted) signedIn_ = true;
+    UIRoot::Inst->Add<AccountPanel>()->Ask([signedIn = signedIn_, cb = std::move(cb)](bool accepted) {
+        if (accepted) *signedIn = true;
         ToolManager::inst()->DoAction([cb, accepted] {
             if (accepted)
                 cb("", Local());
@@ -62,7 +62,7 @@ void LocalAccountService::SignIn(const std::vector<std::string>& scopes, SignInC
 
 void LocalAccountService::SignOut() {
     gc::Log::Info("account: signed out");
-    signedIn_ = false;
+    *signedIn_ = false;
 }
 
 void LocalAccountService::RegisterComplianceCallback(ComplianceCB cb) { compliance_ = std::move(cb); }

@@ -7,6 +7,8 @@
 // A sign-in that succeeded keeps the account signed in for the rest of the run.
 #include "services/AccountService.h"
 
+#include <memory>
+
 class LocalAccountService : public AccountService {
 public:
     // The local account's identifiers.
@@ -28,6 +30,7 @@ private:
 
     bool initialised_ = false;
     // A sign-in of this run succeeded (and no sign-out followed); nullopt: as the mode says.
-    std::optional<bool> signedIn_;
+    // Shared with the sign-in screen's answer, which may come after this service is gone.
+    std::shared_ptr<std::optional<bool>> signedIn_ = std::make_shared<std::optional<bool>>();
     ComplianceCB compliance_;
 };
