@@ -110,4 +110,17 @@ TEST_F(AccountSignInTest, TheClientIdAndTokenNeverReachTheLog) {
     }
 }
 
+TEST_F(AccountSignInTest, ComplianceStartsOnlyForASignedInAccount) {
+    Mode("cancel");
+    Control().Init();
+    Frames(3);
+    Control().InitCompliance(nullptr);
+    Frames(3);
+    EXPECT_FALSE(Logged("account: compliance started"));
+    Mode("signed-in");
+    Control().InitCompliance(nullptr);
+    Frames(3);
+    EXPECT_TRUE(Logged("account: compliance started"));
+}
+
 } // namespace
