@@ -5,11 +5,17 @@
 #include "core/GameSupport.h"
 #include "fx/AudioControl.h"
 #include "fx/Pool_Effect.h"
+#include "fx/Pool_OBJ.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/RigidBody2D.h"
 
 void BaseBomb::Awake() { rigidbody = node()->Get<gc::RigidBody2D>(); }
+
+void BaseBomb::OnDisable() {
+    GameSupport::OnFixedUpdate.Remove(this);
+    IsOnPlane = false;
+}
 
 void BaseBomb::OnDestroy() { GameSupport::OnFixedUpdate.Remove(this); }
 
@@ -59,7 +65,7 @@ gc::Routine BaseBomb::IBomb() {
 
 void BaseBomb::Explode(const std::string& effect) {
     const gc::Vec3 p = node()->Position();
-    node()->Destroy();
+    Pool_OBJ::Release(node());
     if (effect.empty()) return;
     if (gc::Node* fx = Pool_Effect::GetResources(effect, Range)) fx->SetPosition(p);
 }

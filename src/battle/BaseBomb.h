@@ -2,7 +2,8 @@
 // A thrown bomb (a dynamic body on the bomb layer, which meets only the ground). Its creator
 // places it, calls Init and gives it a throw velocity. At its first landing the fuse starts;
 // from then on every physics step slows it down until it rests. The general bomb then blasts
-// at most 25 victims within 2 × Range on the enemy layers.
+// at most 25 victims within 2 × Range on the enemy layers. Bombs come from the scene's pool:
+// going back (disabled) clears the landing, so the next take starts a fresh fall.
 #include "platform/Component.h"
 #include "platform/ContactListener2D.h"
 #include "platform/Math.h"
@@ -30,6 +31,7 @@ public:
     void AddVelocity(gc::Vec2 force);
 
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnCollisionEnter2D(const gc::Collision2D& collision) override;
 
@@ -37,7 +39,7 @@ protected:
     virtual gc::Routine IBomb();
     // The fuse's common start: the wait, then the blast sound.
     gc::Routine IFuse(float seconds);
-    // Removes the bomb and leaves the named effect at its place, scaled by Range.
+    // Hands the bomb back and leaves the named effect at its place, scaled by Range.
     void Explode(const std::string& effect);
 
 private:

@@ -1,6 +1,7 @@
 #include "battle/RollingOBJ.h"
 
 #include "battle/WeaponHit.h"
+#include "fx/Pool_OBJ.h"
 #include "platform/Node.h"
 #include "platform/RigidBody2D.h"
 #include "platform/SpriteRenderer.h"
@@ -9,8 +10,21 @@
 #include <algorithm>
 
 void RollingOBJ::Awake() {
-    if (gc::Node* model = node()->Find("Model")) Model = model->Get<gc::SpriteRenderer>();
+    if (gc::Node* model = node()->Find("Model")) {
+        Model = model->Get<gc::SpriteRenderer>();
+        modelRotation_ = model->LocalRotation();
+    }
     rigidbody = node()->Get<gc::RigidBody2D>();
+}
+
+void RollingOBJ::OnDisable() {
+    IsRolling = false;
+    gc::Tweens::Kill(node());
+    if (gc::SpriteRenderer* model = Model.Get()) {
+        gc::Tweens::Kill(model->node());
+        model->node()->SetLocalRotation(modelRotation_);
+    }
+    if (auto* body = rigidbody.Get()) body->SetVelocity({0, 0});
 }
 
 void RollingOBJ::Init(float damage) {
@@ -33,7 +47,7 @@ gc::Routine RollingOBJ::IRoll() {
             .SetEase(gc::Ease::Linear)
             .SetLoops(-1, gc::LoopType::Incremental);
     co_await gc::Wait{kRollTime};
-    node()->Destroy();
+    Pool_OBJ::Release(node());
 }
 
 void RollingOBJ::OnTriggerEnter2D(gc::Collider2D* other) { WeaponHit::Hurt(other, Damage); }

@@ -1,7 +1,8 @@
 #pragma once
 // The rolling boulder (function 501): it grows to 2.5 times its size while dropping from the
 // gear to the ground, bounces once, then rolls forward at 6 units a second, spinning, for 1.5 s
-// and is gone. Every fight unit it touches takes its damage once per contact.
+// and goes back to the scene's pool. Every fight unit it touches takes its damage once per
+// contact. Going back stops its tweens and turns the picture upright for the next take.
 //
 // Children: "Model" (the spinning picture).
 #include "platform/Component.h"
@@ -26,8 +27,10 @@ public:
     void Init(float damage);
 
     void Awake() override;
+    void OnDisable() override;
     void OnTriggerEnter2D(gc::Collider2D* other) override;
 
 private:
     gc::Routine IRoll();
+    float modelRotation_ = 0;
 };

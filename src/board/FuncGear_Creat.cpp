@@ -36,8 +36,10 @@ float FuncGear_Creat::FightDamage(float value) const {
     return DataContral::EvolveSystem().GetFightDamage(value, DamageMultiple);
 }
 
-gc::Node* FuncGear_Creat::MakeAtGear(const std::string& path) const {
-    gc::Node* n = gc::Resources::Instantiate(path);
+gc::Node* FuncGear_Creat::MakeAtGear(const std::string& name) const {
+    // Without a scene pool (a gear outside a fight scene) the template is built directly.
+    gc::Node* n = Pool_OBJ::GetResources(name, nullptr);
+    if (!n) n = gc::Resources::Instantiate("Other/" + name);
     if (n) n->SetPosition(Pos());
     return n;
 }
@@ -54,19 +56,24 @@ void FuncGear_Creat::OnFinish() {
         break;
     case 301: {
         const auto& evolve = DataContral::EvolveSystem();
-        if (BaseBomb* bomb = Make<BaseBomb>("Other/BaseBomb_" + std::to_string(RankStep(evolve.Weapon1.Rank())))) {
+        if (BaseBomb* bomb = Make<BaseBomb>("BaseBomb_" + std::to_string(RankStep(evolve.Weapon1.Rank())))) {
             bomb->Init(evolve.GetWeaponDamage(WeaponType::Gear, m), 2);
             bomb->AddVelocity(GetThrowV());
         }
         break;
     }
-    case 401:
-        if (auto* drone = Make<BaseUAV>("Other/BaseUAV"))
+    case 401: {
+        // Drones are few and live long, so each is built from its template.
+        gc::Node* n = gc::Resources::Instantiate("Other/BaseUAV");
+        if (auto* drone = n ? n->Get<BaseUAV>() : nullptr) {
+            n->SetPosition(Pos());
             drone->Init(Data, DataContral::EvolveSystem().GetWeaponDamage(WeaponType::Flamethrower, m));
+        }
         break;
+    }
     case 501: {
         const auto& evolve = DataContral::EvolveSystem();
-        if (auto* roller = Make<RollingOBJ>("Other/BaseRolling_" + std::to_string(RankStep(evolve.Weapon3.Rank()))))
+        if (auto* roller = Make<RollingOBJ>("BaseRolling_" + std::to_string(RankStep(evolve.Weapon3.Rank()))))
             roller->Init(evolve.GetWeaponDamage(WeaponType::Gatling, m));
         break;
     }
@@ -83,7 +90,7 @@ void FuncGear_Creat::OnFinish() {
         break;
     }
     case 603:
-        if (BaseBomb* bomb = Make<BaseBomb>("Other/Bomb_Frost")) {
+        if (BaseBomb* bomb = Make<BaseBomb>("Bomb_Frost")) {
             bomb->Init(FightDamage(Data->Value1), 1);
             bomb->AddVelocity(GetThrowV());
         }
@@ -91,7 +98,7 @@ void FuncGear_Creat::OnFinish() {
     case 604:
     case 605:
         if (auto* bomb = Make<Bomb_Persistent>(
-                FuncID() == 604 ? "Other/Bomb_Persistent_Poisoned" : "Other/Bomb_Persistent_Fire")) {
+                FuncID() == 604 ? "Bomb_Persistent_Poisoned" : "Bomb_Persistent_Fire")) {
             bomb->Init(Data, FightDamage(Data->Value1));
             bomb->AddVelocity(GetThrowV());
         }

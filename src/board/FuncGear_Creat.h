@@ -18,8 +18,9 @@ public:
 private:
     // The power function: a spark flies from the gear to the fight screen's power bar and fills it.
     void FlyPower() const;
-    // Creates the template at the gear: its component T, or null when the template lacks it.
-    gc::Node* MakeAtGear(const std::string& path) const;
+    // Takes the named object ("Other/<name>") from the scene's pool and places it at the gear: its
+    // component T, or null when the template lacks it.
+    gc::Node* MakeAtGear(const std::string& name) const;
     template <class T>
     T* Make(const std::string& path) const {
         gc::Node* n = MakeAtGear(path);

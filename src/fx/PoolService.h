@@ -33,6 +33,14 @@ public:
     static void RemoveResources(gc::Node* tra) {
         if (gc::ObjectPool* p = pool.Get()) p->Despawn(tra);
     }
+    // Hands tra back when it was taken from the pool, else destroys it: the same object may
+    // also be built straight from its template (outside a scene with a pool).
+    static void Release(gc::Node* tra) {
+        if (!tra) return;
+        gc::ObjectPool* p = pool.Get();
+        if (p && p->IsSpawned(tra)) p->Despawn(tra);
+        else tra->Destroy();
+    }
 
 protected:
     // Takes an instance of the named template, under parent (null: under the pool), or none

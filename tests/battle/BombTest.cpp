@@ -4,6 +4,7 @@
 #include "battle/Bomb_Frost.h"
 #include "battle/Bomb_Persistent.h"
 #include "battle/Fire_Ground.h"
+#include "battle/RollingOBJ.h"
 #include "battle/WeaponHit.h"
 #include "board/FuncGear_Creat.h"
 #include "board/GearControl.h"
@@ -131,4 +132,37 @@ TEST_F(BombTest, APoolBombBurstsIntoAGroundFireWithItsRowAndDamage) {
     EXPECT_FLOAT_EQ(fire->Damage, 12);
     EXPECT_NEAR(fire->node()->Position().x, TheCar().Pos().x + 4, 1.5f);
     EXPECT_TRUE(Live<BaseBomb>().empty());
+}
+
+TEST_F(BombTest, BombsAndRollersComeBackToThePoolSoALongFightKeepsFewOfThem) {
+    FuncGear_Creat* bomber = Gear(301);
+    FuncGear_Creat* roller = Gear(501);
+    gc::ObjectPool& pool = *Pool_OBJ::pool;
+    const auto instances = [&pool](const char* kind) {
+        std::size_t n = 0;
+        for (int rank = 1; rank <= 6; ++rank) {
+            const std::string name = kind + std::to_string(rank);
+            n += pool.SpawnedCount(name) + pool.FreeCount(name);
+        }
+        return n;
+    };
+    // A bomb and a roller every half second for two minutes: each lives under three seconds.
+    for (int frame = 0; frame < 7200; ++frame) {
+        if (frame % 30 == 0) {
+            bomber->OnFinish();
+            roller->OnFinish();
+        }
+        Frames(1);
+    }
+    ASSERT_TRUE(RunUntil([] { return Live<BaseBomb>().empty() && Live<RollingOBJ>().empty(); }, 240));
+    // All of them are parked in the pool again, and only a handful were ever made.
+    for (const char* kind : {"BaseBomb_", "BaseRolling_"}) {
+        EXPECT_GE(instances(kind), 1u) << kind;
+        EXPECT_LE(instances(kind), 7u) << kind;
+    }
+    // A bomb taken again falls, lands and blasts like a new one.
+    bomber->OnFinish();
+    BaseBomb* bomb = nullptr;
+    ASSERT_TRUE(Landed(bomb));
+    ASSERT_TRUE(RunUntil([] { return Live<BaseBomb>().empty(); }, 90));
 }

@@ -1,5 +1,6 @@
 #include "BoardWorld.h"
 
+#include "battle/BaseBomb.h"
 #include "board/FuncGear_Creat.h"
 #include "board/FuncGear_Laser.h"
 #include "board/FuncGear_Persistent.h"
@@ -39,7 +40,13 @@ TEST_F(FuncGearTest, AFiringGearFiresOncePerWholeChargeAndKeepsTheRest) {
     // A bomb gear throws a bomb of its weapon's rank (rank 0: the first picture).
     auto* bomb = static_cast<FuncGear_Creat*>(Place(401, 20));
     bomb->AddProgress(1);
-    EXPECT_TRUE(gc::Engine::Inst().Scenes().ActiveScene().FindRoot("BaseBomb_1"));
+    int thrown = 0; // taken from the scene's pool, so it lives under the pool's node
+    gc::Scene& scene = gc::Engine::Inst().Scenes().ActiveScene();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        SceneExtension::Visit(scene.Root(i), [&thrown](gc::Node* n) {
+            thrown += n->ActiveInHierarchy() && n->Name() == "BaseBomb_1" && n->Get<BaseBomb>() ? 1 : 0;
+        });
+    EXPECT_EQ(thrown, 1);
 }
 
 TEST_F(FuncGearTest, ATimedGearFiresOnceShowsFullAndStartsAgainWhenItsTimeIsOver) {
