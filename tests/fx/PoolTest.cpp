@@ -11,6 +11,7 @@
 #include "platform/Layers.h"
 #include "platform/Node.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/Resources.h"
 #include "platform/RigidBody2D.h"
 #include "platform/WorldText.h"
 
@@ -215,6 +216,28 @@ TEST_F(PoolTest, EffectHelperRestartsItsEmitter) {
     EXPECT_EQ(emitter->Particles().size(), 6u); // a fresh burst beside the living ones
 
     BuildInScene(R"({"name": "Bare", "components": [{"type": "EffectHelper"}]})")->Get<EffectHelper>()->Play();
+}
+
+class EffectAssetsTest : public TestWorld {};
+
+// Every effect the game takes by name is in the real effect pool, finds its emitter and goes back
+// by itself.
+TEST_F(EffectAssetsTest, EveryNamedEffectIsPooledAndReturnsByItself) {
+    Node* effects = gc::Resources::Instantiate("Pool/Pool_Effect");
+    ASSERT_NE(effects, nullptr);
+    for (const char* name : {"026_zombie_dead", "027_zombie_attack", "028_wagon_hit", "034_cannon_hit",
+                             "034-2_cannon_hit", "035_hq_hit", "036_bomb_granata", "018_crash02", "Explosion_02",
+                             "Explosion_Car", "BigBomber", "Bomb_Frost"}) {
+        SCOPED_TRACE(name);
+        Node* fx = Pool_Effect::GetResources(name, 1);
+        ASSERT_NE(fx, nullptr);
+        auto* recycle = fx->Get<ParticleDestroySelf>();
+        ASSERT_NE(recycle, nullptr);
+        EXPECT_TRUE(recycle->particle);
+        Frames(static_cast<int>(recycle->Time * 60) + 2);
+        EXPECT_FALSE(fx->ActiveSelf());
+        EXPECT_EQ(fx->Parent(), effects);
+    }
 }
 
 } // namespace
