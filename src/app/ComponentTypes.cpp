@@ -48,10 +48,14 @@
 #include "core/SceneControl.h"
 #include "core/ToolManager.h"
 #include "fx/AudioControl.h"
+#include "fx/EffectHelper.h"
+#include "fx/FollowEffect.h"
+#include "fx/Fragment.h"
 #include "fx/ParticleDestroySelf.h"
 #include "fx/Pool_Effect.h"
 #include "fx/Pool_OBJ.h"
 #include "fx/Pool_Sound.h"
+#include "fx/VFX.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/BoxCollider2D.h"
@@ -256,6 +260,10 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<Pool_Effect>("Pool_Effect");
     ComponentRegistry::Register<Pool_Sound>("Pool_Sound");
     ComponentRegistry::Register<ParticleDestroySelf>("ParticleDestroySelf");
+    ComponentRegistry::Register<VFX>("VFX");
+    ComponentRegistry::Register<FollowEffect>("FollowEffect");
+    ComponentRegistry::Register<Fragment>("Fragment");
+    ComponentRegistry::Register<EffectHelper>("EffectHelper");
 
     // Engine components that templates place.
     ComponentRegistry::Register<gc::Camera>("Camera");

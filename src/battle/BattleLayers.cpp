@@ -21,6 +21,7 @@ void BattleLayers::DefineNames() {
     gc::Layers::Define(EnemyBullet, "EnemyBullet");
     gc::Layers::Define(PlayerBullet, "PlayerBullet");
     gc::Layers::Define(PlayerBomb, "PlayerBomb");
+    gc::Layers::Define(Fragment, "Fragment");
 }
 
 void BattleLayers::ApplyCollisionMatrix() {

@@ -14,6 +14,7 @@ public:
     static constexpr int EnemyBullet = 20;
     static constexpr int PlayerBullet = 21; // the player's triggers: bullets, fire balls, bomber bombs, rollers
     static constexpr int PlayerBomb = 22;   // thrown bombs: solid, they land and roll on the ground only
+    static constexpr int Fragment = 23;     // the flying pieces of a broken model
 
     // Gives the layers their names (templates name layers, zombies take "Enemy" + lane).
     static void DefineNames();

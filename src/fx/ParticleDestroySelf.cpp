@@ -4,6 +4,8 @@
 #include "fx/Pool_OBJ.h"
 #include "fx/Pool_Sound.h"
 #include "platform/JsonFields.h"
+#include "platform/Node.h"
+#include "platform/ParticleEmitter.h"
 
 void ParticleDestroySelf::Load(const nlohmann::json& fields) {
     int type = static_cast<int>(poolType);
@@ -11,6 +13,8 @@ void ParticleDestroySelf::Load(const nlohmann::json& fields) {
     poolType = static_cast<PoolType>(type);
     gc::JsonFields::Read(fields, "Time", Time);
 }
+
+void ParticleDestroySelf::Awake() { particle = node()->GetInChildren<gc::ParticleEmitter>(true); }
 
 void ParticleDestroySelf::OnEnable() { timer_ = StartCoroutine(IRecycle(Time)); }
 

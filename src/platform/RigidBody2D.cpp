@@ -83,6 +83,7 @@ b2Body* RigidBody2D::EnsureBody() {
     def.fixedRotation = freezeRotation_;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     body_ = world_->World().CreateBody(&def);
+    RefreshMass();
     lastPosition_ = p.xy();
     lastRadians_ = def.angle;
     world_->AddBody(this);
@@ -125,7 +126,15 @@ void RigidBody2D::RefreshMass() {
     body_->ResetMassData();
     b2MassData md;
     body_->GetMassData(&md);
-    if (md.mass <= 0) return;
+    if (md.mass <= 0) {
+        // No collider gives it mass yet: a bare body still weighs its mass (and does not turn),
+        // so it falls and takes forces instead of hanging still.
+        md.mass = mass_;
+        md.center.SetZero();
+        md.I = 0;
+        body_->SetMassData(&md);
+        return;
+    }
     // The body weighs its mass whatever the size of its colliders.
     const float k = mass_ / md.mass;
     md.mass = mass_;

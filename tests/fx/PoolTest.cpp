@@ -1,10 +1,19 @@
 #include "TestWorld.h"
 
+#include "fx/EffectHelper.h"
+#include "fx/FollowEffect.h"
+#include "fx/Fragment.h"
 #include "fx/ParticleDestroySelf.h"
 #include "fx/Pool_Effect.h"
 #include "fx/Pool_OBJ.h"
 #include "fx/Pool_Sound.h"
+#include "fx/VFX.h"
+#include "platform/Layers.h"
 #include "platform/Node.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/Resources.h"
+#include "platform/RigidBody2D.h"
+#include "platform/WorldText.h"
 
 using gc::Node;
 
@@ -105,6 +114,130 @@ TEST_F(PoolTest, TentaclesAreParkedNotHandedBack) {
     EXPECT_TRUE(t->ActiveSelf());
     EXPECT_EQ(Pool_OBJ::GetTentacle(), t);
     EXPECT_NE(Pool_OBJ::GetTentacle(), t); // queue empty again: a new one
+}
+
+TEST_F(PoolTest, VfxPoolTakesUnderParentsAndShowsLabels) {
+    Node* vfx = MakePool<VFX>("VFX");
+    Node* car = Node::Create("Car");
+    EXPECT_EQ(VFX::GetResources("036_bomb_granata")->Parent(), vfx);
+    EXPECT_EQ(VFX::GetResources("036_bomb_granata", car)->Parent(), car);
+    Node* tentacle = VFX::GetTentacle(car);
+    ASSERT_NE(tentacle, nullptr);
+    EXPECT_EQ(tentacle->Parent(), car);
+
+    VFX::ShowTip("暴击", {3, 4, 0});
+    Node* tip = vfx->Find("UITip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->ActiveSelf());
+    EXPECT_EQ(tip->Position(), (gc::Vec3{3, 4, 0}));
+    EXPECT_EQ(tip->LocalScale(), (gc::Vec2{1, 1}));
+    EXPECT_EQ(tip->Find("Tip/Text")->Get<gc::WorldText>()->GetText(), "暴击");
+
+    vfx->Destroy();
+    Frames(1);
+    EXPECT_EQ(VFX::GetResources("036_bomb_granata"), nullptr);
+    VFX::ShowTip("x", {}); // a label during teardown is simply not shown
+}
+
+TEST_F(PoolTest, PooledEffectFindsItsEmitterInItselfOrAChild) {
+    Node* sparks = Pool_Effect::GetResources("Sparks", 1);
+    EXPECT_EQ(sparks->Get<ParticleDestroySelf>()->particle.Get(), sparks->Find("Burst")->Get<gc::ParticleEmitter>());
+    Node* plain = Pool_Effect::GetResources("036_bomb_granata", 1);
+    EXPECT_FALSE(plain->Get<ParticleDestroySelf>()->particle);
+}
+
+TEST_F(PoolTest, FollowEffectTracksItsTargetUntilItIsGone) {
+    Node* target = Node::Create("Zombie");
+    target->SetPosition({2, 0, 0});
+    Node* fx = Pool_Effect::GetResources("036_bomb_granata", 1);
+    fx->SetPosition({-5, -5, 0});
+    FollowEffect* follow = fx->Add<FollowEffect>();
+    EXPECT_EQ(follow->Tra.Get(), fx);
+    Frames(1);
+    EXPECT_EQ(fx->Position(), (gc::Vec3{-5, -5, 0})); // no target: it stays
+
+    follow->SetTarget(target, {0, 1.5f, 0});
+    target->SetPosition({4, 1, 0});
+    Frames(1);
+    EXPECT_EQ(fx->Position(), (gc::Vec3{4, 2.5f, 0}));
+    target->Destroy();
+    Frames(2);
+    EXPECT_EQ(fx->Position(), (gc::Vec3{4, 2.5f, 0}));
+}
+
+TEST_F(PoolTest, FragmentFliesApartShrinksAndLeavesNothing) {
+    Node* car = BuildInScene(R"({"name": "Car", "pos": [10, 0], "children": [
+        {"name": "Wreck", "pos": [0, 2], "components": [{"type": "Fragment"}], "children": [
+            {"name": "Left", "pos": [-1, 0]}, {"name": "Right", "pos": [1, 0]}, {"name": "Core"}]}]})");
+    ASSERT_NE(car, nullptr);
+    Node* wreck = car->Find("Wreck");
+    wreck->SetActive(false);
+    Node* left = wreck->Find("Left");
+    Node* right = wreck->Find("Right");
+    Node* core = wreck->Find("Core");
+    gc::Ref<Node> alive = wreck;
+
+    wreck->Get<Fragment>()->Explosion();
+    EXPECT_EQ(wreck->Parent(), nullptr);
+    EXPECT_TRUE(wreck->ActiveInHierarchy());
+    EXPECT_EQ(wreck->Position(), (gc::Vec3{10, 2, 0})); // detached where it stood
+    Node* crash = effects->Find("018_crash02");
+    ASSERT_NE(crash, nullptr);
+    EXPECT_EQ(crash->Position(), (gc::Vec3{10, 3, 0}));
+    for (Node* piece : {left, right, core}) {
+        EXPECT_EQ(piece->Layer(), gc::Layers::NameToLayer("Fragment"));
+        EXPECT_NE(piece->Get<gc::RigidBody2D>(), nullptr);
+    }
+
+    Frames(30);
+    EXPECT_LT(left->Position().x, 9.f); // thrown outwards, each its own way
+    EXPECT_GT(right->Position().x, 11.f);
+    EXPECT_GT(core->Position().y - right->Position().y, 0.f); // the centre piece goes up
+    Frames(120); // 2.5 s
+    EXPECT_EQ(left->LocalScale(), (gc::Vec2{1, 1}));
+    Frames(15);
+    EXPECT_GT(left->LocalScale().x, 0.4f);
+    EXPECT_LT(left->LocalScale().x, 0.6f);
+    Frames(14);
+    EXPECT_TRUE(alive);
+    Frames(3);
+    EXPECT_FALSE(alive); // gone after 3 s
+}
+
+TEST_F(PoolTest, EffectHelperRestartsItsEmitter) {
+    Node* fx = BuildInScene(R"({"name": "Hit", "components": [{"type": "EffectHelper"},
+        {"type": "ParticleEmitter", "burst": 3, "lifetime": [10, 10], "duration": 0.1}]})");
+    auto* emitter = fx->Get<gc::ParticleEmitter>();
+    Frames(12);
+    EXPECT_FALSE(emitter->IsEmitting());
+    EXPECT_EQ(emitter->Particles().size(), 3u);
+    fx->Get<EffectHelper>()->Play();
+    EXPECT_TRUE(emitter->IsEmitting());
+    EXPECT_EQ(emitter->Particles().size(), 6u); // a fresh burst beside the living ones
+
+    BuildInScene(R"({"name": "Bare", "components": [{"type": "EffectHelper"}]})")->Get<EffectHelper>()->Play();
+}
+
+class EffectAssetsTest : public TestWorld {};
+
+// Every effect the game takes by name is in the real effect pool, finds its emitter and goes back
+// by itself.
+TEST_F(EffectAssetsTest, EveryNamedEffectIsPooledAndReturnsByItself) {
+    Node* effects = gc::Resources::Instantiate("Pool/Pool_Effect");
+    ASSERT_NE(effects, nullptr);
+    for (const char* name : {"026_zombie_dead", "027_zombie_attack", "028_wagon_hit", "034_cannon_hit",
+                             "034-2_cannon_hit", "035_hq_hit", "036_bomb_granata", "018_crash02", "Explosion_02",
+                             "Explosion_Car", "BigBomber", "Bomb_Frost"}) {
+        SCOPED_TRACE(name);
+        Node* fx = Pool_Effect::GetResources(name, 1);
+        ASSERT_NE(fx, nullptr);
+        auto* recycle = fx->Get<ParticleDestroySelf>();
+        ASSERT_NE(recycle, nullptr);
+        EXPECT_TRUE(recycle->particle);
+        Frames(static_cast<int>(recycle->Time * 60) + 2);
+        EXPECT_FALSE(fx->ActiveSelf());
+        EXPECT_EQ(fx->Parent(), effects);
+    }
 }
 
 } // namespace

@@ -68,6 +68,16 @@ TEST_F(PhysicsTest, DynamicBodyFallsOntoGroundAndDrivesItsNode) {
     EXPECT_GT(crate->Position().y, 3.9f);
 }
 
+TEST_F(PhysicsTest, BodyWithoutCollidersStillFallsAndTakesForces) {
+    Node* piece = Node::Create("Piece");
+    Body(piece)->SetMass(2);
+    Node* pushed = Node::Create("Pushed");
+    Body(pushed, BodyType2D::Dynamic, 0)->AddForce({100, 0}, gc::ForceMode2D::Impulse);
+    Frames(30); // half a second
+    EXPECT_NEAR(piece->Position().y, -0.5f * 9.81f * 0.25f, 0.1f);
+    EXPECT_NEAR(pushed->Get<gc::RigidBody2D>()->Velocity().x, 100, 0.5f); // an impulse of 100 on a mass of 1
+}
+
 TEST_F(PhysicsTest, CollisionMatrixLetsIgnoredLayersPass) {
     Box("Ground", {0, 0}, {10, 1}, 13);
     Physics2D::IgnoreLayerCollision(8, 13);

@@ -216,6 +216,8 @@ def write_all():
     dump("Pool/Effect/034_cannon_hit", hit("034_cannon_hit", [1, 0.8, 0.4], 0.9))
     dump("Pool/Effect/034-2_cannon_hit", hit("034-2_cannon_hit", [1, 0.45, 0.2], 1.1))
     dump("Pool/Effect/Bomb_Frost", frost_burst())
+    # The crash of a breaking model (Fragment): a dusty burst of grey debris.
+    dump("Pool/Effect/018_crash02", explosion("018_crash02", "FX/Smoke", 2.2, 1.2, 12, (0.75, 0.7, 0.65)))
 
 
 if __name__ == "__main__":
