@@ -1,8 +1,8 @@
 #include "TestWorld.h"
+#include "GoldenImage.h"
 
 #include "platform/Canvas.h"
 #include "platform/Image.h"
-#include "platform/ImageCompare.h"
 #include "platform/Node.h"
 #include "platform/OffscreenTarget.h"
 #include "platform/Picture.h"
@@ -14,7 +14,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -133,17 +132,7 @@ TEST_F(RenderTest, DemoSceneMatchesItsGoldenImage) {
     ASSERT_TRUE(scenes.LoadScene("Demo"));
     scenes.ApplyPendingLoad();
     Frames(120);
-    const std::string golden = std::string(GEARCAR_SOURCE_DIR) + "/tests/golden/demo.png";
-    const std::string shot = TempFile("demo.png");
-    std::string error;
-    ASSERT_TRUE(gc::Screenshot::Save(shot, &error)) << error;
-    if (const char* update = std::getenv("GEARCAR_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
-    }
-    const auto result = gc::ImageCompare::Compare(shot, golden, 24);
-    ASSERT_TRUE(result.readable) << result.error;
-    EXPECT_LT(result.differingFraction, 0.005) << "the frame differs from " << golden << "; see " << shot;
-    if (result.differingFraction < 0.005) std::filesystem::remove(shot);
+    ASSERT_NO_FATAL_FAILURE(ExpectFrameMatchesGolden("demo.png"));
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "WorkshopWorld.h"
+#include "GoldenImage.h"
 
 #include "board/ReadyScene.h"
-#include "platform/ImageCompare.h"
-#include "platform/Screenshot.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/BottomRoot.h"
 #include "ui/panels/CDKEYPanel.h"
@@ -12,10 +11,7 @@
 #include "ui/panels/StudyPanel.h"
 #include "ui/panels/WeaponPanel.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <unistd.h>
 
 namespace {
 
@@ -46,17 +42,7 @@ TEST_F(WorkshopGolden, EachPageMatchesItsGoldenImage) {
         page.open();
         Seconds(1.2f); // fades, punches and entries settle
         const std::string name = std::string("workshop_") + page.name + ".png";
-        const std::string golden = std::string(GEARCAR_SOURCE_DIR) + "/tests/golden/" + name;
-        const std::string shot =
-            (std::filesystem::temp_directory_path() / ("gearcar_" + std::to_string(::getpid()) + "_" + name)).string();
-        std::string error;
-        ASSERT_TRUE(gc::Screenshot::Save(shot, &error)) << error;
-        if (const char* update = std::getenv("GEARCAR_UPDATE_GOLDEN"); update && std::string(update) == "1")
-            std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing);
-        const auto result = gc::ImageCompare::Compare(shot, golden, 24);
-        ASSERT_TRUE(result.readable) << result.error;
-        EXPECT_LT(result.differingFraction, 0.005) << "the frame differs from " << golden << "; see " << shot;
-        if (result.differingFraction < 0.005) std::filesystem::remove(shot);
+        ASSERT_NO_FATAL_FAILURE(ExpectFrameMatchesGolden(name));
         for (const char* popup : {"SettingPanel", "CDKEYPanel", "MagicCubePanel"})
             if (BasePanel* p = UIRoot::Inst->FindByName(popup)) p->CloseBtnCB();
         Frames(2);
