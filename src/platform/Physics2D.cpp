@@ -190,6 +190,11 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vec2 c, Vec2 size, float angle
     return out;
 }
 
+void Physics2D::OverlapCircleAll(Vec2 c, float r, std::uint32_t mask, std::vector<Collider2D*>& out) {
+    out.clear();
+    Circle(c, r, mask, &out);
+}
+
 void Physics2D::OverlapBoxAll(Vec2 c, Vec2 size, float angle, std::uint32_t mask, std::vector<Collider2D*>& out) {
     out.clear();
     Box(c, size, angle, mask, &out);
