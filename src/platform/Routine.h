@@ -7,7 +7,10 @@
 // A routine starts at once and runs until its first wait. It belongs to the component that
 // started it and is stopped when that component is destroyed or its node deactivated.
 // A routine may co_await another Routine, which then runs to its end as part of the first.
+#include "platform/RoutineFrames.h"
+
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -35,6 +38,9 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        // Frames are reused (RoutineFrames).
+        static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Give(frame, size); }
     };
 
     Routine() = default;
