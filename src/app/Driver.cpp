@@ -75,12 +75,15 @@ std::string Driver::Handle(const std::string& line) {
     json answer;
     if (request.is_discarded() || !request.is_object()) {
         answer = Fail("not a JSON object");
-    } else if (!request.contains("cmd") || !request["cmd"].is_string()) {
-        answer = Fail("missing \"cmd\"");
     } else {
-        answer = Dispatch(request);
+        answer = Request(request);
     }
     return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+json Driver::Request(const json& request) {
+    if (!request.contains("cmd") || !request["cmd"].is_string()) return Fail("missing \"cmd\"");
+    return Dispatch(request);
 }
 
 json Driver::Dispatch(const json& request) {

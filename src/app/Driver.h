@@ -12,6 +12,8 @@ public:
 
     // Handles one request line and returns the answer line (without the newline).
     std::string Handle(const std::string& line);
+    // Handles one request already read (the bot's in-process requests) and returns its answer.
+    nlohmann::json Request(const nlohmann::json& request);
     bool QuitRequested() const { return quit_; }
 
     // The longest single wait, so a mistaken request cannot hang a test for ever.

@@ -151,6 +151,12 @@ int GameApp::Run(const Options& options, std::ostream& err) {
 
 int GameApp::RunHeadless(const Options& options) {
     gc::Log::SetEchoToStderr(true);
+    UseHeadlessRendering();
+    auto frame = [] { gc::Engine::Inst().Frame(kHeadlessFrame); };
+    return RunLoop(options, frame, true);
+}
+
+void GameApp::UseHeadlessRendering() {
     const std::string backend = gc::Settings::GetString("render.headless", "null");
     if (backend == "offscreen") {
         std::string error;
@@ -160,8 +166,6 @@ int GameApp::RunHeadless(const Options& options) {
         if (backend != "null") gc::Log::Warning("render.headless \"" + backend + "\" is unknown (null or offscreen)");
         gc::RenderSystem::UseBackend(nullptr);
     }
-    auto frame = [] { gc::Engine::Inst().Frame(kHeadlessFrame); };
-    return RunLoop(options, frame, true);
 }
 
 int GameApp::RunWindow(const Options& options, std::ostream& err) {

@@ -1,3 +1,4 @@
+#include "app/BotCommand.h"
 #include "app/CommandLine.h"
 #include "app/EventsCommand.h"
 #include "app/GameApp.h"
@@ -8,6 +9,7 @@
 int main(int argc, char** argv) {
     Options options;
     if (auto code = ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *code;
+    if (options.bot) return BotCommand::Run(options, std::cout, std::cerr);
     if (options.events) return EventsCommand::Run(options, std::cout, std::cerr);
     if (options.saveAction != Options::SaveAction::None) return SaveCommand::Run(options, std::cout, std::cerr);
     GameApp app;
