@@ -31,6 +31,7 @@ private:
     nlohmann::json TypeText(const nlohmann::json& request);
     nlohmann::json Load(const nlohmann::json& request);
     nlohmann::json Ad(const nlohmann::json& request);
+    nlohmann::json Record(const nlohmann::json& request);
 
     std::function<void()> runFrame_;
     bool quit_ = false;

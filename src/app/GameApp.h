@@ -22,6 +22,8 @@ public:
     int Run(const Options& options, std::ostream& err);
     // The end of the run: quit listeners (the last save), scene teardown.
     void Shutdown();
+    // A headless run's log and drawing (none, or offscreen by the setting render.headless).
+    static void PrepareHeadless();
 
 private:
     int RunHeadless(const Options& options);
