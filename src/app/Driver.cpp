@@ -151,9 +151,15 @@ json Driver::NodeInfo(const json& request) {
     std::string error;
     gc::Node* n = FindNode(request, "path", error);
     if (!n) return Fail(error);
-    const gc::Vec3 p = n->Position();
-    const gc::Vec2 screen = ScreenPoint(*n);
-    return {{"ok", true}, {"active", n->ActiveInHierarchy()}, {"pos", {p.x, p.y}}, {"screen", {screen.x, screen.y}}};
+    json answer = Describe(*n);
+    answer["ok"] = true;
+    return answer;
+}
+
+json Driver::Describe(const gc::Node& n) {
+    const gc::Vec3 p = n.Position();
+    const gc::Vec2 screen = ScreenPoint(n);
+    return {{"active", n.ActiveInHierarchy()}, {"pos", {p.x, p.y}}, {"screen", {screen.x, screen.y}}};
 }
 
 json Driver::Tap(const json& request) {

@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/Log.h"
+#include "platform/MainLoop.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/RenderSystem.h"
@@ -110,6 +111,11 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
     // A closed pipe on an output is an error of that write, not the end of the process: the
     // driver then ends its run and the progress is saved.
     std::signal(SIGPIPE, SIG_IGN);
+    if (options.drive && gc::MainLoop::PacedByBrowser()) {
+        err << "gearcar: --drive reads requests on standard input, which a page has not; the page reads the "
+               "driver's keys through Module.gearcarGet (docs/driver.md)\n";
+        return false;
+    }
     if (!PrepareData(options, err)) return false;
     if (!gc::Log::OpenFile(gc::Paths::UserDataDir() + "/gearcar.log"))
         gc::Log::Warning("cannot write the log file in " + gc::Paths::UserDataDir());
@@ -209,7 +215,8 @@ int GameApp::RunWindow(const Options& options, std::ostream& err) {
         const int fps = std::max(1, gc::Application::TargetFrameRate());
         const auto budget = std::chrono::microseconds(1000000 / fps);
         const auto spent = std::chrono::steady_clock::now() - now;
-        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        gc::MainLoop::NoteFrameCost(std::chrono::duration<double, std::milli>(spent).count());
+        if (spent < budget && !gc::MainLoop::PacedByBrowser()) std::this_thread::sleep_for(budget - spent);
     };
     return RunLoop(options, frame, false);
 }
@@ -233,10 +240,26 @@ int GameApp::RunLoop(const Options& options, const std::function<void()>& frame,
                 frame(); // a window keeps drawing between requests
             }
         }
-    } else {
-        for (long long i = 0; (options.frames < 0 || i < options.frames) && !gc::Application::QuitRequested(); ++i)
-            frame();
+        return Finish(options);
     }
+    // In a browser the loop returns to the page at once and the end comes later, from a frame.
+    long long frames = 0;
+    int code = 0;
+    gc::MainLoop::Run(
+        [&] {
+            if ((options.frames >= 0 && frames >= options.frames) || gc::Application::QuitRequested()) return false;
+            frame();
+            ++frames;
+            return true;
+        },
+        [&] {
+            code = Finish(options);
+            if (gc::MainLoop::PacedByBrowser()) Shutdown();
+        });
+    return code;
+}
+
+int GameApp::Finish(const Options& options) {
     if (!options.screenshot.empty()) {
         std::string error;
         if (!gc::Screenshot::Save(options.screenshot, &error)) {

@@ -31,4 +31,6 @@ private:
     // Runs frames until the frame limit or quit, or serves the automation driver (headless, the
     // game waits for each request; with a window it keeps drawing); then the --screenshot.
     int RunLoop(const Options& options, const std::function<void()>& frame, bool waitForRequests);
+    // The end of the loop: the --screenshot; returns the exit code.
+    int Finish(const Options& options);
 };
