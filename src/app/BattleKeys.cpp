@@ -26,6 +26,7 @@
 #include "platform/RigidBody2D.h"
 
 #include <cmath>
+#include <string>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -105,6 +106,13 @@ void RegisterBattleKeys() {
     });
     AutomationKeys::Add("battle.projectiles", []() -> json { return Game() ? Projectiles() : json(); });
     AutomationKeys::Add("battle.damageDealt", []() -> json { return Game() ? json(WeaponHit::DamageDealt()) : json(); });
+    AutomationKeys::Add("battle.damageByFunction", []() -> json {
+        if (!Game()) return nullptr;
+        json byFunction = json::object();
+        for (const int id : WeaponHit::kFunctions) byFunction[std::to_string(id)] = WeaponHit::DamageBy(id);
+        return byFunction;
+    });
+    AutomationKeys::Add("battle.kills", []() -> json { return Game() ? json(WeaponHit::Kills()) : json(); });
     AutomationKeys::Add("battle.result", []() -> json {
         return Game() && Game()->Result ? json(*Game()->Result) : json();
     });

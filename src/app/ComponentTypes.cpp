@@ -126,6 +126,7 @@
 #include "ui/panels/NoCoinPanel.h"
 #include "ui/panels/PrivacyPanel.h"
 #include "ui/panels/SettingPanel.h"
+#include "ui/panels/ResourcesItemPanel.h"
 #include "ui/panels/ShopPanel.h"
 #include "ui/panels/SignPanel.h"
 #include "ui/panels/StudyPanel.h"
@@ -138,6 +139,7 @@
 #include "ui/widgets/HoldButton.h"
 #include "ui/widgets/LockTimeUI.h"
 #include "ui/widgets/DebugBtn.h"
+#include "ui/widgets/CardItem.h"
 #include "ui/widgets/MagicCubeItem.h"
 #include "ui/widgets/MainItemCom.h"
 #include "ui/widgets/ProgressUI.h"
@@ -209,6 +211,8 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<StudyPanel>("StudyPanel");
     ComponentRegistry::Register<SignPanel>("SignPanel");
     ComponentRegistry::Register<ShopPanel>("ShopPanel");
+    ComponentRegistry::Register<ResourcesItemPanel>("ResourcesItemPanel");
+    ComponentRegistry::Register<CardItem>("CardItem");
     ComponentRegistry::Register<DebugPanel>("DebugPanel");
     ComponentRegistry::Register<DebugBtn>("DebugBtn");
     ComponentRegistry::Register<StudyItem>("StudyItem");
