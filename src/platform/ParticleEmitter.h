@@ -21,6 +21,8 @@ public:
     // The emission box in the node's frame; (0, 0) emits from the node's point.
     void SetShape(Vec2 size) { sim_.SetShape(size); }
     Vec2 Shape() const { return sim_.Shape(); }
+    // New particles start turned by degrees (counter-clockwise); those alive keep theirs.
+    void SetStartRotation(float degrees) { sim_.SetStartRotation(degrees); }
     void Clear() { sim_.Clear(); }
     void Emit(int count);
     bool IsEmitting() const { return sim_.IsEmitting(); }

@@ -94,6 +94,8 @@ public:
     const std::vector<Particle>& Particles() const { return particles_; }
     Vec2 Shape() const { return shape_; }
     void SetShape(Vec2 size) { shape_ = size; }
+    // New particles start turned by degrees (counter-clockwise); those alive keep theirs.
+    void SetStartRotation(float degrees) { rotation_ = {degrees, degrees}; }
     // Adds a quad per particle, tinted; toReference(p) maps a point of the owner's space to the
     // reference frame.
     template <class ToReference>

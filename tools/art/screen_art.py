@@ -311,12 +311,12 @@ def fight_panel():
         _node("Accelerate", (-200, 380), [_rect((200, 200), anchor=BOTTOM_RIGHT),
                                           {"type": "Image", "sprite": "UI/Fight/Accelerate"},
                                           {"type": "Button", "pressedColor": "#c8c8c8"}, {"type": "HoldButton"}],
-              [_node("PowerBuffShow", (0, -120), [_rect((180, 60)), {"type": "Image", "sprite": "UI/Frame/Banner",
+              # The free-power time sits on top of the button, clear of the hold tip below it.
+              [_node("PowerBuffShow", (0, 118), [_rect((180, 60)), {"type": "Image", "sprite": "UI/Frame/Banner",
                                                                       "imageType": "Sliced", "border": [36, 36, 36, 36],
                                                                       "raycastTarget": False}],
                      [_text("PowerTime2", "00:30", 34, (170, 50), colour="#9fe8ff")])]),
-        # Above the button: below it sits the free-power time.
-        _text("Tip", "按住加速", 36, (300, 50), (-200, 565), "#ffe2b0", anchor=BOTTOM_RIGHT),
+        _text("Tip", "按住加速", 36, (300, 50), (-200, 230), "#ffe2b0", anchor=BOTTOM_RIGHT),
     ]
     other[5]["scale"] = [1.5, 1.5]
     root = [

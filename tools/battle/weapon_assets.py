@@ -126,7 +126,7 @@ def laser_parts():
                                                "sortingOrder": 8}]},
         {"name": "Beam", "components": [sprite("Weapon/LaserBeam", [10, 1.2], 9, "Effect", tiled=True)]},
         {"name": "Small_laser", "components": [particles(
-            "FX/Spark", rate=40, loop=True, speed=[2, 6], size=[0.5, 0.05], lifetime=[0.15, 0.4], spread=180,
+            "FX/Streak", rate=60, loop=True, speed=[2, 6], size=[1.3, 0.3], lifetime=[0.15, 0.4], spread=180,
             gravity=4, sortingOrder=10, additive=True, colorStart=[1, 0.8, 1, 1], colorEnd=[1, 0.3, 0.9, 0])],
          "children": [{"name": "Small_laser2", "components": [particles(
              "FX/Flash", rate=12, loop=True, speed=[0, 0.5], size=[1.2, 0.4], lifetime=[0.1, 0.2], spread=180,
