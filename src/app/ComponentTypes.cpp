@@ -139,6 +139,7 @@
 #include "ui/widgets/CardItem.h"
 #include "ui/widgets/MagicCubeItem.h"
 #include "ui/widgets/MainItemCom.h"
+#include "ui/widgets/MainTaskTip.h"
 #include "ui/widgets/ProgressUI.h"
 #include "ui/widgets/RedPoint.h"
 #include "ui/widgets/RewardBox.h"
@@ -197,6 +198,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<WeaponPanel>("WeaponPanel");
     ComponentRegistry::Register<BaseBuyButton>("BaseBuyButton");
     ComponentRegistry::Register<MainItemCom>("MainItemCom");
+    ComponentRegistry::Register<MainTaskTip>("MainTaskTip");
     ComponentRegistry::Register<WeaponUnlockItem>("WeaponUnlockItem");
     ComponentRegistry::Register<AdvancedPanel>("AdvancedPanel");
     ComponentRegistry::Register<NewWeaponPanel>("NewWeaponPanel");

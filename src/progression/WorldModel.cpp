@@ -2,9 +2,11 @@
 
 #include "core/Analytics.h"
 #include "core/Const.h"
+#include "core/DataContral.h"
 #include "core/EvtDispatcher.h"
 #include "core/SceneExtension.h"
 #include "platform/Log.h"
+#include "progression/PlayerModel.h"
 
 #include <algorithm>
 #include <any>
@@ -120,6 +122,11 @@ LevelModel& WorldModel::CurrentLevelModel() const { return *Levels[Info->Current
 LevelModel& WorldModel::MaxLevelModel() const { return *Levels[Info->MaxLevelIndex]; }
 
 void WorldModel::AddLevel() {
+    // The level just won, counted from 1, for the tasks that ask for a level cleared.
+    if (DataContral::playerData) {
+        int& cleared = DataContral::playerData->EventNum[PlayerModel::PassLevelKey];
+        cleared = std::max(cleared, Info->CurrentLevel + 1);
+    }
     Info->CurrentLevel = std::min(Info->CurrentLevel + 1, Const::MaxLevelIndex);
     IsNewLevel = Info->MaxLevelIndex < Info->CurrentLevel;
     Info->MaxLevelIndex = std::max(Info->CurrentLevel, Info->MaxLevelIndex);
