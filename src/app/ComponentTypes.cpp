@@ -145,6 +145,7 @@
 #include "ui/widgets/RewardBox.h"
 #include "ui/widgets/StudyItem.h"
 #include "ui/widgets/Tip.h"
+#include "ui/widgets/WeaponItemCom.h"
 #include "ui/widgets/WeaponUnlockItem.h"
 #include "ui/widgets/WorldCanvas.h"
 
@@ -200,6 +201,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<MainItemCom>("MainItemCom");
     ComponentRegistry::Register<MainTaskTip>("MainTaskTip");
     ComponentRegistry::Register<WeaponUnlockItem>("WeaponUnlockItem");
+    ComponentRegistry::Register<WeaponItemCom>("WeaponItemCom");
     ComponentRegistry::Register<AdvancedPanel>("AdvancedPanel");
     ComponentRegistry::Register<NewWeaponPanel>("NewWeaponPanel");
     ComponentRegistry::Register<NoCoinPanel>("NoCoinPanel");
