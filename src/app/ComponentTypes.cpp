@@ -9,8 +9,10 @@
 #include "battle/Bomb_Persistent.h"
 #include "battle/Bomber.h"
 #include "battle/Bullet_Bomber.h"
-#include "battle/Bullet_FireBall.h"
 #include "battle/Bullet_Enemy.h"
+#include "battle/Bullet_FireBall.h"
+#include "battle/Bullet_Gatling_Skill.h"
+#include "battle/Bullet_Missile.h"
 #include "battle/Bullet_Player.h"
 #include "battle/Fire_Ground.h"
 #include "battle/RollingOBJ.h"
@@ -253,6 +255,8 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<BaseUAV>("BaseUAV");
     ComponentRegistry::Register<RollingOBJ>("RollingOBJ");
     ComponentRegistry::Register<Bullet_FireBall>("Bullet_FireBall");
+    ComponentRegistry::Register<Bullet_Gatling_Skill>("Bullet_Gatling_Skill");
+    ComponentRegistry::Register<Bullet_Missile>("Bullet_Missile");
     ComponentRegistry::Register<Bullet_Bomber>("Bullet_Bomber");
     ComponentRegistry::Register<Bomber>("Bomber");
     ComponentRegistry::Register<DamageControl>("DamageControl");

@@ -1,6 +1,7 @@
 #include "core/config/GameConfigurationsChecker.h"
 
 #include "core/Const.h"
+#include "platform/CharConv.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ bool StrictlyIncreasing(const ConfigArray<int>& values) {
 
 bool IsDecimal(const std::string& text) {
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = gc::FromChars(text.data(), text.data() + text.size(), value);
     return !text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 
