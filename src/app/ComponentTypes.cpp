@@ -142,11 +142,13 @@
 #include "ui/widgets/CardItem.h"
 #include "ui/widgets/MagicCubeItem.h"
 #include "ui/widgets/MainItemCom.h"
+#include "ui/widgets/MainTaskTip.h"
 #include "ui/widgets/ProgressUI.h"
 #include "ui/widgets/RedPoint.h"
 #include "ui/widgets/RewardBox.h"
 #include "ui/widgets/StudyItem.h"
 #include "ui/widgets/Tip.h"
+#include "ui/widgets/WeaponItemCom.h"
 #include "ui/widgets/WeaponUnlockItem.h"
 #include "ui/widgets/WorldCanvas.h"
 
@@ -200,7 +202,9 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<WeaponPanel>("WeaponPanel");
     ComponentRegistry::Register<BaseBuyButton>("BaseBuyButton");
     ComponentRegistry::Register<MainItemCom>("MainItemCom");
+    ComponentRegistry::Register<MainTaskTip>("MainTaskTip");
     ComponentRegistry::Register<WeaponUnlockItem>("WeaponUnlockItem");
+    ComponentRegistry::Register<WeaponItemCom>("WeaponItemCom");
     ComponentRegistry::Register<AdvancedPanel>("AdvancedPanel");
     ComponentRegistry::Register<NewWeaponPanel>("NewWeaponPanel");
     ComponentRegistry::Register<NoCoinPanel>("NoCoinPanel");
