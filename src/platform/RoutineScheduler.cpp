@@ -12,7 +12,7 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 } // namespace
 
-void RoutineTask::Suspend(std::coroutine_handle<> h, WaitKind k, double at) {
+void RoutineTask::Suspend(co::coroutine_handle<> h, WaitKind k, double at) {
     current = h;
     kind = k;
     wakeAt = at;

@@ -17,7 +17,7 @@ public:
 
     std::uint32_t id = 0;
     Routine::Handle root;
-    std::coroutine_handle<> current; // the innermost suspended routine
+    co::coroutine_handle<> current; // the innermost suspended routine
     const Component* ownerKey = nullptr;
     Ref<Component> owner;
     WaitKind kind = WaitKind::Frame;
@@ -28,7 +28,7 @@ public:
     bool stopped = false;
     bool running = false;
 
-    void Suspend(std::coroutine_handle<> h, WaitKind k, double at);
+    void Suspend(co::coroutine_handle<> h, WaitKind k, double at);
 };
 
 class RoutineScheduler {
