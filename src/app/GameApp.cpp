@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/BootTimes.h"
 #include "app/ComponentTypes.h"
 #include "app/DriverKeys.h"
 #include "app/Driver.h"
@@ -141,6 +142,7 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
         err << "gearcar: the scene \"" << startScene << "\" could not be loaded (see the log)\n";
         return false;
     }
+    BootTimes::Mark("booted");
     return true;
 }
 
@@ -160,7 +162,10 @@ int GameApp::RunHeadless(const Options& options) {
         if (backend != "null") gc::Log::Warning("render.headless \"" + backend + "\" is unknown (null or offscreen)");
         gc::RenderSystem::UseBackend(nullptr);
     }
-    auto frame = [] { gc::Engine::Inst().Frame(kHeadlessFrame); };
+    auto frame = [] {
+        gc::Engine::Inst().Frame(kHeadlessFrame);
+        BootTimes::FrameShown();
+    };
     return RunLoop(options, frame, true);
 }
 
@@ -171,6 +176,7 @@ int GameApp::RunWindow(const Options& options, std::ostream& err) {
         err << "gearcar: " << error << "\n(no display? run with --headless)\n";
         return 1;
     }
+    BootTimes::Mark("window");
     gc::RenderSystem::UseBackend(window.Backend());
     // The window's backend goes with the window.
     struct BackendReset {
@@ -187,10 +193,13 @@ int GameApp::RunWindow(const Options& options, std::ostream& err) {
         last = now;
         gc::Engine::Inst().Frame(dt);
         window.Present();
+        BootTimes::FrameShown();
         const int fps = std::max(1, gc::Application::TargetFrameRate());
         const auto budget = std::chrono::microseconds(1000000 / fps);
         const auto spent = std::chrono::steady_clock::now() - now;
-        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        // The boot's frames follow each other at once: it waits for frames (the account's answer on
+        // the next one), not for time.
+        if (spent < budget && BootTimes::WorkshopShown()) std::this_thread::sleep_for(budget - spent);
     };
     return RunLoop(options, frame, false);
 }

@@ -1,3 +1,4 @@
+#include "app/BootTimes.h"
 #include "app/CommandLine.h"
 #include "app/EventsCommand.h"
 #include "app/GameApp.h"
@@ -6,6 +7,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    BootTimes::Mark("main");
     Options options;
     if (auto code = ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *code;
     if (options.events) return EventsCommand::Run(options, std::cout, std::cerr);

@@ -14,13 +14,20 @@ namespace gc {
 struct Fonts::State {
     bool searched = false;
     std::string file;
-    std::map<std::pair<int, int>, TTF_Font*> fonts;
+    // One open font, set to the size and outline of each use: every size opened as a font of its
+    // own kept its own tables and glyph cache (8 MB in a fight).
+    TTF_Font* font = nullptr;
+    bool openTried = false;
+    int size = 0, outline = 0;
+    std::map<int, std::pair<int, int>> metrics; // pixel size → line height, ascent
     std::map<std::tuple<int, int, char32_t>, Glyph> glyphs;
     ~State() { Close(); }
     void Close() {
-        for (auto& [key, font] : fonts)
-            if (font) TTF_CloseFont(font);
-        fonts.clear();
+        if (font) TTF_CloseFont(font);
+        font = nullptr;
+        openTried = false;
+        size = outline = 0;
+        metrics.clear();
         glyphs.clear();
     }
 };
@@ -98,21 +105,32 @@ const std::string& Fonts::FontFile() {
 void* Fonts::FontFor(int pixelSize, int outline) {
     State& s = state();
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    const auto key = std::make_pair(pixelSize, outline);
-    if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
-    TTF_Font* font = nullptr;
-    const std::string& file = FontFile();
-    if (!file.empty()) {
-        if (!TTF_WasInit() && TTF_Init() != 0) {
-            Log::Error(std::string("cannot start the font renderer: ") + TTF_GetError());
-        } else {
-            font = TTF_OpenFont(file.c_str(), pixelSize);
-            if (!font) Log::Error("cannot open the font " + file + ": " + TTF_GetError());
-            else if (outline > 0) TTF_SetFontOutline(font, outline);
+    if (!s.openTried) {
+        s.openTried = true; // a failure is remembered, so it is reported once
+        const std::string& file = FontFile();
+        if (!file.empty()) {
+            if (!TTF_WasInit() && TTF_Init() != 0) {
+                Log::Error(std::string("cannot start the font renderer: ") + TTF_GetError());
+            } else if (!(s.font = TTF_OpenFont(file.c_str(), pixelSize))) {
+                Log::Error("cannot open the font " + file + ": " + TTF_GetError());
+            } else {
+                s.size = pixelSize;
+            }
         }
     }
-    s.fonts.emplace(key, font); // a failure is remembered, so it is reported once
-    return font;
+    if (!s.font) return nullptr;
+    if (s.size != pixelSize) {
+        if (TTF_SetFontSize(s.font, pixelSize) != 0) {
+            Log::Error(std::string("cannot size the font: ") + TTF_GetError());
+            return nullptr;
+        }
+        s.size = pixelSize;
+    }
+    if (s.outline != outline) {
+        TTF_SetFontOutline(s.font, outline);
+        s.outline = outline;
+    }
+    return s.font;
 }
 
 const Glyph* Fonts::GetGlyph(int pixelSize, int outline, char32_t ch) {
@@ -131,15 +149,17 @@ const Glyph* Fonts::GetGlyph(int pixelSize, int outline, char32_t ch) {
     return &g;
 }
 
-int Fonts::LineHeight(int pixelSize) {
+const std::pair<int, int>& Fonts::Metrics(int pixelSize) {
+    State& s = state();
+    if (auto it = s.metrics.find(pixelSize); it != s.metrics.end()) return it->second;
     auto* font = static_cast<TTF_Font*>(FontFor(pixelSize, 0));
-    return font ? TTF_FontLineSkip(font) : pixelSize;
+    return s.metrics[pixelSize] = font ? std::pair{TTF_FontLineSkip(font), TTF_FontAscent(font)}
+                                       : std::pair{pixelSize, pixelSize};
 }
 
-int Fonts::Ascent(int pixelSize) {
-    auto* font = static_cast<TTF_Font*>(FontFor(pixelSize, 0));
-    return font ? TTF_FontAscent(font) : pixelSize;
-}
+int Fonts::LineHeight(int pixelSize) { return Metrics(pixelSize).first; }
+
+int Fonts::Ascent(int pixelSize) { return Metrics(pixelSize).second; }
 
 void Fonts::Reset() {
     State& s = state();

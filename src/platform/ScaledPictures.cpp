@@ -1,5 +1,6 @@
 #include "platform/ScaledPictures.h"
 
+#include "platform/FreedMemory.h"
 #include "platform/Log.h"
 
 #include <SDL.h>
@@ -31,6 +32,10 @@ ScaledPictures::~ScaledPictures() {
 void ScaledPictures::BeginFrame(bool oneOff) {
     ++frame_;
     oneOff_ = oneOff;
+    if (frame_ % kIdleFrames != 0) return;
+    std::size_t freed = 0;
+    for (ScaledPictures* p : all()) freed += p->DropIdle(kIdleFrames);
+    if (freed) FreedMemory::Return();
 }
 
 const Picture* ScaledPictures::For(const Picture& source, Vec2 pixels, const std::string& what) {
@@ -57,7 +62,9 @@ const Picture* ScaledPictures::For(const Picture& source, Part part, Vec2 pixels
             c.lastFrame = frame_;
             return c.picture.get();
         }
-    if (Settled(w, h))
+    // The first copy is made at once: drawn scaled, the picture itself would need a texture of
+    // its full size (the street's layers 18 MB) for the frame or two until its size holds.
+    if (Settled(w, h) || copies_.empty())
         if (const Picture* made = Make(source, part, w, h, what)) return made;
     // Meanwhile the closest picture is scaled.
     auto distance = [&](int pw, int ph) { return std::abs(pw - w) + std::abs(ph - h); };
@@ -126,10 +133,10 @@ const Picture* ScaledPictures::Make(const Picture& source, Part part, int w, int
 
 void ScaledPictures::Forget(const Copy& copy) { bytes_ -= BytesOf(*copy.picture); }
 
-std::size_t ScaledPictures::DropIdle() {
+std::size_t ScaledPictures::DropIdle(std::uint64_t idleFrames) {
     std::size_t freed = 0;
     std::erase_if(copies_, [&](const Copy& c) {
-        if (c.lastFrame + 1 >= frame_) return false;
+        if (c.lastFrame + idleFrames >= frame_) return false;
         freed += BytesOf(*c.picture);
         Forget(c);
         return true;

@@ -4,12 +4,14 @@
 // and glyphs are drawn from such copies. A copy is sampled nearest, as the renderer samples when
 // it scales, so it looks like the picture drawn scaled.
 //
-// The rules: a size gets its copy once it has been asked for in two frames running, so a size
-// that changes every frame (a scale tween, a camera zoom) makes nothing and draws the closest
-// copy (or the picture) scaled; a one-off frame (a screenshot) makes its copies at once. Up to
+// The rules: the first size asked for gets its copy at once; a further size gets one once it has
+// been asked for in two frames running, so a size that changes every frame (a scale tween, a
+// camera zoom) makes nothing more and draws the closest copy (or the picture) scaled; a one-off
+// frame (a screenshot) makes its copies at once. Up to
 // kMaxCopies are kept per picture; a new size replaces the copy drawn longest ago, never one
-// drawn in the current frame. Past kMaxBytes for all copies, every copy not drawn in the current
-// or the previous frame is dropped. Sizes past kMaxSide pixels a side, or kMaxArea pixels, draw
+// drawn in the current frame. Every kIdleFrames frames the copies not drawn in that time are
+// dropped (a scene left behind keeps none), and past kMaxBytes for all copies, every copy not
+// drawn in the current or the previous frame. Sizes past kMaxSide pixels a side, or kMaxArea pixels, draw
 // the picture itself scaled.
 #include "platform/Math.h"
 #include "platform/Picture.h"
@@ -24,6 +26,7 @@ namespace gc {
 class ScaledPictures {
 public:
     static constexpr std::size_t kMaxCopies = 4;
+    static constexpr std::uint64_t kIdleFrames = 120;
     static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
     static constexpr float kMaxSide = 4096, kMaxArea = 4096 * 1024;
 
@@ -45,11 +48,12 @@ public:
     // source itself (to be drawn with the part's texture coordinates) while there is none. A
     // call with another source or part than the last forgets the copies of the last.
     const Picture* For(const Picture& source, Part part, Vec2 pixels, const std::string& what);
-    // Forgets the copies not drawn in the current or the previous frame; returns the bytes freed.
-    std::size_t DropIdle();
+    // Forgets the copies not drawn in the last idleFrames frames (1: the current or the previous
+    // frame); returns the bytes freed.
+    std::size_t DropIdle(std::uint64_t idleFrames = 1);
 
     // Called before each frame is built. oneOff: a frame drawn once, which makes every copy it
-    // needs at once.
+    // needs at once. Drops the idle copies every kIdleFrames frames.
     static void BeginFrame(bool oneOff);
     // The bytes of every copy alive.
     static std::size_t Bytes() { return bytes_; }

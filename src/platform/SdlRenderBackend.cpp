@@ -1,5 +1,6 @@
 #include "platform/SdlRenderBackend.h"
 
+#include "platform/FreedMemory.h"
 #include "platform/Log.h"
 #include "platform/Picture.h"
 #include "platform/RenderList.h"
@@ -104,11 +105,12 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Picture* picture, bool silhouett
 }
 
 void SdlRenderBackend::DropIdleTextures() {
-    std::erase_if(textures_, [&](const auto& entry) {
+    const std::size_t dropped = std::erase_if(textures_, [&](const auto& entry) {
         if (entry.second.lastFrame + kIdleFrames >= frame_) return false;
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
         return true;
     });
+    if (dropped) FreedMemory::Return();
 }
 
 void SdlRenderBackend::Draw(const RenderList& list, Color background) {

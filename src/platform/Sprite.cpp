@@ -14,13 +14,18 @@ const Picture* Sprite::Pic() const {
         Log::Error("sprite \"" + path_ + "\" cannot be read from " + file_ + ": " + IMG_GetError());
         return nullptr;
     }
-    picture_ = std::make_unique<Picture>(s);
+    const std::string file = file_;
+    picture_ = std::make_unique<Picture>(s, [file] { return IMG_Load(file.c_str()); });
     return picture_.get();
 }
 
 const Picture* Sprite::PicFor(Vec2 pixels) const {
     const Picture* authored = Pic();
-    return authored ? copies_.For(*authored, pixels, path_) : nullptr;
+    if (!authored) return nullptr;
+    const Picture* drawn = copies_.For(*authored, pixels, path_);
+    // Drawn from a copy, the authored pixels are not needed until another size is asked for.
+    if (drawn != authored) authored->Release();
+    return drawn;
 }
 
 Vec2 Sprite::PixelSize() const {
