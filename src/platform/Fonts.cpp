@@ -143,10 +143,17 @@ const Glyph* Fonts::GetGlyph(int pixelSize, int outline, char32_t ch) {
     int minx, maxx, miny, maxy;
     if (TTF_GlyphMetrics32(font, ch, &minx, &maxx, &miny, &maxy, &g.advance) != 0) g.advance = 0;
     if (ch != U' ' && ch != U'\t') {
-        if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255}))
-            g.picture = std::make_unique<Picture>(surface);
+        // Drawn from its scaled copies, the glyph lets its pixels go and renders them again when
+        // a new size is asked for; Reset drops the glyph before its font goes.
+        if (SDL_Surface* surface = RenderGlyph(pixelSize, outline, ch))
+            g.picture = std::make_unique<Picture>(surface, [pixelSize, outline, ch] { return RenderGlyph(pixelSize, outline, ch); });
     }
     return &g;
+}
+
+SDL_Surface* Fonts::RenderGlyph(int pixelSize, int outline, char32_t ch) {
+    auto* font = static_cast<TTF_Font*>(FontFor(pixelSize, outline));
+    return font ? TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255}) : nullptr;
 }
 
 const std::pair<int, int>& Fonts::Metrics(int pixelSize) {

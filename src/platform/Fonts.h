@@ -43,6 +43,8 @@ private:
     static State& state();
     // The font set to a pixel size and outline width; null when there is none.
     static void* FontFor(int pixelSize, int outline);
+    // A glyph's white pixels, or null.
+    static SDL_Surface* RenderGlyph(int pixelSize, int outline, char32_t ch);
     // Line height and ascent of a pixel size, measured once.
     static const std::pair<int, int>& Metrics(int pixelSize);
     static inline std::uint64_t generation_ = 0;

@@ -43,6 +43,14 @@ const Picture* ScaledPictures::For(const Picture& source, Vec2 pixels, const std
 }
 
 const Picture* ScaledPictures::For(const Picture& source, Part part, Vec2 pixels, const std::string& what) {
+    const Picture* drawn = Choose(source, part, pixels, what);
+    // Drawn from a copy, the source's pixels wait until another size is asked for.
+    if (drawn != &source) source.Release();
+    return drawn;
+}
+
+const Picture* ScaledPictures::Choose(const Picture& source, Part part, Vec2 pixels, const std::string& what) {
+    source_ = &source;
     if (source.Id() != sourceId_ || !(part == part_)) {
         for (const Copy& c : copies_) Forget(c);
         copies_.clear();
@@ -102,17 +110,15 @@ const Picture* ScaledPictures::Make(const Picture& source, Part part, int w, int
                                 [](const Copy& a, const Copy& b) { return a.lastFrame < b.lastFrame; });
         if (slot->lastFrame == frame_) return nullptr; // every copy is in this frame's drawing
     }
-    SDL_Surface* from = source.Surface();
-    SDL_Surface* s = from ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, from->format->format) : nullptr;
-    SDL_Rect rect{part.x, part.y, part.w, part.h};
-    if (!s || SDL_SoftStretch(from, &rect, s, nullptr) != 0) {
+    SDL_Surface* s = Stretch(source, part, w, h);
+    if (!s) {
         Log::Error("the picture \"" + what + "\" cannot be scaled to " + std::to_string(w) + " × " + std::to_string(h) + ": " +
                    SDL_GetError() + "; it is scaled as it is drawn");
-        if (s) SDL_FreeSurface(s);
         failed_ = true; // reported once
         return nullptr;
     }
-    auto picture = std::make_unique<Picture>(s);
+    // The copies go with this object, so the copy's loader never outlives it.
+    auto picture = std::make_unique<Picture>(s, [this, part, w, h] { return source_ ? Stretch(*source_, part, w, h) : nullptr; });
     const Picture* made = picture.get();
     if (slot != copies_.end()) {
         Forget(*slot);
@@ -129,6 +135,15 @@ const Picture* ScaledPictures::Make(const Picture& source, Part part, int w, int
     if (bytes_ > kMaxBytes)
         for (ScaledPictures* p : all()) p->DropIdle();
     return made;
+}
+
+SDL_Surface* ScaledPictures::Stretch(const Picture& source, Part part, int w, int h) {
+    SDL_Surface* from = source.Surface();
+    SDL_Surface* s = from ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, from->format->format) : nullptr;
+    SDL_Rect rect{part.x, part.y, part.w, part.h};
+    if (s && SDL_SoftStretch(from, &rect, s, nullptr) == 0) return s;
+    if (s) SDL_FreeSurface(s);
+    return nullptr;
 }
 
 void ScaledPictures::Forget(const Copy& copy) { bytes_ -= BytesOf(*copy.picture); }

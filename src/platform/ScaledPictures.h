@@ -13,6 +13,10 @@
 // dropped (a scene left behind keeps none), and past kMaxBytes for all copies, every copy not
 // drawn in the current or the previous frame. Sizes past kMaxSide pixels a side, or kMaxArea pixels, draw
 // the picture itself scaled.
+//
+// A copy's pixels are made again from its source when they were let go (the backends let them go
+// once they hold a texture), and a source drawn from a copy lets its own pixels go (when it can
+// make them again, as a sprite can from its file).
 #include "platform/Math.h"
 #include "platform/Picture.h"
 
@@ -20,6 +24,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace gc {
 
@@ -68,14 +74,21 @@ private:
         int w = 0, h = 0;
         std::uint64_t frame = 0;
     };
+    // For without letting the source's pixels go.
+    const Picture* Choose(const Picture& source, Part part, Vec2 pixels, const std::string& what);
     // Whether a copy of w × h is to be made now, noting the request otherwise.
     bool Settled(int w, int h);
     const Picture* Make(const Picture& source, Part part, int w, int h, const std::string& what);
+    // The part of source stretched to w × h, or null.
+    static SDL_Surface* Stretch(const Picture& source, Part part, int w, int h);
     void Forget(const Copy& copy);
 
     std::vector<Copy> copies_;
     std::vector<Request> requests_;
     std::uint64_t sourceId_ = 0; // the picture and part the copies are of
+    // The source as of the last call, alive through the frame that call built: a copy that let its
+    // pixels go makes them again from it.
+    const Picture* source_ = nullptr;
     Part part_;
     bool failed_ = false;
     bool listed_ = false;

@@ -99,6 +99,8 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Picture* picture, bool silhouett
         SDL_RendererInfo info{};
         const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         SDL_SetTextureScaleMode(texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        // The texture holds the pixels now; the picture makes them again if another texture needs them.
+        picture->Release();
     }
     textures_.emplace(key, Texture{texture, frame_}); // a failure is remembered, so it is reported once
     return texture;

@@ -21,11 +21,7 @@ const Picture* Sprite::Pic() const {
 
 const Picture* Sprite::PicFor(Vec2 pixels) const {
     const Picture* authored = Pic();
-    if (!authored) return nullptr;
-    const Picture* drawn = copies_.For(*authored, pixels, path_);
-    // Drawn from a copy, the authored pixels are not needed until another size is asked for.
-    if (drawn != authored) authored->Release();
-    return drawn;
+    return authored ? copies_.For(*authored, pixels, path_) : nullptr;
 }
 
 Vec2 Sprite::PixelSize() const {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -98,6 +99,8 @@ TEST(ScaledPictures, SizesThatHoldGetCopiesAndTheCopiesStayBounded) {
 // Copies that are not drawn (a scene left behind) go by themselves, those still drawn stay.
 TEST(ScaledPictures, CopiesNotDrawnForAWhileGo) {
     const auto source = Stripes();
+    // Copies of other tests' pictures go first, so that only these two count.
+    for (std::uint64_t i = 0; i < 2 * ScaledPictures::kIdleFrames; ++i) ScaledPictures::BeginFrame(false);
     const std::size_t before = ScaledPictures::Bytes();
     ScaledPictures idle, drawn;
     ScaledPictures::BeginFrame(false);
@@ -108,6 +111,35 @@ TEST(ScaledPictures, CopiesNotDrawnForAWhileGo) {
         EXPECT_EQ(drawn.For(*source, {30, 10}, "stripes"), kept);
     }
     EXPECT_EQ(ScaledPictures::Bytes() - before, BytesOf(kept));
+}
+
+// A backend lets a copy's pixels go once it holds a texture; they are made again, the same, from
+// the source, which itself lets its pixels go while a copy is drawn (when it can make them again).
+TEST(ScaledPictures, PixelsLetGoAreMadeAgainTheSame) {
+    const auto stripes = Stripes();
+    int reads = 0;
+    gc::Picture source(SDL_DuplicateSurface(stripes->Surface()), [&] {
+        ++reads;
+        return SDL_DuplicateSurface(stripes->Surface());
+    });
+    ScaledPictures copies;
+    ScaledPictures::BeginFrame(false);
+    const gc::Picture* copy = copies.For(source, {37, 23}, "stripes");
+    ASSERT_NE(copy, &source);
+    auto pixels = [](const gc::Picture* p) {
+        const SDL_Surface* s = p->Surface();
+        std::vector<Uint8> bytes;
+        for (int y = 0; s && y < s->h; ++y) {
+            const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+            bytes.insert(bytes.end(), row, row + 4 * s->w);
+        }
+        return bytes;
+    };
+    const std::vector<Uint8> made = pixels(copy);
+    copy->Release();
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(pixels(copy), made);
+    EXPECT_EQ(reads, 1) << "the source let its pixels go and read them again for the copy";
 }
 
 // A copy drawn at its size puts the same pixels on the screen as the picture drawn scaled.
