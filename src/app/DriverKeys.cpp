@@ -2,6 +2,7 @@
 
 #include "app/BattleKeys.h"
 #include "app/BoardKeys.h"
+#include "app/BootTimes.h"
 #include "app/Driver.h"
 #include "app/FightKeys.h"
 #include "app/ProgressionKeys.h"
@@ -58,6 +59,7 @@ void RegisterAutomationKeys() {
         static const char* names[] = {"loading", "waitingForConsent", "waitingForServices", "running", "failed"};
         return json(names[static_cast<int>(S0::State)]);
     });
+    AutomationKeys::Add("boot.times", [] { return BootTimes::Json(); });
     AutomationKeys::Add("account.state", [] { return TapTapControl::Inst ? json(TapTapControl::Inst->State()) : json(); });
     AutomationKeys::Add(
         "account.mode", [] { return json(LocalAccountService::Mode()); },
