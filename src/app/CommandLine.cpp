@@ -109,6 +109,16 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     app.add_option("--settings", options.settingsFile, "Settings file to use instead of the user's settings.json")
         ->check(CLI::ExistingFile);
     app.add_option("--scene", options.scene, "Start in this scene instead of the boot scene (\"Demo\" shows the engine demo, \"Widgets\" the widget gallery)");
+    auto* record = app.add_option("--record", options.record,
+                                  "Record the run (seed, settings, save, every input and checkpoints of the state) "
+                                  "to this file, for --replay");
+    auto* replay = app.add_option("--replay", options.replay,
+                                  "Play a recording headless and report whether the game's state matches it at "
+                                  "every checkpoint (exit code 0: it does, 4: it differs, 3: the file does not read)")
+                       ->check(CLI::ExistingFile);
+    for (const char* other : {"--drive", "--seed", "--scene", "--settings", "--save-dir", "--frames", "--screenshot"})
+        replay->excludes(app.get_option(other));
+    replay->excludes(record);
     auto* save = app.add_subcommand("save", "Work on the saved progress instead of running the game");
     save->require_subcommand(1);
     auto* exportCmd = save->add_subcommand("export", "Print the saved records as one JSON document on standard output");
@@ -133,6 +143,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
         return 0;
     } catch (const CLI::ParseError& e) {
         err << "gearcar: " << e.what() << "\n\n" << (botCmd->parsed() ? botCmd->help() : app.help());
+        return 2;
+    }
+    if (!options.replay.empty() && !options.headless) {
+        err << "gearcar: --replay plays headless: add --headless\n\n" << app.help();
         return 2;
     }
     if (*exportCmd) options.saveAction = Options::SaveAction::Export;

@@ -27,6 +27,8 @@ struct Options {
     std::string saveDir;
     std::string settingsFile;
     std::string scene = "Start"; // the first scene
+    std::string record; // write a recording of the run to this file
+    std::string replay; // play this recording headless and compare it
     // `gearcar save export|import FILE|check`: work on the saves instead of running the game.
     enum class SaveAction { None, Export, Import, Check };
     SaveAction saveAction = SaveAction::None;

@@ -55,7 +55,14 @@ int WeaponHit::HurtAll(const std::vector<gc::Collider2D*>& colliders, float dama
 
 int WeaponHit::HurtInCircle(gc::Vec2 center, float radius, std::uint32_t mask, float damage, int funcId,
                             std::size_t limit) {
-    return HurtAll(gc::Physics2D::OverlapCircleAll(center, radius, mask), damage, funcId, limit);
+    // The list's room is kept for the next blast; a hurt that blasts again meanwhile (a death
+    // that explodes) finds it taken and uses a list of its own.
+    static std::vector<gc::Collider2D*> room;
+    std::vector<gc::Collider2D*> hits = std::move(room);
+    gc::Physics2D::OverlapCircleAll(center, radius, mask, hits);
+    const int hurt = HurtAll(hits, damage, funcId, limit);
+    room = std::move(hits);
+    return hurt;
 }
 
 float WeaponHit::DamageDealt() {
