@@ -158,6 +158,9 @@ gc::Routine GameControl::IEnterAssemble(bool isInit) {
         SlideMask(kMaskRight, kMaskShut);
         co_await gc::Wait{1};
     }
+    // The car can die as its area falls: the level that ended then opens no assembly (and its
+    // car is gone once the end has played).
+    if (State == BattleState::Ending || !car) co_return;
     SlideMask(kMaskShut, kMaskLeft);
     ShowOther(false);
     SwitchCamera(FreeCameraType::WorkShop);
@@ -166,6 +169,7 @@ gc::Routine GameControl::IEnterAssemble(bool isInit) {
         w->SetLocalPosition({car->node()->Position().x + Const::CarSpeed, w->LocalPosition().y, w->LocalPosition().z});
     }
     co_await gc::Wait{1};
+    if (State == BattleState::Ending || !car) co_return;
     UIRoot::Inst->Add<AssemblePanel>();
     if (HouseReward > 0)
         if (FightPanel* panel = FightPanel::Current()) panel->ShowManyCurrency(car->node()->Position(), static_cast<float>(HouseReward), 15);
