@@ -5,6 +5,7 @@
 #include "app/DriverKeys.h"
 #include "app/Driver.h"
 #include "app/Recorder.h"
+#include "app/SceneSwitchProbe.h"
 #include "core/DataContral.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
@@ -130,6 +131,7 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
     DataContral::IsShowID = gc::Settings::GetBool("debug.isShowID");
     RegisterComponentTypes();
     RegisterAutomationKeys();
+    SceneSwitchProbe::Install();
     gc::RenderSystem::Install();
     gc::EventSystem::Install();
     gc::Audio::Init(options.headless);
