@@ -150,8 +150,9 @@ build_deps() {
 build_page() {
     # The configuration document is built by the tables tool, which runs natively.
     bash scripts/deps.sh
-    cmake --preset release >/dev/null
-    cmake --build --preset release --target gearcar-tables -j "$jobs"
+    # (the debug tree's, which the test loop builds anyway)
+    cmake --preset debug >/dev/null
+    cmake --build --preset debug --target gearcar-tables -j "$jobs"
     cmake --preset web -DGEARCAR_WEB_PREFIX="$prefix" >/dev/null
     # The preloaded data is packed at link time: relinking picks up changed assets.
     rm -f build/web/site/gearcar.js
