@@ -3,6 +3,7 @@
 #include "app/ComponentTypes.h"
 #include "app/DriverKeys.h"
 #include "app/Driver.h"
+#include "app/Recorder.h"
 #include "core/DataContral.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
@@ -122,6 +123,7 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
     gc::Random::Seed(seed);
     gc::Log::Info("gearcar starts: seed " + std::to_string(seed) + ", data in " + gc::Paths::UserDataDir());
     gc::Log::Info("settings: " + gc::Settings::Describe());
+    Recorder::Begin(options);
 
     DataContral::IsDebug = gc::Settings::GetBool("debug.isDebug");
     DataContral::IsShowID = gc::Settings::GetBool("debug.isShowID");
@@ -147,6 +149,10 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
         err << "gearcar: the scene \"" << startScene << "\" could not be loaded (see the log)\n";
         return false;
     }
+    if (std::string why; !options.record.empty() && !Recorder::Start(options.record, why)) {
+        err << "gearcar: " << why << "\n";
+        return false;
+    }
     return true;
 }
 
@@ -155,8 +161,12 @@ int GameApp::Run(const Options& options, std::ostream& err) {
     return RunWindow(options, err);
 }
 
-int GameApp::RunHeadless(const Options& options) {
+void GameApp::PrepareHeadless() {
     gc::Log::SetEchoToStderr(true);
+    UseHeadlessRendering();
+}
+
+void GameApp::UseHeadlessRendering() {
     const std::string backend = gc::Settings::GetString("render.headless", "null");
     if (backend == "offscreen") {
         std::string error;
@@ -166,7 +176,14 @@ int GameApp::RunHeadless(const Options& options) {
         if (backend != "null") gc::Log::Warning("render.headless \"" + backend + "\" is unknown (null or offscreen)");
         gc::RenderSystem::UseBackend(nullptr);
     }
-    auto frame = [] { gc::Engine::Inst().Frame(kHeadlessFrame); };
+}
+
+int GameApp::RunHeadless(const Options& options) {
+    PrepareHeadless();
+    auto frame = [] {
+        gc::Engine::Inst().Frame(kHeadlessFrame);
+        Recorder::AfterFrame();
+    };
     return RunLoop(options, frame, true);
 }
 
@@ -191,7 +208,9 @@ int GameApp::RunWindow(const Options& options, std::ostream& err) {
         // A long stall (a dragged window, a debugger) counts as a tenth of a second at most.
         const float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
         last = now;
+        Recorder::FrameTime(dt);
         gc::Engine::Inst().Frame(dt);
+        Recorder::AfterFrame();
         window.Present();
         const int fps = std::max(1, gc::Application::TargetFrameRate());
         const auto budget = std::chrono::microseconds(1000000 / fps);
@@ -252,6 +271,7 @@ int GameApp::Finish(const Options& options) {
 }
 
 void GameApp::Shutdown() {
+    Recorder::End();
     gc::Application::NotifyQuit();
     gc::Engine::Inst().Shutdown();
     DataContral::CloseStore();

@@ -8,7 +8,9 @@
 // started it and is stopped when that component is destroyed or its node deactivated.
 // A routine may co_await another Routine, which then runs to its end as part of the first.
 #include "platform/Coroutine.h"
+#include "platform/RoutineFrames.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -36,6 +38,9 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        // Frames are reused (RoutineFrames).
+        static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Give(frame, size); }
     };
 
     Routine() = default;

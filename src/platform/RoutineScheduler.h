@@ -48,8 +48,11 @@ public:
 private:
     RoutineTask* Find(RoutineId id) const;
     void Finish(RoutineTask& task);
+    // Moves the finished tasks out of the list into the spare ones.
+    void Sweep();
 
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    std::vector<std::unique_ptr<RoutineTask>> spare_; // reused by later starts
     std::uint32_t nextId_ = 1;
 };
 
