@@ -184,6 +184,23 @@ try {
   const saved = await page.evaluate(() => Module.FS.stat('/save/save.db').size);
   if (!(saved > 0)) fail('there is no save file after the reload');
   if (errors.length) fail(`the page reported errors: ${errors.slice(0, 5).join(' | ')}`);
+
+  step('a browser without WebAssembly gets a message');
+  const plain = await browser.newPage();
+  await plain.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await plain.goto(url, { waitUntil: 'load' });
+  const said = await plain.$eval('#message', (m) => (m.style.display === 'block' ? m.textContent : ''));
+  if (!said.includes('WebAssembly')) fail(`no message without WebAssembly (${JSON.stringify(said)})`);
+  await plain.close();
+
+  step('a browser without storage plays, and says the progress ends with the tab');
+  const bare = await browser.newPage();
+  await bare.evaluateOnNewDocument(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
+  await bare.goto(url, { waitUntil: 'load' });
+  await until(bare, 'boot.state', (s) => s === 'waitingForConsent', 60, 'the consent screen without storage');
+  const notice = await bare.$eval('#notice', (m) => (m.style.display === 'block' ? m.textContent : ''));
+  if (!notice.includes('不会保留')) fail(`no notice without storage (${JSON.stringify(notice)})`);
+  await bare.close();
   step('passed');
 } catch (e) {
   console.error(`web-test: FAILED: ${e.message}`);
