@@ -104,6 +104,11 @@ TEST_F(ShopTest, TheCardOfferIsTakenByTapAndRenewedForDiamonds) {
 
     Click("ShopPanel/Root/EquipRoot/List/CardItem");
     EXPECT_EQ(first->LV(), lvBefore + cards); // all at once, while the count runs down
+    const CardItemModel& level = DataContral::Shop()->Card;
+    EXPECT_EQ(DataContral::Shop()->CardOpenNum(), cards); // the cards raise the shop's card level
+    EXPECT_EQ(level.LV(), cards);
+    EXPECT_EQ(TextAt("ShopPanel/Root/EquipRoot/Level"),
+              "补给等级 " + std::to_string(level.Rank() + 1) + "（" + level.ScaleStr() + "）");
     EXPECT_EQ(Equip().CurrentCardNum()[0], 0);
     EXPECT_TRUE(Active("ShopPanel/Root/EquipRoot/List/CardItem/Check"));
     EXPECT_FALSE(Active("ShopPanel/Root/EquipRoot/List/CardItem1/Check"));
