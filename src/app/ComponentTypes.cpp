@@ -87,6 +87,7 @@
 #include "platform/ToggleGroup.h"
 #include "platform/TweenAnimation.h"
 #include "platform/Tweens.h"
+#include "platform/UIParticles.h"
 #include "platform/WorldText.h"
 #include "progression/PlayerModel.h"
 #include "services/LocalADHandler.h"
@@ -296,6 +297,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<gc::RectMask>("RectMask");
     ComponentRegistry::Register<gc::LayoutGroup>("LayoutGroup");
     ComponentRegistry::Register<gc::FrameAnimator>("FrameAnimator");
+    ComponentRegistry::Register<gc::UIParticles>("UIParticles");
     ComponentRegistry::Register<gc::GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<gc::Animator>("Animator");
     ComponentRegistry::Register<gc::AudioSource>("AudioSource");
