@@ -9,8 +9,10 @@
 #include "battle/Bomb_Persistent.h"
 #include "battle/Bomber.h"
 #include "battle/Bullet_Bomber.h"
-#include "battle/Bullet_FireBall.h"
 #include "battle/Bullet_Enemy.h"
+#include "battle/Bullet_FireBall.h"
+#include "battle/Bullet_Gatling_Skill.h"
+#include "battle/Bullet_Missile.h"
 #include "battle/Bullet_Player.h"
 #include "battle/Fire_Ground.h"
 #include "battle/RollingOBJ.h"
@@ -123,6 +125,7 @@
 #include "ui/panels/NoCoinPanel.h"
 #include "ui/panels/PrivacyPanel.h"
 #include "ui/panels/SettingPanel.h"
+#include "ui/panels/ResourcesItemPanel.h"
 #include "ui/panels/ShopPanel.h"
 #include "ui/panels/SignPanel.h"
 #include "ui/panels/StudyPanel.h"
@@ -135,6 +138,7 @@
 #include "ui/widgets/HoldButton.h"
 #include "ui/widgets/LockTimeUI.h"
 #include "ui/widgets/DebugBtn.h"
+#include "ui/widgets/CardItem.h"
 #include "ui/widgets/MagicCubeItem.h"
 #include "ui/widgets/MainItemCom.h"
 #include "ui/widgets/ProgressUI.h"
@@ -206,6 +210,8 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<StudyPanel>("StudyPanel");
     ComponentRegistry::Register<SignPanel>("SignPanel");
     ComponentRegistry::Register<ShopPanel>("ShopPanel");
+    ComponentRegistry::Register<ResourcesItemPanel>("ResourcesItemPanel");
+    ComponentRegistry::Register<CardItem>("CardItem");
     ComponentRegistry::Register<DebugPanel>("DebugPanel");
     ComponentRegistry::Register<DebugBtn>("DebugBtn");
     ComponentRegistry::Register<StudyItem>("StudyItem");
@@ -245,6 +251,8 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<BaseUAV>("BaseUAV");
     ComponentRegistry::Register<RollingOBJ>("RollingOBJ");
     ComponentRegistry::Register<Bullet_FireBall>("Bullet_FireBall");
+    ComponentRegistry::Register<Bullet_Gatling_Skill>("Bullet_Gatling_Skill");
+    ComponentRegistry::Register<Bullet_Missile>("Bullet_Missile");
     ComponentRegistry::Register<Bullet_Bomber>("Bullet_Bomber");
     ComponentRegistry::Register<Bomber>("Bomber");
     ComponentRegistry::Register<DamageControl>("DamageControl");

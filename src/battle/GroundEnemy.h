@@ -5,8 +5,11 @@
 // shows while it stands on the ground.
 #include "battle/BaseEnemy.h"
 
+#include <vector>
+
 namespace gc {
 class BoxCollider2D;
+class Collider2D;
 class RigidBody2D;
 } // namespace gc
 
@@ -47,4 +50,6 @@ protected:
 
 private:
     int Count(const gc::BoxCollider2D* box) const;
+    // What the last look around found; kept so that the looks of every tick reuse its room.
+    mutable std::vector<gc::Collider2D*> hits_;
 };

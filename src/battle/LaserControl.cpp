@@ -96,7 +96,7 @@ bool LaserControl::CanFindTargets(std::uint32_t targetLayer, std::vector<gc::Col
 
 void LaserControl::Attack(std::uint32_t enemyLayer, float damageValue) {
     std::vector<gc::Collider2D*> targets;
-    if (CanFindTargets(enemyLayer, targets)) WeaponHit::HurtAll(targets, damageValue);
+    if (CanFindTargets(enemyLayer, targets)) WeaponHit::HurtAll(targets, damageValue, kFuncID);
 }
 
 void LaserControl::SetWidth(float width) {

@@ -4,7 +4,9 @@
 #include "platform/Settings.h"
 
 #include <SDL_ttf.h>
+#ifndef GEARCAR_BUNDLED_FONT
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -39,6 +41,10 @@ Fonts::State& Fonts::state() {
 
 namespace {
 
+#ifdef GEARCAR_BUNDLED_FONT
+// A build that carries its font (the browser's, which has no fontconfig) names its file.
+std::string FindCjkFont() { return GEARCAR_BUNDLED_FONT; }
+#else
 // A font that has the game's Chinese characters, through fontconfig.
 std::string FindCjkFont() {
     if (!FcInit()) return "";
@@ -64,6 +70,7 @@ std::string FindCjkFont() {
     FcFini(); // the font is opened by file from here on; fontconfig's tables are not needed again
     return found;
 }
+#endif
 
 // Why the game cannot draw its text with the font file, or empty when it can: it must open as a
 // font and have the Chinese characters.

@@ -29,7 +29,7 @@ void Compose(float out[6], const float p[6], Vec3 pos, float rotDeg, Vec2 scale)
 
 } // namespace
 
-Node::Node(std::string name) : name_(std::move(name)), nameHash_(std::hash<std::string>{}(name_)) {}
+Node::Node(std::string name) : name_(std::move(name)), nameHash_(std::hash<std::string>{}(name_)) { ++live_; }
 
 bool Node::IsLive(const Component* c) { return !c->IsDestroying(); }
 
@@ -37,6 +37,7 @@ Node::~Node() {
     // Children and components are plain members; their slots are released as they go.
     components_.clear();
     children_.clear();
+    --live_;
 }
 
 Node* Node::Create(std::string name, Node* parent) {

@@ -193,10 +193,8 @@ TEST_F(TaskModelTest, WithoutTheMainPanelTheRewardGoesToTheWalletAtOnce) {
     EXPECT_FLOAT_EQ(world.GetCurrency(CurrencyType::Coin), coins + 200);
 }
 
-TEST_F(TaskModelTest, ThePlayerBuildsItsChainOverItsOwnRecordOnlyWhenAsked) {
+TEST_F(TaskModelTest, ThePlayerBuildsItsChainOverItsOwnRecord) {
     DataContral::Player = std::make_shared<PlayerModel>(DataContral::playerData);
-    EXPECT_EQ(DataContral::GetTaskModel(), nullptr); // the boot does not build it
-    DataContral::Player->InitTask();
     ASSERT_NE(DataContral::GetTaskModel(), nullptr);
     EXPECT_EQ(DataContral::GetTaskModel()->info, &DataContral::playerData->taskInfo);
     EXPECT_FALSE(DataContral::playerData->taskInfo.currentTasks.empty()); // a fresh save starts task 0

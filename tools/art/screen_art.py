@@ -232,7 +232,7 @@ def currency_icon_template():
     picture); on the interface layer, since it flies inside panels."""
     return {"name": "CurrencyIcon", "layer": 5,
             "components": [_rect((90, 90), anchor=((0.5, 0.5), (0.5, 0.5)), pivot=(0.5, 0.5)),
-                           {"type": "Image", "sprite": "UI/Icon/FightCoin", "raycastTarget": False}]}
+                           {"type": "Image", "sprite": "UI/Icon/Coin", "raycastTarget": False}]}
 
 
 def fight_panel():
@@ -443,7 +443,8 @@ def fight_gear_info_panel():
 
 
 def new_gear_ui():
-    return {"name": "NewGearUI", "components": [_rect((180, 180)), {"type": "Image", "sprite": "UI/Frame/CheckBox",
+    """The announcement's entry template: a framed icon; the panel copies it once per gear."""
+    return {"name": "GearUI", "components": [_rect((180, 180)), {"type": "Image", "sprite": "UI/Frame/CheckBox",
                                                                      "raycastTarget": False}],
             "children": [_icon("Icon", "", (150, 150))]}
 
@@ -459,7 +460,7 @@ def new_fight_panel():
                _node("TitleLine_Right", (200, 0), [_rect((260, 6)), {"type": "Image", "color": "#ffb24d"}])]),
         _node("GearList", (0, 0), [_rect((760, 200)), {"type": "LayoutGroup", "kind": "Horizontal", "spacing": [20, 0],
                                                        "childAlignment": "MiddleCenter"}],
-              [_node("GearUI", (0, 0), [_rect((180, 180))])]),
+              [new_gear_ui()]),
         _painted("Close", (0, -250), "Green", (260, 110), [_icon("Icon", "UI/Frame/Check", (60, 60), (-70, 0)),
                                                            _text("Label", "好的", 46, (140, 90), (30, 0))]),
     ]
@@ -505,8 +506,7 @@ def templates():
             "UI/AssemblePanel": assemble_panel(), "UI/DeathPanel": death_panel(), "UI/CompletePanel": complete_panel(),
             "UI/Fight/HouseIcon": house_icon_template(), "Pool/OBJ/CurrencyIcon": currency_icon_template(),
             "UI/GearPanel": gear_panel(), "UI/Fight/GearUIItem": gear_ui_item(),
-            "UI/FightGearInfoPanel": fight_gear_info_panel(), "UI/NewFightPanel": new_fight_panel(),
-            "UI/Fight/NewGearUI": new_gear_ui()}
+            "UI/FightGearInfoPanel": fight_gear_info_panel(), "UI/NewFightPanel": new_fight_panel()}
 
 
 def main():

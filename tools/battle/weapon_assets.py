@@ -198,6 +198,14 @@ def write_all():
                                                   [1, 0.7, 0.25, 0.95]))
     dump("Pool/OBJ/Bullet_Gatling", shot("Bullet_Gatling", "Bullet_Player", "Weapon/Bullet", [0.4, 0.16], 0.1, 0.1,
                                          PlaneEffectName="034_cannon_hit"))
+    # The small-blast shells: the gatling's heavy one and the missile, which trails smoke.
+    dump("Pool/OBJ/Bullet_Gatling_Skill", shot("Bullet_Gatling_Skill", "Bullet_Gatling_Skill", "Weapon/HeavyBullet",
+                                               [0.6, 0.3], 0.15, 0.15))
+    missile = shot("Bullet_Missile", "Bullet_Missile", "Weapon/Missile", [1.1, 0.37], 0.18, 0.2)
+    missile["children"] = [{"name": "Trail", "pos": [-0.55, 0, 0], "components": [particles(
+        "FX/Smoke", rate=40, loop=True, duration=1, speed=[0.2, 0.6], angle=180, spread=25, size=[0.3, 0.7],
+        lifetime=[0.3, 0.5], sortingOrder=4, colorStart=[0.85, 0.82, 0.78, 0.8], colorEnd=[0.5, 0.48, 0.45, 0])]}]
+    dump("Pool/OBJ/Bullet_Missile", missile)
     dump("Other/BaseUAV", drone())
     dump("Pool/OBJ/Bullet_FireBall", shot("Bullet_FireBall", "Bullet_FireBall", "Weapon/FireBall", [1.3, 0.8], 0.3, 0.15,
                                           IsPenetrate=True))
