@@ -71,12 +71,15 @@ std::string Driver::Handle(const std::string& line) {
     json answer;
     if (request.is_discarded() || !request.is_object()) {
         answer = Fail("not a JSON object");
-    } else if (!request.contains("cmd") || !request["cmd"].is_string()) {
-        answer = Fail("missing \"cmd\"");
     } else {
-        answer = Dispatch(request);
+        answer = Request(request);
     }
     return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+json Driver::Request(const json& request) {
+    if (!request.contains("cmd") || !request["cmd"].is_string()) return Fail("missing \"cmd\"");
+    return Dispatch(request);
 }
 
 json Driver::Dispatch(const json& request) {
@@ -148,9 +151,15 @@ json Driver::NodeInfo(const json& request) {
     std::string error;
     gc::Node* n = FindNode(request, "path", error);
     if (!n) return Fail(error);
-    const gc::Vec3 p = n->Position();
-    const gc::Vec2 screen = ScreenPoint(*n);
-    return {{"ok", true}, {"active", n->ActiveInHierarchy()}, {"pos", {p.x, p.y}}, {"screen", {screen.x, screen.y}}};
+    json answer = Describe(*n);
+    answer["ok"] = true;
+    return answer;
+}
+
+json Driver::Describe(const gc::Node& n) {
+    const gc::Vec3 p = n.Position();
+    const gc::Vec2 screen = ScreenPoint(n);
+    return {{"active", n.ActiveInHierarchy()}, {"pos", {p.x, p.y}}, {"screen", {screen.x, screen.y}}};
 }
 
 json Driver::Tap(const json& request) {

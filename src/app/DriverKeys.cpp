@@ -2,6 +2,8 @@
 
 #include "app/BattleKeys.h"
 #include "app/BoardKeys.h"
+#include "app/BootTimes.h"
+#include "app/Driver.h"
 #include "app/FightKeys.h"
 #include "app/ProgressionKeys.h"
 #include "app/Recorder.h"
@@ -17,9 +19,10 @@
 #include "platform/Clickable.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
+#include "platform/MainLoop.h"
 #include "platform/Node.h"
-#include "platform/SceneManager.h"
 #include "platform/Physics2D.h"
+#include "platform/SceneManager.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "platform/Tweens.h"
@@ -57,6 +60,7 @@ void RegisterAutomationKeys() {
         static const char* names[] = {"loading", "waitingForConsent", "waitingForServices", "running", "failed"};
         return json(names[static_cast<int>(S0::State)]);
     });
+    AutomationKeys::Add("boot.times", [] { return BootTimes::Json(); });
     AutomationKeys::Add("account.state", [] { return TapTapControl::Inst ? json(TapTapControl::Inst->State()) : json(); });
     AutomationKeys::Add(
         "account.mode", [] { return json(LocalAccountService::Mode()); },
@@ -81,6 +85,11 @@ void RegisterAutomationKeys() {
         });
         return rows;
     });
+    // A node as the node command tells of it, for readers that have keys only (the web page).
+    AutomationKeys::AddPrefix("node.", [](const std::string& path) -> std::optional<json> {
+        const gc::Node* n = gc::Engine::Inst().Scenes().FindPath(path);
+        return n ? Driver::Describe(*n) : json();
+    });
     AutomationKeys::Add("audio.backend", [] { return json(gc::Audio::Device().Name()); });
     AutomationKeys::Add("tweens.active", [] { return json(gc::Tweens::ActiveCount()); });
     AutomationKeys::Add("physics.worlds", [] { return json(gc::Physics2D::WorldCount()); });
@@ -95,6 +104,7 @@ void RegisterAutomationKeys() {
         return out;
     });
     AutomationKeys::Add("recording", [] { return json(Recorder::Recording()); });
+    AutomationKeys::Add("frame.ms", [] { return json(gc::MainLoop::AverageFrameMs()); });
     AutomationKeys::Add("scene.switches", [] { return SceneSwitchProbe::Recent(); });
     AutomationKeys::Add("time", [] { return json(gc::Time::time()); });
     AutomationKeys::Add(

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/BootTimes.h"
 #include "app/ComponentTypes.h"
 #include "app/DriverKeys.h"
 #include "app/Driver.h"
@@ -11,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/Log.h"
+#include "platform/MainLoop.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/RenderSystem.h"
@@ -111,6 +113,11 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
     // A closed pipe on an output is an error of that write, not the end of the process: the
     // driver then ends its run and the progress is saved.
     std::signal(SIGPIPE, SIG_IGN);
+    if (options.drive && gc::MainLoop::PacedByBrowser()) {
+        err << "gearcar: --drive reads requests on standard input, which a page has not; the page reads the "
+               "driver's keys through Module.gearcarGet (docs/driver.md)\n";
+        return false;
+    }
     if (!PrepareData(options, err)) return false;
     if (!gc::Log::OpenFile(gc::Paths::UserDataDir() + "/gearcar.log"))
         gc::Log::Warning("cannot write the log file in " + gc::Paths::UserDataDir());
@@ -149,6 +156,7 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
         err << "gearcar: " << why << "\n";
         return false;
     }
+    BootTimes::Mark("booted");
     return true;
 }
 
@@ -159,6 +167,10 @@ int GameApp::Run(const Options& options, std::ostream& err) {
 
 void GameApp::PrepareHeadless() {
     gc::Log::SetEchoToStderr(true);
+    UseHeadlessRendering();
+}
+
+void GameApp::UseHeadlessRendering() {
     const std::string backend = gc::Settings::GetString("render.headless", "null");
     if (backend == "offscreen") {
         std::string error;
@@ -175,6 +187,7 @@ int GameApp::RunHeadless(const Options& options) {
     auto frame = [] {
         gc::Engine::Inst().Frame(kHeadlessFrame);
         Recorder::AfterFrame();
+        BootTimes::FrameShown();
     };
     return RunLoop(options, frame, true);
 }
@@ -186,6 +199,7 @@ int GameApp::RunWindow(const Options& options, std::ostream& err) {
         err << "gearcar: " << error << "\n(no display? run with --headless)\n";
         return 1;
     }
+    BootTimes::Mark("window");
     gc::RenderSystem::UseBackend(window.Backend());
     // The window's backend goes with the window.
     struct BackendReset {
@@ -204,10 +218,15 @@ int GameApp::RunWindow(const Options& options, std::ostream& err) {
         gc::Engine::Inst().Frame(dt);
         Recorder::AfterFrame();
         window.Present();
+        BootTimes::FrameShown();
         const int fps = std::max(1, gc::Application::TargetFrameRate());
         const auto budget = std::chrono::microseconds(1000000 / fps);
         const auto spent = std::chrono::steady_clock::now() - now;
-        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        gc::MainLoop::NoteFrameCost(std::chrono::duration<double, std::milli>(spent).count());
+        // The boot's frames follow each other at once: it waits for frames (the account's answer on
+        // the next one), not for time.
+        if (spent < budget && !gc::MainLoop::PacedByBrowser() && BootTimes::WorkshopShown())
+            std::this_thread::sleep_for(budget - spent);
     };
     return RunLoop(options, frame, false);
 }
@@ -231,10 +250,26 @@ int GameApp::RunLoop(const Options& options, const std::function<void()>& frame,
                 frame(); // a window keeps drawing between requests
             }
         }
-    } else {
-        for (long long i = 0; (options.frames < 0 || i < options.frames) && !gc::Application::QuitRequested(); ++i)
-            frame();
+        return Finish(options);
     }
+    // In a browser the loop returns to the page at once and the end comes later, from a frame.
+    long long frames = 0;
+    int code = 0;
+    gc::MainLoop::Run(
+        [&] {
+            if ((options.frames >= 0 && frames >= options.frames) || gc::Application::QuitRequested()) return false;
+            frame();
+            ++frames;
+            return true;
+        },
+        [&] {
+            code = Finish(options);
+            if (gc::MainLoop::PacedByBrowser()) Shutdown();
+        });
+    return code;
+}
+
+int GameApp::Finish(const Options& options) {
     if (!options.screenshot.empty()) {
         std::string error;
         if (!gc::Screenshot::Save(options.screenshot, &error)) {

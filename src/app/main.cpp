@@ -1,3 +1,5 @@
+#include "app/BootTimes.h"
+#include "app/BotCommand.h"
 #include "app/CommandLine.h"
 #include "app/EventsCommand.h"
 #include "app/GameApp.h"
@@ -7,8 +9,10 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    BootTimes::Mark("main");
     Options options;
     if (auto code = ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *code;
+    if (options.bot) return BotCommand::Run(options, std::cout, std::cerr);
     if (options.events) return EventsCommand::Run(options, std::cout, std::cerr);
     if (options.saveAction != Options::SaveAction::None) return SaveCommand::Run(options, std::cout, std::cerr);
     if (!options.replay.empty()) return Replayer::Run(options, std::cout, std::cerr);

@@ -1,5 +1,6 @@
 #include "platform/SceneManager.h"
 
+#include "platform/FreedMemory.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
@@ -37,6 +38,7 @@ void SceneManager::ApplyPendingLoad() {
     // Objects created while the scene loads (hooks of its components) land in the new scene.
     active_ = std::make_unique<Scene>(name);
     if (!Resources::LoadScene(name, *active_, error)) Log::Error("scene \"" + name + "\" failed to load: " + error);
+    FreedMemory::Return(); // the scene left behind and the trial build
 }
 
 void SceneManager::DontDestroyOnLoad(Node* node) {

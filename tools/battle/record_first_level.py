@@ -4,7 +4,13 @@ replays it (tests/fixtures/first_level_win.jsonl). In each assembly it buys ever
 merges a level gear into an equal one on the board or sets the gear on a free seat beside the gears
 already there, presses fight and waits for the next assembly or the end.
 
-Run from the repository root after a debug build:  python3 tools/battle/record_first_level.py
+With --videos it plays as a player who takes the screens' video offers (tests/fixtures/first_level_videos.jsonl):
+free coins before buying in each assembly, the game acceleration in the first fight, free power and the
+hold-to-accelerate button in every fight, and the revival when the car dies. So that the revival is part of
+the run, the car is destroyed once (its hit points set to 0) early in the first fight. It stops once the
+result screen of the won level is open, where the test that replays it goes on.
+
+Run from the repository root after a debug build:  python3 tools/battle/record_first_level.py [--videos]
 """
 import json
 import os
@@ -14,9 +20,11 @@ import tempfile
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 GAME = os.path.join(ROOT, "build", "debug", "gearcar")
-FIXTURE = os.path.join(ROOT, "tests", "fixtures", "first_level_win.jsonl")
+FIXTURES = os.path.join(ROOT, "tests", "fixtures")
 SEAT = "MainScene/GearControl/CarBG/SeatList/Seat_%d"
 READY = "MainScene/GearControl/ReadySeatList/ReadySeat_%d"
+ASSEMBLY = "UIRoot/AssemblePanel/View/Root/"
+FIGHT = "UIRoot/FightPanel/View/Root/Other/"
 ROWS, COLUMNS = 4, 5
 
 
@@ -73,7 +81,31 @@ def buy(session):
             return
 
 
+def watch(session, path):
+    """Presses a video offer and watches the video to the end; False when the offer is not there."""
+    if not session.cmd(cmd="node", path=path).get("active") or not session.cmd(cmd="click", path=path)["ok"]:
+        return False
+    if session.get("ads.pending") is None:
+        return False
+    session.cmd(cmd="ad", watch=True)
+    session.cmd(cmd="wait", frames=15)  # the answer comes 0.2 s of real time later
+    return True
+
+
+def boost(session, first):
+    """The fight's video offers: the game acceleration once, free power, then the button held while it lasts."""
+    session.cmd(cmd="wait", frames=60)
+    if first:
+        watch(session, FIGHT + "AccelerateBuff/AccelerateBuff")
+        session.cmd(cmd="set", key="car.hp", value=0)
+        session.cmd(cmd="wait", frames=5)
+        watch(session, "UIRoot/DeathPanel/View/Root/FreePower")
+    if watch(session, FIGHT + "PowerBuff/PowerBuff"):
+        session.cmd(cmd="drag", fromPath=FIGHT + "Accelerate", toPath=FIGHT + "Accelerate", seconds=25)
+
+
 def main():
+    videos = "--videos" in sys.argv[1:]
     s = Session(5)
     s.cmd(cmd="wait", frames=120)
     s.cmd(cmd="click", path="UIRoot/PrivacyPanel/Root/Yes")
@@ -81,31 +113,46 @@ def main():
     s.cmd(cmd="click", path="UIRoot/LevelPanel/Root/Play")  # the workshop opens the level
     s.cmd(cmd="wait", frames=300)
     state = s.get("battle.state")
+    fights = 0
     while state == "Assembly":
         s.cmd(cmd="wait", frames=180)  # the last area's reward flies in
+        if videos:
+            watch(s, ASSEMBLY + "FreeCoin")
         buy(s)
-        s.cmd(cmd="click", path="UIRoot/AssemblePanel/View/Root/FightBtn")
+        s.cmd(cmd="click", path=ASSEMBLY + "FightBtn")
+        if videos:
+            boost(s, fights == 0)
+        fights += 1
         for _ in range(200):
             s.cmd(cmd="wait", frames=60)
             state = s.get("battle.state")
             if state == "Revival":
-                s.cmd(cmd="wait", frames=700)
+                if not (videos and watch(s, "UIRoot/DeathPanel/View/Root/FreePower")):
+                    s.cmd(cmd="wait", frames=700)
             elif state in ("Assembly", "Ending"):
                 break
     result = s.get("battle.result")
+    if videos:
+        for _ in range(20):
+            if "CompletePanel" in s.get("ui.panels"):
+                break
+            s.cmd(cmd="wait", frames=30)
     s.cmd(cmd="quit")
     print("won" if result else "lost")
-    # The replay needs only what advances the game, the waits merged, and the three answers it checks.
+    # The replay needs only what advances the game, the waits merged, and the answers it checks: the
+    # plain replay its last three; the one with videos reads every ad command's answer.
     kept = []
     for c in s.sent:
-        if c["cmd"] in ("get", "quit"):
+        if c["cmd"] in ("get", "quit", "node"):
             continue
-        if c["cmd"] == "wait" and kept and kept[-1]["cmd"] == "wait":
+        if c["cmd"] == "wait" and kept and kept[-1]["cmd"] == "wait" and "frames" in c:
             kept[-1]["frames"] += c["frames"]
         else:
             kept.append(c)
-    kept += [{"cmd": "get", "key": k} for k in ("battle.houseIndex", "battle.damageDealt", "battle.result")]
-    with open(FIXTURE, "w", encoding="utf-8") as f:
+    if not videos:
+        kept += [{"cmd": "get", "key": k} for k in ("battle.houseIndex", "battle.damageDealt", "battle.result")]
+    name = "first_level_videos.jsonl" if videos else "first_level_win.jsonl"
+    with open(os.path.join(FIXTURES, name), "w", encoding="utf-8") as f:
         f.write("".join(json.dumps(c, ensure_ascii=False, separators=(",", ":")) + "\n" for c in kept))
     return 0 if result else 1
 
