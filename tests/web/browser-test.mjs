@@ -179,6 +179,15 @@ try {
   await page.screenshot({ path: screenshot });
   step(`screenshot ${screenshot}`);
 
+  step('hiding the page saves');
+  const flushed = await page.evaluate(() => Module.gearcarFlushes);
+  await page.evaluate(() => Module._gearcar_page_hidden());
+  const end = Date.now() + 5000;
+  while ((await page.evaluate(() => Module.gearcarFlushes)) <= flushed) {
+    if (Date.now() > end) fail('hiding the page wrote nothing to the browser storage');
+    await new Promise((r) => setTimeout(r, 100));
+  }
+
   const before = await page.evaluate(() => ({ days: Module.gearcarGet('game.gameDays'), level: Module.gearcarGet('level.max') }));
   step('reloading');
   const reloadStart = Date.now();
