@@ -5,6 +5,7 @@
 #include "app/FightKeys.h"
 #include "app/ProgressionKeys.h"
 #include "app/S0.h"
+#include "app/TutorialKeys.h"
 #include "app/UiKeys.h"
 #include "core/DataContral.h"
 #include "core/OfflineControl.h"
@@ -27,6 +28,7 @@ void RegisterAutomationKeys() {
     RegisterProgressionKeys();
     RegisterUiKeys();
     RegisterFightKeys();
+    RegisterTutorialKeys();
     using gc::AutomationKeys;
     using nlohmann::json;
     AutomationKeys::Add("scene", [] { return json(gc::Engine::Inst().Scenes().ActiveScene().Name()); });

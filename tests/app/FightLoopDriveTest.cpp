@@ -33,7 +33,7 @@ const std::string kSeats = "MainScene/GearControl/";
 } // namespace
 
 // A new player's level through the screens only: the workshop's fight button opens the level;
-// the first offers are bought onto the board and free coins come through a video; in the fight
+// the first offers are bought onto the board (a player past the guided sequences) and free coins come through a video; in the fight
 // the acceleration video speeds the game up and holding the accelerate button drains power; the
 // car dies and is revived through the video once; kept alive, it clears the first area; its
 // second death skips the revival offer and ends the level; the result's reward (the last
@@ -48,6 +48,8 @@ TEST(FightLoopDrive, ALevelPlaysThroughItsScreensAndPaysItsDoubledRewardInTheWor
     s.Click("UIRoot/LevelPanel/Root/Play");
     s.Wait(300);
     const int assembly = s.Get("battle.state");
+    // Enough fight coins for the three first offers, whatever the last one is.
+    s.Add({{"cmd", "set"}, {"key", "fight.coin"}, {"value", 60}});
     for (const auto& [from, to] : {std::pair{0, 8}, {1, 6}, {2, 3}}) {
         s.Add({{"cmd", "drag"},
                {"fromPath", kSeats + "ReadySeatList/ReadySeat_" + std::to_string(from)},
@@ -102,6 +104,7 @@ TEST(FightLoopDrive, ALevelPlaysThroughItsScreensAndPaysItsDoubledRewardInTheWor
     s.Add({{"cmd", "quit"}});
 
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const GameRun run = game.Run("--headless --drive --seed 5 --save-dir " + game.SaveDir(), s.Input());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto a = Answers(run.out);

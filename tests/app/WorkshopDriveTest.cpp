@@ -17,6 +17,7 @@ const std::string kRedeem = R"({"cmd":"click","path":"UIRoot/MainPanel/Root/Top/
 
 TEST(WorkshopDrive, UpgradesVolumesAndTheRedeemCodeSurviveARestart) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string first = R"({"cmd":"wait","frames":1}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
 {"cmd":"wait","frames":200}

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Plays a new player's first level through the driver and records the session for the test that
-replays it (tests/fixtures/first_level_win.jsonl). In each assembly it buys every offer it can pay for,
-merges a level gear into an equal one on the board or sets the gear on a free seat beside the gears
-already there, presses fight and waits for the next assembly or the end.
+"""Plays a new player's first level through the driver and records the session for the tests that
+replay it (tests/fixtures/first_level_win.jsonl). While a guided sequence runs it does only what the
+sequence points at (the drag from the hand's start to its end, a tap on the focused widget), asking for
+the target before each action so that a replay can check it; in the other assemblies it buys every
+offer it can pay for, merges a level gear into an equal one on the board or sets the gear on a free seat
+beside the gears already there, presses fight and waits for the next assembly or the end. After the win
+it goes back to the workshop and follows the fight-gear and car sequences to the next level's fight
+(tests/fixtures/tutorial_workshop.jsonl).
 
 Run from the repository root after a debug build:  python3 tools/battle/record_first_level.py
 """
@@ -15,6 +19,7 @@ import tempfile
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 GAME = os.path.join(ROOT, "build", "debug", "gearcar")
 FIXTURE = os.path.join(ROOT, "tests", "fixtures", "first_level_win.jsonl")
+WORKSHOP_FIXTURE = os.path.join(ROOT, "tests", "fixtures", "tutorial_workshop.jsonl")
 SEAT = "MainScene/GearControl/CarBG/SeatList/Seat_%d"
 READY = "MainScene/GearControl/ReadySeatList/ReadySeat_%d"
 ROWS, COLUMNS = 4, 5
@@ -73,18 +78,53 @@ def buy(session):
             return
 
 
+def follow(session):
+    """Does what the running sequence points at until it ends (at most 40 steps)."""
+    for _ in range(40):
+        if not session.get("tutorial.running"):
+            return
+        target = session.get("tutorial.target")
+        if target and "start" in target:
+            session.cmd(cmd="drag", **{"from": target["start"], "to": target["end"]})
+        elif target and "focus" in target:
+            session.cmd(cmd="tap", x=target["focus"][0], y=target["focus"][1])
+        session.cmd(cmd="wait", frames=30)
+
+
+def kept(commands):
+    """What a replay needs: what advances the game, the waits merged, and the tutorial's targets."""
+    out = []
+    for c in commands:
+        if c["cmd"] == "quit" or (c["cmd"] == "get" and c["key"] != "tutorial.target"):
+            continue
+        if c["cmd"] == "wait" and out and out[-1]["cmd"] == "wait":
+            out[-1]["frames"] += c["frames"]
+        else:
+            out.append(dict(c))
+    # A target asked for and not acted on (the sequence ended meanwhile) is left out.
+    return [c for i, c in enumerate(out)
+            if not (c["cmd"] == "get" and (i + 1 == len(out) or out[i + 1]["cmd"] not in ("drag", "tap")))]
+
+
+def write(path, commands):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("".join(json.dumps(c, ensure_ascii=False, separators=(",", ":")) + "\n" for c in commands))
+
+
 def main():
     s = Session(5)
     s.cmd(cmd="wait", frames=120)
     s.cmd(cmd="click", path="UIRoot/PrivacyPanel/Root/Yes")
     s.cmd(cmd="wait", frames=200)
-    s.cmd(cmd="click", path="UIRoot/LevelPanel/Root/Play")  # the workshop opens the level
-    s.cmd(cmd="wait", frames=300)
+    s.cmd(cmd="wait", frames=300)  # a new player's workshop opens the level by itself
     state = s.get("battle.state")
     while state == "Assembly":
         s.cmd(cmd="wait", frames=180)  # the last area's reward flies in
-        buy(s)
-        s.cmd(cmd="click", path="UIRoot/AssemblePanel/View/Root/FightBtn")
+        if s.get("tutorial.running"):
+            follow(s)
+        else:
+            buy(s)
+            s.cmd(cmd="click", path="UIRoot/AssemblePanel/View/Root/FightBtn")
         for _ in range(200):
             s.cmd(cmd="wait", frames=60)
             state = s.get("battle.state")
@@ -93,21 +133,22 @@ def main():
             elif state in ("Assembly", "Ending"):
                 break
     result = s.get("battle.result")
-    s.cmd(cmd="quit")
     print("won" if result else "lost")
-    # The replay needs only what advances the game, the waits merged, and the three answers it checks.
-    kept = []
-    for c in s.sent:
-        if c["cmd"] in ("get", "quit"):
-            continue
-        if c["cmd"] == "wait" and kept and kept[-1]["cmd"] == "wait":
-            kept[-1]["frames"] += c["frames"]
-        else:
-            kept.append(c)
-    kept += [{"cmd": "get", "key": k} for k in ("battle.houseIndex", "battle.damageDealt", "battle.result")]
-    with open(FIXTURE, "w", encoding="utf-8") as f:
-        f.write("".join(json.dumps(c, ensure_ascii=False, separators=(",", ":")) + "\n" for c in kept))
-    return 0 if result else 1
+    level = kept(s.sent) + [{"cmd": "get", "key": k} for k in ("battle.houseIndex", "battle.damageDealt", "battle.result")]
+    write(FIXTURE, level)
+    # Back in the workshop the new fight gear's announcement opens after 1.5 s with its sequence,
+    # which leads into the car's.
+    start = len(s.sent)
+    s.cmd(cmd="wait", frames=200)
+    s.cmd(cmd="click", path="UIRoot/CompletePanel/View/Root/ReturnBtn")
+    s.cmd(cmd="wait", frames=300)
+    follow(s)
+    s.cmd(cmd="wait", frames=100)
+    flags = s.get("tutorial.flags")
+    s.cmd(cmd="quit")
+    print("workshop sequences done" if not any(flags.values()) else "flags left: %s" % flags)
+    write(WORKSHOP_FIXTURE, kept(s.sent[start:]))
+    return 0 if result and not any(flags.values()) else 1
 
 
 if __name__ == "__main__":
