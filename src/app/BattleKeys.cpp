@@ -7,6 +7,7 @@
 #include "battle/Bullet_Bomber.h"
 #include "battle/Bullet_Enemy.h"
 #include "battle/Bullet_FireBall.h"
+#include "battle/Bullet_SmallBlast.h"
 #include "battle/Fire_Ground.h"
 #include "battle/LaserControl.h"
 #include "battle/RollingOBJ.h"
@@ -25,6 +26,7 @@
 #include "platform/RigidBody2D.h"
 
 #include <cmath>
+#include <string>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -57,12 +59,13 @@ json EnemyInfo(const BaseEnemy& e) {
 json Projectiles() {
     json counts = {{"bullets", 0}, {"enemyBullets", 0}, {"fireBalls", 0}, {"bomberBombs", 0}, {"bombs", 0},
                    {"drones", 0},  {"rollers", 0},      {"bombers", 0},   {"groundFires", 0}, {"beams", 0},
-                   {"flames", 0}};
+                   {"flames", 0},  {"shells", 0}};
     const auto count = [&counts](gc::Node* n) {
         if (!n->ActiveInHierarchy()) return;
         const char* kind = nullptr;
         if (n->Get<Bullet_FireBall>()) kind = "fireBalls";
         else if (n->Get<Bullet_Player>()) kind = "bullets";
+        else if (n->Get<Bullet_SmallBlast>()) kind = "shells";
         else if (n->Get<Bullet_Enemy>()) kind = "enemyBullets";
         else if (n->Get<Bullet_Bomber>()) kind = "bomberBombs";
         else if (n->Get<BaseBomb>()) kind = "bombs";
@@ -103,6 +106,13 @@ void RegisterBattleKeys() {
     });
     AutomationKeys::Add("battle.projectiles", []() -> json { return Game() ? Projectiles() : json(); });
     AutomationKeys::Add("battle.damageDealt", []() -> json { return Game() ? json(WeaponHit::DamageDealt()) : json(); });
+    AutomationKeys::Add("battle.damageByFunction", []() -> json {
+        if (!Game()) return nullptr;
+        json byFunction = json::object();
+        for (const int id : WeaponHit::kFunctions) byFunction[std::to_string(id)] = WeaponHit::DamageBy(id);
+        return byFunction;
+    });
+    AutomationKeys::Add("battle.kills", []() -> json { return Game() ? json(WeaponHit::Kills()) : json(); });
     AutomationKeys::Add("battle.result", []() -> json {
         return Game() && Game()->Result ? json(*Game()->Result) : json();
     });

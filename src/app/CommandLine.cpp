@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "core/Const.h"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -24,6 +26,71 @@ CLI::Validator WholeNumber(T max) {
         "0.." + std::to_string(max));
 }
 
+// "A-B": a range of level numbers from 1 to the last level, A not above B.
+CLI::Validator LevelRange() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const int last = Const::MaxLevelIndex + 1;
+            const auto dash = text.find('-');
+            int a = 0, b = 0;
+            const auto read = [](const std::string& part, int& value) {
+                const char* end = part.data() + part.size();
+                const auto [at, ec] = std::from_chars(part.data(), end, value);
+                return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos && ec == std::errc() &&
+                       at == end;
+            };
+            if (dash == std::string::npos || !read(text.substr(0, dash), a) || !read(text.substr(dash + 1), b) || a < 1 ||
+                b > last || a > b)
+                return "must be two level numbers A-B with 1 <= A <= B <= " + std::to_string(last) + ", not \"" + text +
+                       "\"";
+            return {};
+        },
+        "A-B");
+}
+
+// Adds the bot's subcommand and its options.
+CLI::App* AddBotCommand(CLI::App& app, Options& options) {
+    BotOptions& bot = options.botOptions;
+    auto* cmd = app.add_subcommand(
+        "bot", "Play levels headless through the touch path by a strategy and write a balance report (JSON and HTML)");
+    const int last = Const::MaxLevelIndex + 1;
+    auto* level = cmd->add_option_function<int>(
+                         "--level", [&bot](int n) { bot.firstLevel = bot.lastLevel = n; }, "Play this level (1 to 11)")
+                      ->check(CLI::Range(1, last));
+    auto* levels = cmd->add_option_function<std::string>(
+                          "--levels",
+                          [&bot](const std::string& text) {
+                              const auto dash = text.find('-');
+                              bot.firstLevel = std::stoi(text.substr(0, dash));
+                              bot.lastLevel = std::stoi(text.substr(dash + 1));
+                          },
+                          "Play the levels A to B, each on its own")
+                       ->check(LevelRange());
+    auto* campaign = cmd->add_flag("--campaign", bot.campaign,
+                                   "Play the campaign from a new save, level after level, once upgrading in the "
+                                   "workshop between levels and once without upgrades");
+    level->excludes(levels)->excludes(campaign);
+    levels->excludes(campaign);
+    cmd->add_option("--runs", bot.runs, "Runs per level (per bot in a campaign)")->check(CLI::Range(1, 1000));
+    cmd->add_option("--seed", bot.seed, "Seed of the first run; every run's seed follows from it")
+        ->check(WholeNumber(std::numeric_limits<std::uint64_t>::max()));
+    cmd->add_option("--strategy", bot.strategy, "How the bot buys and places gears")
+        ->check(CLI::IsMember({"greedy", "random", "tutorial"}));
+    auto* budget = cmd->add_option("--budget", bot.budget,
+                                   "Coins the bot spends on upgrades in the workshop before each level (level runs)")
+                       ->check(WholeNumber(static_cast<long long>(Const::MaxCurrency)));
+    budget->excludes(campaign);
+    cmd->add_flag("--videos", bot.videos, "Watch the rewarded videos offered (revival, double reward); default: decline");
+    cmd->add_option("--report", bot.reportDir, "Write the report (balance.json, balance.html) into this folder");
+    cmd->add_option("--jobs", bot.jobs, "Runs played at once (default: one per processor the program may use)")
+        ->check(CLI::Range(1, 256));
+    cmd->add_option("--save-dir", options.saveDir,
+                    "Folder for the runs' saves and logs, one subfolder a run (default: a temporary folder, removed)");
+    cmd->add_option("--settings", options.settingsFile, "Settings file to use instead of the user's settings.json")
+        ->check(CLI::ExistingFile);
+    return cmd;
+}
+
 } // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& options, std::ostream& out,
@@ -42,6 +109,16 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     app.add_option("--settings", options.settingsFile, "Settings file to use instead of the user's settings.json")
         ->check(CLI::ExistingFile);
     app.add_option("--scene", options.scene, "Start in this scene instead of the boot scene (\"Demo\" shows the engine demo, \"Widgets\" the widget gallery)");
+    auto* record = app.add_option("--record", options.record,
+                                  "Record the run (seed, settings, save, every input and checkpoints of the state) "
+                                  "to this file, for --replay");
+    auto* replay = app.add_option("--replay", options.replay,
+                                  "Play a recording headless and report whether the game's state matches it at "
+                                  "every checkpoint (exit code 0: it does, 4: it differs, 3: the file does not read)")
+                       ->check(CLI::ExistingFile);
+    for (const char* other : {"--drive", "--seed", "--scene", "--settings", "--save-dir", "--frames", "--screenshot"})
+        replay->excludes(app.get_option(other));
+    replay->excludes(record);
     auto* save = app.add_subcommand("save", "Work on the saved progress instead of running the game");
     save->require_subcommand(1);
     auto* exportCmd = save->add_subcommand("export", "Print the saved records as one JSON document on standard output");
@@ -56,18 +133,26 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
         cmd->add_option("--settings", options.settingsFile, "Settings file to use instead of the user's settings.json")
             ->check(CLI::ExistingFile);
     }
+    auto* botCmd = AddBotCommand(app, options);
     try {
         app.parse(argc, argv);
+        if (*botCmd && !options.botOptions.campaign && options.botOptions.firstLevel == 0)
+            throw CLI::ValidationError("bot", "give --level N, --levels A-B or --campaign");
     } catch (const CLI::CallForHelp&) {
-        out << app.help();
+        out << (botCmd->parsed() ? botCmd->help() : app.help());
         return 0;
     } catch (const CLI::ParseError& e) {
-        err << "gearcar: " << e.what() << "\n\n" << app.help();
+        err << "gearcar: " << e.what() << "\n\n" << (botCmd->parsed() ? botCmd->help() : app.help());
+        return 2;
+    }
+    if (!options.replay.empty() && !options.headless) {
+        err << "gearcar: --replay plays headless: add --headless\n\n" << app.help();
         return 2;
     }
     if (*exportCmd) options.saveAction = Options::SaveAction::Export;
     if (*importCmd) options.saveAction = Options::SaveAction::Import;
     if (*checkCmd) options.saveAction = Options::SaveAction::Check;
     options.events = static_cast<bool>(*eventsCmd);
+    options.bot = static_cast<bool>(*botCmd);
     return std::nullopt;
 }

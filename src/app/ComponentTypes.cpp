@@ -9,8 +9,10 @@
 #include "battle/Bomb_Persistent.h"
 #include "battle/Bomber.h"
 #include "battle/Bullet_Bomber.h"
-#include "battle/Bullet_FireBall.h"
 #include "battle/Bullet_Enemy.h"
+#include "battle/Bullet_FireBall.h"
+#include "battle/Bullet_Gatling_Skill.h"
+#include "battle/Bullet_Missile.h"
 #include "battle/Bullet_Player.h"
 #include "battle/Fire_Ground.h"
 #include "battle/RollingOBJ.h"
@@ -86,6 +88,7 @@
 #include "platform/ToggleGroup.h"
 #include "platform/TweenAnimation.h"
 #include "platform/Tweens.h"
+#include "platform/UIParticles.h"
 #include "platform/WorldText.h"
 #include "progression/EquipModel.h"
 #include "progression/PlayerModel.h"
@@ -128,6 +131,7 @@
 #include "ui/panels/NoCoinPanel.h"
 #include "ui/panels/PrivacyPanel.h"
 #include "ui/panels/SettingPanel.h"
+#include "ui/panels/ResourcesItemPanel.h"
 #include "ui/panels/ShopPanel.h"
 #include "ui/panels/SignPanel.h"
 #include "ui/panels/StudyPanel.h"
@@ -140,13 +144,16 @@
 #include "ui/widgets/HoldButton.h"
 #include "ui/widgets/LockTimeUI.h"
 #include "ui/widgets/DebugBtn.h"
+#include "ui/widgets/CardItem.h"
 #include "ui/widgets/MagicCubeItem.h"
 #include "ui/widgets/MainItemCom.h"
+#include "ui/widgets/MainTaskTip.h"
 #include "ui/widgets/ProgressUI.h"
 #include "ui/widgets/RedPoint.h"
 #include "ui/widgets/RewardBox.h"
 #include "ui/widgets/StudyItem.h"
 #include "ui/widgets/Tip.h"
+#include "ui/widgets/WeaponItemCom.h"
 #include "ui/widgets/WeaponUnlockItem.h"
 #include "ui/widgets/WorldCanvas.h"
 
@@ -202,7 +209,9 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<WeaponPanel>("WeaponPanel");
     ComponentRegistry::Register<BaseBuyButton>("BaseBuyButton");
     ComponentRegistry::Register<MainItemCom>("MainItemCom");
+    ComponentRegistry::Register<MainTaskTip>("MainTaskTip");
     ComponentRegistry::Register<WeaponUnlockItem>("WeaponUnlockItem");
+    ComponentRegistry::Register<WeaponItemCom>("WeaponItemCom");
     ComponentRegistry::Register<AdvancedPanel>("AdvancedPanel");
     ComponentRegistry::Register<NewWeaponPanel>("NewWeaponPanel");
     ComponentRegistry::Register<NoCoinPanel>("NoCoinPanel");
@@ -213,6 +222,8 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<StudyPanel>("StudyPanel");
     ComponentRegistry::Register<SignPanel>("SignPanel");
     ComponentRegistry::Register<ShopPanel>("ShopPanel");
+    ComponentRegistry::Register<ResourcesItemPanel>("ResourcesItemPanel");
+    ComponentRegistry::Register<CardItem>("CardItem");
     ComponentRegistry::Register<DebugPanel>("DebugPanel");
     ComponentRegistry::Register<DebugBtn>("DebugBtn");
     ComponentRegistry::Register<StudyItem>("StudyItem");
@@ -252,6 +263,8 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<BaseUAV>("BaseUAV");
     ComponentRegistry::Register<RollingOBJ>("RollingOBJ");
     ComponentRegistry::Register<Bullet_FireBall>("Bullet_FireBall");
+    ComponentRegistry::Register<Bullet_Gatling_Skill>("Bullet_Gatling_Skill");
+    ComponentRegistry::Register<Bullet_Missile>("Bullet_Missile");
     ComponentRegistry::Register<Bullet_Bomber>("Bullet_Bomber");
     ComponentRegistry::Register<Bomber>("Bomber");
     ComponentRegistry::Register<DamageControl>("DamageControl");
@@ -292,6 +305,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<gc::RectMask>("RectMask");
     ComponentRegistry::Register<gc::LayoutGroup>("LayoutGroup");
     ComponentRegistry::Register<gc::FrameAnimator>("FrameAnimator");
+    ComponentRegistry::Register<gc::UIParticles>("UIParticles");
     ComponentRegistry::Register<gc::GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<gc::Animator>("Animator");
     ComponentRegistry::Register<gc::AudioSource>("AudioSource");

@@ -1,11 +1,9 @@
 #include "app/Driver.h"
 
-#include "core/Enums.h"
-#include "core/SceneControl.h"
+#include "app/InputEvent.h"
+#include "app/Recorder.h"
 #include "platform/Application.h"
 #include "platform/AutomationKeys.h"
-#include "platform/Clickable.h"
-#include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/InputField.h"
@@ -17,8 +15,6 @@
 #include "platform/TextInput.h"
 #include "platform/Time.h"
 #include "platform/View.h"
-#include "ui/framework/UIRoot.h"
-#include "ui/panels/ADVideoPanel.h"
 
 #include <cmath>
 
@@ -75,12 +71,15 @@ std::string Driver::Handle(const std::string& line) {
     json answer;
     if (request.is_discarded() || !request.is_object()) {
         answer = Fail("not a JSON object");
-    } else if (!request.contains("cmd") || !request["cmd"].is_string()) {
-        answer = Fail("missing \"cmd\"");
     } else {
-        answer = Dispatch(request);
+        answer = Request(request);
     }
     return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+json Driver::Request(const json& request) {
+    if (!request.contains("cmd") || !request["cmd"].is_string()) return Fail("missing \"cmd\"");
+    return Dispatch(request);
 }
 
 json Driver::Dispatch(const json& request) {
@@ -89,6 +88,7 @@ json Driver::Dispatch(const json& request) {
     if (cmd == "node") return NodeInfo(request);
     if (cmd == "get") {
         if (!request.contains("key") || !request["key"].is_string()) return Fail("\"key\" must be a text");
+        Recorder::Note(InputEvent::Named(InputEvent::Kind::Get, request["key"].get<std::string>()));
         auto value = gc::AutomationKeys::Get(request["key"].get<std::string>());
         if (!value) return Fail("unknown key \"" + request["key"].get<std::string>() + "\"");
         return {{"ok", true}, {"value", *value}};
@@ -96,7 +96,8 @@ json Driver::Dispatch(const json& request) {
     if (cmd == "set") {
         if (!request.contains("key") || !request["key"].is_string()) return Fail("\"key\" must be a text");
         if (!request.contains("value")) return Fail("missing \"value\"");
-        const std::string error = gc::AutomationKeys::Set(request["key"].get<std::string>(), request["value"]);
+        const std::string error =
+            InputEvent::Named(InputEvent::Kind::Set, request["key"].get<std::string>(), request["value"]).Apply();
         return error.empty() ? Ok() : Fail(error);
     }
     if (cmd == "tap") return Tap(request);
@@ -105,6 +106,7 @@ json Driver::Dispatch(const json& request) {
     if (cmd == "text") return TypeText(request);
     if (cmd == "load") return Load(request);
     if (cmd == "ad") return Ad(request);
+    if (cmd == "record") return Record(request);
     if (cmd == "focus") {
         if (!request.contains("gained") || !request["gained"].is_boolean()) return Fail("\"gained\" must be true or false");
         gc::Application::NotifyFocus(request["gained"].get<bool>());
@@ -149,9 +151,15 @@ json Driver::NodeInfo(const json& request) {
     std::string error;
     gc::Node* n = FindNode(request, "path", error);
     if (!n) return Fail(error);
-    const gc::Vec3 p = n->Position();
-    const gc::Vec2 screen = ScreenPoint(*n);
-    return {{"ok", true}, {"active", n->ActiveInHierarchy()}, {"pos", {p.x, p.y}}, {"screen", {screen.x, screen.y}}};
+    json answer = Describe(*n);
+    answer["ok"] = true;
+    return answer;
+}
+
+json Driver::Describe(const gc::Node& n) {
+    const gc::Vec3 p = n.Position();
+    const gc::Vec2 screen = ScreenPoint(n);
+    return {{"active", n.ActiveInHierarchy()}, {"pos", {p.x, p.y}}, {"screen", {screen.x, screen.y}}};
 }
 
 json Driver::Tap(const json& request) {
@@ -202,22 +210,17 @@ json Driver::Click(const json& request) {
     std::string error;
     gc::Node* n = FindNode(request, "path", error);
     if (!n) return Fail(error);
-    if (!n->ActiveInHierarchy()) return Fail("the widget at \"" + n->Path() + "\" is hidden");
-    for (std::size_t i = 0; i < n->ComponentCount(); ++i) {
-        if (auto* c = dynamic_cast<gc::Clickable*>(n->ComponentAt(i))) {
-            if (!c->Interactable()) return Fail("the widget at \"" + n->Path() + "\" is not interactable");
-            c->Click();
-            runFrame_();
-            return Ok();
-        }
-    }
-    return Fail("no clickable widget at \"" + n->Path() + "\"");
+    error = InputEvent::Named(InputEvent::Kind::Click, request["path"].get<std::string>()).Apply();
+    if (!error.empty()) return Fail(error);
+    runFrame_();
+    return Ok();
 }
 
 json Driver::TypeText(const json& request) {
     if (!request.contains("text") || !request["text"].is_string()) return Fail("\"text\" must be a text");
     gc::InputField* field = gc::TextInput::Focused();
     if (!field) return Fail("no input field has the focus (click one first)");
+    Recorder::Note(InputEvent::Named(InputEvent::Kind::Text, request["text"].get<std::string>()));
     const gc::InputField::Outcome out = field->Insert(request["text"].get<std::string>());
     runFrame_();
     return {{"ok", true}, {"value", field->Text()}, {"taken", out.taken}, {"dropped", out.dropped}, {"cut", out.cut},
@@ -227,15 +230,7 @@ json Driver::TypeText(const json& request) {
 json Driver::Load(const json& request) {
     if (!request.contains("scene") || !request["scene"].is_string()) return Fail("\"scene\" must be a scene name");
     const std::string name = request["scene"].get<std::string>();
-    SceneType type;
-    if (name == SceneName(SceneType::ReadyScene)) {
-        type = SceneType::ReadyScene;
-    } else if (name == SceneName(SceneType::MainScene)) {
-        type = SceneType::MainScene;
-    } else {
-        return Fail("unknown scene \"" + name + "\" (ReadyScene or MainScene)");
-    }
-    SceneControl::LoadScene(type, LevelType::Main, true, nullptr);
+    if (std::string error = InputEvent::Named(InputEvent::Kind::Load, name).Apply(); !error.empty()) return Fail(error);
     runFrame_(); // the load completes at the end of this frame
     auto& scenes = gc::Engine::Inst().Scenes();
     if (scenes.ActiveScene().Name() != name) return Fail("scene \"" + name + "\" did not load");
@@ -254,9 +249,20 @@ json Driver::Load(const json& request) {
 
 json Driver::Ad(const json& request) {
     if (!request.contains("watch") || !request["watch"].is_boolean()) return Fail("\"watch\" must be true or false");
-    ADVideoPanel* video = UIRoot::Inst ? UIRoot::Inst->Get<ADVideoPanel>() : nullptr;
-    if (!video) return Fail("no video is showing");
-    video->Finish(request["watch"].get<bool>());
+    if (std::string error = InputEvent::Flag(InputEvent::Kind::Ad, request["watch"].get<bool>()).Apply(); !error.empty())
+        return Fail(error);
     runFrame_();
     return Ok();
+}
+
+json Driver::Record(const json& request) {
+    std::string error;
+    if (request.contains("stop")) {
+        if (request["stop"] != true) return Fail("\"stop\" must be true");
+        if (!Recorder::Stop(error)) return Fail(error);
+        return {{"ok", true}, {"frame", gc::Time::frameCount()}, {"checkpoints", Recorder::Checkpoints()}};
+    }
+    if (!request.contains("file") || !request["file"].is_string()) return Fail("record takes a \"file\" or \"stop\": true");
+    if (!Recorder::Start(request["file"].get<std::string>(), error)) return Fail(error);
+    return {{"ok", true}, {"frame", gc::Time::frameCount()}};
 }

@@ -1,14 +1,18 @@
 #include "app/GameApp.h"
 
+#include "app/BootTimes.h"
 #include "app/ComponentTypes.h"
 #include "app/DriverKeys.h"
 #include "app/Driver.h"
+#include "app/Recorder.h"
+#include "app/SceneSwitchProbe.h"
 #include "core/DataContral.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/Log.h"
+#include "platform/MainLoop.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/RenderSystem.h"
@@ -109,6 +113,11 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
     // A closed pipe on an output is an error of that write, not the end of the process: the
     // driver then ends its run and the progress is saved.
     std::signal(SIGPIPE, SIG_IGN);
+    if (options.drive && gc::MainLoop::PacedByBrowser()) {
+        err << "gearcar: --drive reads requests on standard input, which a page has not; the page reads the "
+               "driver's keys through Module.gearcarGet (docs/driver.md)\n";
+        return false;
+    }
     if (!PrepareData(options, err)) return false;
     if (!gc::Log::OpenFile(gc::Paths::UserDataDir() + "/gearcar.log"))
         gc::Log::Warning("cannot write the log file in " + gc::Paths::UserDataDir());
@@ -116,11 +125,13 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
     gc::Random::Seed(seed);
     gc::Log::Info("gearcar starts: seed " + std::to_string(seed) + ", data in " + gc::Paths::UserDataDir());
     gc::Log::Info("settings: " + gc::Settings::Describe());
+    Recorder::Begin(options);
 
     DataContral::IsDebug = gc::Settings::GetBool("debug.isDebug");
     DataContral::IsShowID = gc::Settings::GetBool("debug.isShowID");
     RegisterComponentTypes();
     RegisterAutomationKeys();
+    SceneSwitchProbe::Install();
     gc::RenderSystem::Install();
     gc::EventSystem::Install();
     gc::Audio::Init(options.headless);
@@ -141,6 +152,11 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
         err << "gearcar: the scene \"" << startScene << "\" could not be loaded (see the log)\n";
         return false;
     }
+    if (std::string why; !options.record.empty() && !Recorder::Start(options.record, why)) {
+        err << "gearcar: " << why << "\n";
+        return false;
+    }
+    BootTimes::Mark("booted");
     return true;
 }
 
@@ -149,8 +165,12 @@ int GameApp::Run(const Options& options, std::ostream& err) {
     return RunWindow(options, err);
 }
 
-int GameApp::RunHeadless(const Options& options) {
+void GameApp::PrepareHeadless() {
     gc::Log::SetEchoToStderr(true);
+    UseHeadlessRendering();
+}
+
+void GameApp::UseHeadlessRendering() {
     const std::string backend = gc::Settings::GetString("render.headless", "null");
     if (backend == "offscreen") {
         std::string error;
@@ -160,7 +180,15 @@ int GameApp::RunHeadless(const Options& options) {
         if (backend != "null") gc::Log::Warning("render.headless \"" + backend + "\" is unknown (null or offscreen)");
         gc::RenderSystem::UseBackend(nullptr);
     }
-    auto frame = [] { gc::Engine::Inst().Frame(kHeadlessFrame); };
+}
+
+int GameApp::RunHeadless(const Options& options) {
+    PrepareHeadless();
+    auto frame = [] {
+        gc::Engine::Inst().Frame(kHeadlessFrame);
+        Recorder::AfterFrame();
+        BootTimes::FrameShown();
+    };
     return RunLoop(options, frame, true);
 }
 
@@ -171,6 +199,7 @@ int GameApp::RunWindow(const Options& options, std::ostream& err) {
         err << "gearcar: " << error << "\n(no display? run with --headless)\n";
         return 1;
     }
+    BootTimes::Mark("window");
     gc::RenderSystem::UseBackend(window.Backend());
     // The window's backend goes with the window.
     struct BackendReset {
@@ -185,12 +214,19 @@ int GameApp::RunWindow(const Options& options, std::ostream& err) {
         // A long stall (a dragged window, a debugger) counts as a tenth of a second at most.
         const float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
         last = now;
+        Recorder::FrameTime(dt);
         gc::Engine::Inst().Frame(dt);
+        Recorder::AfterFrame();
         window.Present();
+        BootTimes::FrameShown();
         const int fps = std::max(1, gc::Application::TargetFrameRate());
         const auto budget = std::chrono::microseconds(1000000 / fps);
         const auto spent = std::chrono::steady_clock::now() - now;
-        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        gc::MainLoop::NoteFrameCost(std::chrono::duration<double, std::milli>(spent).count());
+        // The boot's frames follow each other at once: it waits for frames (the account's answer on
+        // the next one), not for time.
+        if (spent < budget && !gc::MainLoop::PacedByBrowser() && BootTimes::WorkshopShown())
+            std::this_thread::sleep_for(budget - spent);
     };
     return RunLoop(options, frame, false);
 }
@@ -214,10 +250,26 @@ int GameApp::RunLoop(const Options& options, const std::function<void()>& frame,
                 frame(); // a window keeps drawing between requests
             }
         }
-    } else {
-        for (long long i = 0; (options.frames < 0 || i < options.frames) && !gc::Application::QuitRequested(); ++i)
-            frame();
+        return Finish(options);
     }
+    // In a browser the loop returns to the page at once and the end comes later, from a frame.
+    long long frames = 0;
+    int code = 0;
+    gc::MainLoop::Run(
+        [&] {
+            if ((options.frames >= 0 && frames >= options.frames) || gc::Application::QuitRequested()) return false;
+            frame();
+            ++frames;
+            return true;
+        },
+        [&] {
+            code = Finish(options);
+            if (gc::MainLoop::PacedByBrowser()) Shutdown();
+        });
+    return code;
+}
+
+int GameApp::Finish(const Options& options) {
     if (!options.screenshot.empty()) {
         std::string error;
         if (!gc::Screenshot::Save(options.screenshot, &error)) {
@@ -229,6 +281,7 @@ int GameApp::RunLoop(const Options& options, const std::function<void()>& frame,
 }
 
 void GameApp::Shutdown() {
+    Recorder::End();
     gc::Application::NotifyQuit();
     gc::Engine::Inst().Shutdown();
     DataContral::CloseStore();

@@ -115,19 +115,25 @@ int SaveCommand::Run(const Options& options, std::ostream& out, std::ostream& er
     return 2;
 }
 
-int SaveCommand::Export(std::ostream& out, std::ostream& err) {
+bool SaveCommand::ReadDocument(nlohmann::json& doc, std::ostream& err) {
     gc::SaveStore store;
-    if (!OpenReadOnly(store, err)) return 1;
-    nlohmann::json doc = nlohmann::json::object();
+    if (!OpenReadOnly(store, err)) return false;
+    doc = nlohmann::json::object();
     for (const StoredRecord& stored : StoredRecords()) {
         const auto record = stored.make();
         if (const Reading r = ReadStored(store, stored.key, *record); r.state == Reading::Unreadable) {
             err << "gearcar: " << stored.key << " " << r.why
                 << "\n(the game restores it from its last good copy at its next start)\n";
-            return 1;
+            return false;
         }
         doc[stored.key] = record->ToJson();
     }
+    return true;
+}
+
+int SaveCommand::Export(std::ostream& out, std::ostream& err) {
+    nlohmann::json doc;
+    if (!ReadDocument(doc, err)) return 1;
     out << doc.dump(2) << "\n";
     return 0;
 }

@@ -9,11 +9,14 @@
 // Exit code 0 when the command did its work, 1 when it failed (with the reason on err).
 #include "app/CommandLine.h"
 
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 class SaveCommand {
 public:
     static int Run(const Options& options, std::ostream& out, std::ostream& err);
+    // The document export prints, read from the save folder in use; false with the reason on err.
+    static bool ReadDocument(nlohmann::json& doc, std::ostream& err);
 
 private:
     static int Export(std::ostream& out, std::ostream& err);

@@ -66,7 +66,7 @@ gc::Routine BaseBomb::IFuse(float seconds) {
 gc::Routine BaseBomb::IBomb() {
     co_await IFuse(kFuse);
     const gc::Vec3 p = node()->Position();
-    WeaponHit::HurtInCircle({p.x, p.y}, Range * 2, Const::EnemyLayer, Damage, kMaxVictims);
+    WeaponHit::HurtInCircle({p.x, p.y}, Range * 2, Const::EnemyLayer, Damage, kFuncID, kMaxVictims);
     Explode("036_bomb_granata");
 }
 

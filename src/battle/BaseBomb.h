@@ -18,6 +18,8 @@ class RigidBody2D;
 
 class BaseBomb : public gc::Component, public gc::ContactListener2D {
 public:
+    // The function whose damage its blast counts as (the bomb gear).
+    static constexpr int kFuncID = 301;
     static constexpr std::size_t kMaxVictims = 25;
     static constexpr float kFuse = 1;
 

@@ -25,6 +25,14 @@
 
 void BaseUAV::Awake() { ModelListTra = node()->Find("ModelList"); }
 
+void BaseUAV::OnDisable() {
+    // Back in the pool: what this flight started stops, and its gun turns back to rest.
+    MoveTweener.Kill();
+    GameSupport::OnUpdate.Remove(this);
+    StopCounting();
+    if (gc::Node* gun = AttackPointTra.Get()) gun->SetLocalRotation(gunRest_);
+}
+
 void BaseUAV::OnDestroy() {
     MoveTweener.Kill();
     GameSupport::OnUpdate.Remove(this);
@@ -34,6 +42,9 @@ void BaseUAV::OnDestroy() {
 void BaseUAV::Init(const GearFuncData* data, float damage) {
     Damage = damage;
     Data = data;
+    SpeedScale = 1;
+    IsAttackRange = false;
+    IsDying = false;
     if (gc::Node* list = ModelListTra.Get(); list && list->ChildCount() > 0) {
         const int rank = DataContral::Player ? DataContral::EvolveSystem().Weapon2.Rank() : 0;
         const std::size_t skin = std::min<std::size_t>(static_cast<std::size_t>(std::max(rank, 0)), list->ChildCount() - 1);
@@ -41,6 +52,7 @@ void BaseUAV::Init(const GearFuncData* data, float damage) {
         gc::Node* model = list->Child(skin);
         animator = model->Get<gc::Animator>();
         AttackPointTra = model->Find("Scale/Main/Weaapon");
+        if (gc::Node* gun = AttackPointTra.Get()) gunRest_ = gun->LocalRotation();
     }
     Offset = node()->Position() - CarPos();
     SetMovePos({gc::Random::Range(2.f, 3.f), gc::Random::Range(3.5f, 9.f), 0}, [this] { MoveToAttack(); });
@@ -128,7 +140,7 @@ gc::Routine BaseUAV::ILife() {
         .OnComplete([n = gc::Ref<gc::Node>(node())] {
             if (!n) return;
             const gc::Vec3 p = n->Position();
-            n->Destroy();
+            Pool_OBJ::Release(n.Get());
             if (gc::Node* fx = Pool_Effect::GetResources("036_bomb_granata", 1)) fx->SetPosition(p);
         });
 }

@@ -3,7 +3,7 @@
 // then keeps choosing new points in its attack range while the level runs, its gun turned towards
 // the nearest zombie (or the house in range) and firing a pooled "Bullet_Gatling" every Value1
 // seconds. While it attacks the battle counts it (the gatling loop plays). After Value3 seconds it
-// dies: it stops counting, drops to the ground and blows up.
+// dies: it stops counting, drops to the ground, blows up and goes back to the pool.
 //
 // Children: "ModelList" with one skin per weapon rank, each holding its gun at "Scale/Main/Weaapon".
 #include "battle/IAttack.h"
@@ -45,6 +45,7 @@ public:
     void CustomEvent(const std::string&) override {}
 
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -61,4 +62,5 @@ private:
     gc::Routine IFire();
 
     bool counted_ = false;
+    float gunRest_ = 0; // the gun's own turn in the template
 };

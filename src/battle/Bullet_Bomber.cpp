@@ -35,7 +35,8 @@ void Bullet_Bomber::OnTriggerEnter2D(gc::Collider2D* other) {
 
 void Bullet_Bomber::Explode() {
     const gc::Vec3 p = node()->Position();
-    WeaponHit::HurtInCircle({p.x, p.y}, IsSkill ? kSkillRadius : kRadius, Const::EnemyLayer, m_Damage);
+    WeaponHit::HurtInCircle({p.x, p.y}, IsSkill ? kSkillRadius : kRadius, Const::EnemyLayer, m_Damage,
+                            IsSkill ? kSkillFuncID : kFuncID);
     CameraControl* cam = CameraControl::Inst.Get();
     if (IsSkill) {
         AudioControl::ShowSFX("核弹爆炸播", 8);

@@ -8,6 +8,9 @@
 
 class Bullet_Bomber : public BaseBullet {
 public:
+    // The functions whose damage it counts as: the bomber gear, or the power bar's bomber (the
+    // power gear fills the bar).
+    static constexpr int kFuncID = 601, kSkillFuncID = 202;
     static constexpr float kRadius = 2.5f, kSkillRadius = 5;
     bool IsSkill = false;
 

@@ -16,6 +16,7 @@
 void Bullet_FireBall::Awake() {
     Bullet_Player::Awake();
     IsPenetrate = true;
+    DamageSource = 602;
 }
 
 Bullet_FireBall* Bullet_FireBall::Fire(gc::Vec3 from, gc::Vec3 target, float damage, float bombDamage) {
@@ -38,6 +39,6 @@ void Bullet_FireBall::EndOnGround() {
     Bullet_Player::EndOnGround();
     AudioControl::ShowSFX("火球爆炸", 2);
     if (CameraControl* cam = CameraControl::Inst.Get()) cam->ShakeCam(0.5f, 0.125f);
-    WeaponHit::HurtInCircle({p.x, p.y}, kBlastRadius, Const::EnemyLayer, BombDamage);
+    WeaponHit::HurtInCircle({p.x, p.y}, kBlastRadius, Const::EnemyLayer, BombDamage, DamageSource);
     if (gc::Node* fx = Pool_Effect::GetResources("Explosion_02", 1)) fx->SetPosition(p);
 }

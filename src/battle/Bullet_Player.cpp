@@ -18,13 +18,13 @@ void Bullet_Player::OnTriggerEnter2D(gc::Collider2D* other) {
         return;
     }
     if (IsDestroy || !other) return;
-    if (WeaponHit::Hurt(other, m_Damage)) return;
+    if (WeaponHit::Hurt(other, m_Damage, DamageSource)) return;
     if (other->node()->Layer() == BattleLayers::Plane) EndOnGround();
 }
 
 void Bullet_Player::Trigger(gc::Collider2D* other) {
     if (!WeaponHit::UnitOf(other)) PlaceEffect(PlaneEffectName);
-    WeaponHit::Hurt(other, m_Damage);
+    WeaponHit::Hurt(other, m_Damage, DamageSource);
     BackToPool();
 }
 

@@ -17,6 +17,9 @@ public:
     void Trigger(gc::Collider2D* other) override;
 
 protected:
+    // The function its hits count as: the drone gear's, unless a kind of bullet sets its own.
+    int DamageSource = 401;
+
     // Ends the flight on the ground: collider off, back to the pool, the ground effect.
     virtual void EndOnGround();
     void PlaceEffect(const std::string& name) const;

@@ -32,7 +32,8 @@ gc::Routine Fire_Ground::ITick() {
             centre = centre + box->offset;
             size = box->size;
         }
-        WeaponHit::HurtAll(gc::Physics2D::OverlapBoxAll(centre, size, 0, Const::EnemyLayer), Damage);
+        WeaponHit::HurtAll(gc::Physics2D::OverlapBoxAll(centre, size, 0, Const::EnemyLayer), Damage,
+                           Data ? Data->FuncID : 0);
         ++Ticks;
         elapsed += tick;
         if (elapsed >= Data->Value4 || tick <= 0) break;

@@ -53,6 +53,10 @@ void GroundEnemy::OnFreeUpdate() {
 void GroundEnemy::OnFixedUpdate() {
     gc::RigidBody2D* body = rigidbody.Get();
     if (!body) return;
+    if (node()->Position().y < kLostDepth) {
+        Death();
+        return;
+    }
     if (IsJump && !IsAttackRange) body->AddForce({kJumpPush, 0});
     gc::Vec2 v = body->Velocity();
     v.x = std::clamp(v.x, -MoveSpeed(), 10.0f);
@@ -99,7 +103,8 @@ int GroundEnemy::Count(const gc::BoxCollider2D* box) const {
     const gc::Vec2 scale = box->node()->LossyScale();
     const gc::Vec2 size{box->size.x * std::abs(scale.x), box->size.y * std::abs(scale.y)};
     int n = 0;
-    for (gc::Collider2D* c : gc::Physics2D::OverlapBoxAll({p.x, p.y}, size, 0, 1u << Layer)) {
+    gc::Physics2D::OverlapBoxAll({p.x, p.y}, size, 0, 1u << Layer, hits_);
+    for (gc::Collider2D* c : hits_) {
         if (c->AttachedRigidbody() == rigidbody.Get()) continue;
         if (++n == 5) break;
     }
@@ -110,7 +115,8 @@ gc::RigidBody2D* GroundEnemy::FrontBody() const {
     const gc::BoxCollider2D* box = ForwardCollider.Get();
     if (!box || Layer < 0) return nullptr;
     const gc::Vec3 p = box->node()->Position();
-    for (gc::Collider2D* c : gc::Physics2D::OverlapBoxAll({p.x, p.y}, box->size, 0, 1u << Layer))
+    gc::Physics2D::OverlapBoxAll({p.x, p.y}, box->size, 0, 1u << Layer, hits_);
+    for (gc::Collider2D* c : hits_)
         if (c->AttachedRigidbody() != rigidbody.Get()) return c->AttachedRigidbody();
     return nullptr;
 }

@@ -5,14 +5,20 @@
 // shows while it stands on the ground.
 #include "battle/BaseEnemy.h"
 
+#include <vector>
+
 namespace gc {
 class BoxCollider2D;
+class Collider2D;
 class RigidBody2D;
 } // namespace gc
 
 class GroundEnemy : public BaseEnemy {
 public:
     static constexpr float kLaneDepth = 0.75f, kLaneJitter = 0.25f, kFallSpeed = -5, kJumpPush = -5;
+    // A zombie pushed through the road (a hard shove of the car can press one under it) is out of
+    // the fight once it is this far below the ground line: it dies there, so its area can end.
+    static constexpr float kLostDepth = -5;
 
     gc::Ref<gc::RigidBody2D> rigidbody;
     gc::Ref<gc::Node> ShadowTra;
@@ -47,4 +53,6 @@ protected:
 
 private:
     int Count(const gc::BoxCollider2D* box) const;
+    // What the last look around found; kept so that the looks of every tick reuse its room.
+    mutable std::vector<gc::Collider2D*> hits_;
 };

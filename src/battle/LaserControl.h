@@ -25,6 +25,8 @@ class ParticleEmitter;
 
 class LaserControl : public gc::Component {
 public:
+    // The function whose damage the beam counts as (the laser gear).
+    static constexpr int kFuncID = 607;
     static constexpr float kLength = 10, kHideTime = 0.5f;
     static constexpr std::uint32_t kRayMask = 40960; // the ground (13) and flyers (15)
 

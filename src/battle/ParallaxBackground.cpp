@@ -46,7 +46,8 @@ void ParallaxBackground::ReastSize() {
 }
 
 void ParallaxBackground::FollowAll() {
-    for (ParallaxBackground* layer : std::vector<ParallaxBackground*>(live())) layer->Follow();
+    // Following only moves nodes (no layer comes or goes meanwhile), so the list is walked as it is.
+    for (ParallaxBackground* layer : live()) layer->Follow();
 }
 
 void ParallaxBackground::Follow() {

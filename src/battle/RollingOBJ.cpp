@@ -50,4 +50,4 @@ gc::Routine RollingOBJ::IRoll() {
     Pool_OBJ::Release(node());
 }
 
-void RollingOBJ::OnTriggerEnter2D(gc::Collider2D* other) { WeaponHit::Hurt(other, Damage); }
+void RollingOBJ::OnTriggerEnter2D(gc::Collider2D* other) { WeaponHit::Hurt(other, Damage, kFuncID); }

@@ -17,6 +17,8 @@ class SpriteRenderer;
 
 class RollingOBJ : public gc::Component, public gc::ContactListener2D {
 public:
+    // The function whose damage it counts as (the roller gear).
+    static constexpr int kFuncID = 501;
     static constexpr float kGrowTo = 2.5f, kFallSpeed = 8, kRollSpeed = 6, kRollTime = 1.5f;
 
     float Damage = 0;

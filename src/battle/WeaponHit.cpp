@@ -1,5 +1,6 @@
 #include "battle/WeaponHit.h"
 
+#include "battle/BaseEnemy.h"
 #include "battle/BaseFightUnit.h"
 #include "battle/Car.h"
 #include "battle/GameControl.h"
@@ -10,13 +11,24 @@
 namespace {
 // The count belongs to one level: a new level controller starts it again.
 float dealt = 0;
+std::array<float, WeaponHit::kFunctions.size()> dealtBy{};
+int kills = 0;
 gc::Ref<GameControl> countedLevel;
 
 void Follow() {
     if (countedLevel.Get() != GameControl::Inst.Get()) {
         countedLevel = GameControl::Inst.Get();
         dealt = 0;
+        dealtBy.fill(0);
+        kills = 0;
     }
+}
+
+// The slot of a function's count, or the slot count for one that deals no damage.
+std::size_t SlotOf(int funcId) {
+    std::size_t i = 0;
+    while (i < WeaponHit::kFunctions.size() && WeaponHit::kFunctions[i] != funcId) ++i;
+    return i;
 }
 } // namespace
 
@@ -24,24 +36,33 @@ BaseFightUnit* WeaponHit::UnitOf(const gc::Collider2D* collider) {
     return collider ? collider->node()->GetInParent<BaseFightUnit>() : nullptr;
 }
 
-bool WeaponHit::Hurt(const gc::Collider2D* collider, float damage) {
+bool WeaponHit::Hurt(const gc::Collider2D* collider, float damage, int funcId) {
     BaseFightUnit* unit = UnitOf(collider);
     if (!unit) return false;
     const float before = unit->HP;
     unit->Damage(damage);
-    if (!dynamic_cast<Car*>(unit)) Count(before - unit->HP);
+    if (!dynamic_cast<Car*>(unit))
+        Count(funcId, before - unit->HP, before > 0 && unit->HP <= 0 && dynamic_cast<BaseEnemy*>(unit));
     return true;
 }
 
-int WeaponHit::HurtAll(const std::vector<gc::Collider2D*>& colliders, float damage, std::size_t limit) {
+int WeaponHit::HurtAll(const std::vector<gc::Collider2D*>& colliders, float damage, int funcId, std::size_t limit) {
     const std::size_t n = limit == 0 ? colliders.size() : std::min(limit, colliders.size());
     int hurt = 0;
-    for (std::size_t i = 0; i < n; ++i) hurt += Hurt(colliders[i], damage) ? 1 : 0;
+    for (std::size_t i = 0; i < n; ++i) hurt += Hurt(colliders[i], damage, funcId) ? 1 : 0;
     return hurt;
 }
 
-int WeaponHit::HurtInCircle(gc::Vec2 center, float radius, std::uint32_t mask, float damage, std::size_t limit) {
-    return HurtAll(gc::Physics2D::OverlapCircleAll(center, radius, mask), damage, limit);
+int WeaponHit::HurtInCircle(gc::Vec2 center, float radius, std::uint32_t mask, float damage, int funcId,
+                            std::size_t limit) {
+    // The list's room is kept for the next blast; a hurt that blasts again meanwhile (a death
+    // that explodes) finds it taken and uses a list of its own.
+    static std::vector<gc::Collider2D*> room;
+    std::vector<gc::Collider2D*> hits = std::move(room);
+    gc::Physics2D::OverlapCircleAll(center, radius, mask, hits);
+    const int hurt = HurtAll(hits, damage, funcId, limit);
+    room = std::move(hits);
+    return hurt;
 }
 
 float WeaponHit::DamageDealt() {
@@ -49,7 +70,20 @@ float WeaponHit::DamageDealt() {
     return dealt;
 }
 
-void WeaponHit::Count(float taken) {
+float WeaponHit::DamageBy(int funcId) {
+    Follow();
+    const std::size_t slot = SlotOf(funcId);
+    return slot < dealtBy.size() ? dealtBy[slot] : 0;
+}
+
+int WeaponHit::Kills() {
+    Follow();
+    return kills;
+}
+
+void WeaponHit::Count(int funcId, float taken, bool killed) {
     Follow();
     dealt += taken;
+    if (const std::size_t slot = SlotOf(funcId); slot < dealtBy.size()) dealtBy[slot] += taken;
+    if (killed) ++kills;
 }

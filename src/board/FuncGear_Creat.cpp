@@ -62,15 +62,10 @@ void FuncGear_Creat::OnFinish() {
         }
         break;
     }
-    case 401: {
-        // Drones are few and live long, so each is built from its template.
-        gc::Node* n = gc::Resources::Instantiate("Other/BaseUAV");
-        if (auto* drone = n ? n->Get<BaseUAV>() : nullptr) {
-            n->SetPosition(Pos());
+    case 401:
+        if (auto* drone = Make<BaseUAV>("BaseUAV"))
             drone->Init(Data, DataContral::EvolveSystem().GetWeaponDamage(WeaponType::Flamethrower, m));
-        }
         break;
-    }
     case 501: {
         const auto& evolve = DataContral::EvolveSystem();
         if (auto* roller = Make<RollingOBJ>("BaseRolling_" + std::to_string(RankStep(evolve.Weapon3.Rank()))))

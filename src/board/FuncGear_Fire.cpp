@@ -33,7 +33,7 @@ void FuncGear_Fire::StartAttack() {
 void FuncGear_Fire::AttackTick(float damage) {
     SectorArea* area = ShootPoint.Get();
     std::vector<gc::Collider2D*> targets;
-    if (area && area->CanFindTargets(Const::EnemyLayer, targets)) WeaponHit::HurtAll(targets, damage);
+    if (area && area->CanFindTargets(Const::EnemyLayer, targets)) WeaponHit::HurtAll(targets, damage, kFuncID);
 }
 
 void FuncGear_Fire::StopAttack() { PlayBig(false); }

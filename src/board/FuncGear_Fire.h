@@ -10,6 +10,8 @@ class ParticleEmitter;
 
 class FuncGear_Fire : public FuncGear_Aimed {
 public:
+    // The function whose damage the flame counts as.
+    static constexpr int kFuncID = 608;
     static constexpr float kRange = 8;
     gc::Ref<gc::Node> Big;
     gc::Ref<SectorArea> ShootPoint;

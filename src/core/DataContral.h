@@ -70,10 +70,18 @@ public:
     static auto& EvolveSystem() {
         return *CurrentWorld<P>().EvolveSystem;
     }
-    // The task chain, or null until PlayerModel::InitTask built it.
+    // The task chain, the shop and the equipment of the player model.
     template <class P = PlayerModel>
     static auto* GetTaskModel() {
         return static_cast<P&>(*Player).Task.get();
+    }
+    template <class P = PlayerModel>
+    static auto* Shop() {
+        return static_cast<P&>(*Player).Shop.get();
+    }
+    template <class P = PlayerModel>
+    static auto* Equip() {
+        return static_cast<P&>(*Player).Equip.get();
     }
 
     // Loads the configuration and the saves, builds the models, then calls InitFinishCB.

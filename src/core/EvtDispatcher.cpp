@@ -68,6 +68,13 @@ bool EvtDispatcher::HasEvent(Events evt) {
     return slot && slot->has_value();
 }
 
+std::size_t EvtDispatcher::TotalListenerCount() {
+    std::size_t n = 0;
+    for (const auto& list : evts())
+        if (list) n += list->size();
+    return n;
+}
+
 std::size_t EvtDispatcher::ListenerCount(Events evt) {
     auto* slot = Slot(evt);
     return slot && *slot ? (*slot)->size() : 0;

@@ -22,6 +22,8 @@ public:
     static void RemoveAllListener();
     static bool HasEvent(Events evt);
     static std::size_t ListenerCount(Events evt);
+    // Listeners of every event together; a soak compares it across scene switches.
+    static std::size_t TotalListenerCount();
 
     // The shared payload of events that carry none.
     static const EvtParam& Empty();

@@ -3,6 +3,7 @@
 #include "platform/JsonFields.h"
 
 #include <box2d/box2d.h>
+#include <new>
 
 namespace gc {
 
@@ -11,14 +12,15 @@ void BoxCollider2D::Load(const nlohmann::json& fields) {
     JsonFields::Read(fields, "size", size);
 }
 
-std::unique_ptr<b2Shape> BoxCollider2D::MakeShape(const BodyFrame& frame) const {
+b2Shape* BoxCollider2D::MakeShape(const BodyFrame& frame, ShapeRoom& room) const {
     const Vec2 scale = frame.Scale();
     const float hx = size.x * scale.x / 2, hy = size.y * scale.y / 2;
     if (!(hx > b2_linearSlop && hy > b2_linearSlop)) {
         ShapeError("its size is too small");
         return nullptr;
     }
-    auto shape = std::make_unique<b2PolygonShape>();
+    static_assert(sizeof(b2PolygonShape) <= sizeof room.bytes);
+    auto* shape = new (room.bytes) b2PolygonShape();
     const Vec2 c = frame.ToBody(offset);
     shape->SetAsBox(hx, hy, {c.x, c.y}, frame.Radians());
     return shape;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <box2d/box2d.h>
+#include <new>
 
 namespace gc {
 
@@ -12,14 +13,15 @@ void CircleCollider2D::Load(const nlohmann::json& fields) {
     JsonFields::Read(fields, "radius", radius);
 }
 
-std::unique_ptr<b2Shape> CircleCollider2D::MakeShape(const BodyFrame& frame) const {
+b2Shape* CircleCollider2D::MakeShape(const BodyFrame& frame, ShapeRoom& room) const {
     const Vec2 scale = frame.Scale();
     const float r = radius * std::max(scale.x, scale.y);
     if (!(r > b2_linearSlop)) {
         ShapeError("its radius is too small");
         return nullptr;
     }
-    auto shape = std::make_unique<b2CircleShape>();
+    static_assert(sizeof(b2CircleShape) <= sizeof room.bytes);
+    auto* shape = new (room.bytes) b2CircleShape();
     const Vec2 c = frame.ToBody(offset);
     shape->m_p.Set(c.x, c.y);
     shape->m_radius = r;

@@ -28,6 +28,10 @@ std::function<std::int64_t()>& Clock::Source() {
 
 std::int64_t Clock::UtcNowTicks() {
     if (const auto& source = Source()) return source();
+    return SystemNowTicks();
+}
+
+std::int64_t Clock::SystemNowTicks() {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TicksPerSecond>>;
     const auto since1970 = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
     return UnixEpochTicks + since1970.count();

@@ -17,6 +17,8 @@ public:
     static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;
 
     static std::int64_t UtcNowTicks();
+    // The system clock, whatever the source.
+    static std::int64_t SystemNowTicks();
     // Replaces the time source; an empty function restores the system clock.
     static void SetSource(std::function<std::int64_t()> source);
 

@@ -98,20 +98,22 @@ void Collider2D::Build(PhysicsWorld2D& world) {
         lastPosition_ = pos.xy();
         lastRadians_ = radians;
     }
-    const std::unique_ptr<b2Shape> shape = MakeShape({node(), pos.xy(), radians});
+    ShapeRoom room;
+    b2Shape* shape = MakeShape({node(), pos.xy(), radians}, room);
     if (!shape) {
         if (ownBody_) world.World().DestroyBody(ownBody_);
         ownBody_ = nullptr;
         return;
     }
     b2FixtureDef def;
-    def.shape = shape.get();
+    def.shape = shape;
     def.density = density;
     def.friction = friction;
     def.restitution = bounciness;
     def.isSensor = isTrigger;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    fixture_ = body->CreateFixture(&def);
+    fixture_ = body->CreateFixture(&def); // the fixture keeps a copy of the shape
+    shape->~b2Shape();
     if (!ownBody_) {
         attached_ = rb;
         rb->Attach(this);

@@ -9,7 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
-#include <memory>
+#include <cstddef>
 
 class b2Body;
 class b2Fixture;
@@ -59,10 +59,16 @@ public:
     b2Fixture* Fixture() const { return fixture_; }
 
 protected:
+    static constexpr std::size_t kShapeRoomBytes = 192;
     Collider2D() = default;
-    // The shape in the body's frame, or null (with an error in the log) when the collider's
-    // fields describe no valid shape.
-    virtual std::unique_ptr<b2Shape> MakeShape(const BodyFrame& frame) const = 0;
+    // Room for the one shape a collider makes (a circle or a polygon): building a collider, which
+    // a pooled object does each time it is taken, takes nothing from the heap for it.
+    struct ShapeRoom {
+        alignas(8) unsigned char bytes[kShapeRoomBytes];
+    };
+    // The shape in the body's frame, made in room, or null (with an error in the log) when the
+    // collider's fields describe no valid shape.
+    virtual b2Shape* MakeShape(const BodyFrame& frame, ShapeRoom& room) const = 0;
     void ShapeError(const std::string& problem) const;
 
 private:

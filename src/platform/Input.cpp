@@ -3,6 +3,7 @@
 namespace gc {
 
 void Input::Push(PointerEvent e) {
+    if (observer_) observer_(e);
     events_.push_back(e);
     position_ = e.position;
     if (e.type == PointerEvent::Type::Down) down_ = true;

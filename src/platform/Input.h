@@ -3,6 +3,7 @@
 // and touches and the automation driver both feed it; it is emptied at the end of each frame.
 #include "platform/Math.h"
 
+#include <functional>
 #include <vector>
 
 namespace gc {
@@ -18,6 +19,8 @@ struct PointerEvent {
 class Input {
 public:
     static void Push(PointerEvent e);
+    // Hears every event pushed, in order, for a recording of the run.
+    static void SetObserver(std::function<void(const PointerEvent&)> observer) { observer_ = std::move(observer); }
     static const std::vector<PointerEvent>& FrameEvents() { return events_; }
     static bool PointerDown() { return down_; }
     static Vec2 PointerPosition() { return position_; }
@@ -28,6 +31,7 @@ private:
     static inline std::vector<PointerEvent> events_;
     static inline bool down_ = false;
     static inline Vec2 position_{};
+    static inline std::function<void(const PointerEvent&)> observer_;
 };
 
 } // namespace gc

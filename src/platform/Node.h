@@ -26,6 +26,9 @@ public:
     // A node in no scene; its components wake only once it joins an active tree.
     static std::unique_ptr<Node> CreateDetached(std::string name);
     ~Node() override;
+    // Nodes alive in the process (every scene, detached templates and nodes waiting for their
+    // deferred destruction included); a soak compares it across scene switches.
+    static std::size_t LiveCount() { return live_; }
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name);
@@ -133,6 +136,7 @@ private:
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
     mutable int walkDepth_ = 0; // > 0 while the child list is being walked
+    static inline std::size_t live_ = 0;
     friend class ChildWalkGuard;
     friend class Scene;
 };

@@ -1,47 +1,34 @@
 #pragma once
-// A simple particle system: bursts and continuous emission from the node's position, particles
-// moving in world space with a speed, a direction spread and gravity, their size and colour
-// blending from start to end over their life. Without a sprite a particle is a small diamond
-// of colour. Each emitter draws its randomness from its own generator, seeded from the game's
-// one source when it plays, so effects never shift the game's own random draws.
+// A particle system in the world: the shared simulation (ParticleSim) emitting from the node's
+// position, particles moving in world space (world units).
 //
-// Template values: "sprite", "burst" (particles at play), "rate" (per second), "duration"
-// (seconds of continuous emission), "loop", "playOnAwake" (default true), "lifetime" [min, max],
-// "speed" [min, max], "angle" (degrees, 90 = up), "spread" (degrees either side), "size"
-// [start, end] (world units), "colorStart", "colorEnd", "gravity" (units/s² downward),
-// "additive", "maxParticles", "shape" [w, h] (particles start anywhere in a box of that size around
-// the node, in its frame: along a beam; default none, from the node's point), and the sorting values
-// of Renderable.
+// Template values: the simulation's (see ParticleSim.h; "shape" [w, h] is a box in the node's
+// frame: along a beam), and the sorting values of Renderable.
+#include "platform/ParticleSim.h"
 #include "platform/Renderable.h"
 
-#include <cstdint>
-#include <string>
 #include <vector>
 
 namespace gc {
 
-class Sprite;
-
 class ParticleEmitter : public Renderable {
 public:
-    struct Particle {
-        Vec3 position;
-        Vec2 velocity;
-        float age = 0, life = 1;
-    };
+    using Particle = ParticleSim::Particle;
 
     void Play();
     // Stops emitting; living particles finish their life.
-    void Stop() { emitting_ = false; }
+    void Stop() { sim_.Stop(); }
     // The emission box in the node's frame; (0, 0) emits from the node's point.
-    void SetShape(Vec2 size) { shape_ = size; }
-    Vec2 Shape() const { return shape_; }
-    void Clear() { particles_.clear(); }
+    void SetShape(Vec2 size) { sim_.SetShape(size); }
+    Vec2 Shape() const { return sim_.Shape(); }
+    // New particles start turned by degrees (counter-clockwise); those alive keep theirs.
+    void SetStartRotation(float degrees) { sim_.SetStartRotation(degrees); }
+    void Clear() { sim_.Clear(); }
     void Emit(int count);
-    bool IsEmitting() const { return emitting_; }
+    bool IsEmitting() const { return sim_.IsEmitting(); }
     // Emitting, or particles still alive.
-    bool IsAlive() const { return emitting_ || !particles_.empty(); }
-    const std::vector<Particle>& Particles() const { return particles_; }
+    bool IsAlive() const { return sim_.IsAlive(); }
+    const std::vector<Particle>& Particles() const { return sim_.Particles(); }
 
     void Load(const nlohmann::json& fields) override;
     void Start() override;
@@ -51,25 +38,11 @@ public:
     void Emit(RenderList& list) const override;
 
 private:
-    float NextRandom();
-    float RandomIn(Vec2 range) { return range.x + (range.y - range.x) * NextRandom(); }
+    // Where a particle starts: the node's point, or its offset in the box in the node's frame.
+    Vec3 Place(Vec2 offset) const;
 
-    std::string spritePath_;
-    const Sprite* sprite_ = nullptr;
-    int burst_ = 0;
-    float rate_ = 0, duration_ = 1;
-    bool loop_ = false, playOnAwake_ = true, additive_ = false;
     bool started_ = false;
-    Vec2 lifetime_{1, 1}, speed_{1, 2}, size_{0.2f, 0.05f};
-    float angle_ = 90, spread_ = 180, gravity_ = 0;
-    Color colorStart_{}, colorEnd_{1, 1, 1, 0};
-    int maxParticles_ = 500;
-    Vec2 shape_{};
-
-    std::vector<Particle> particles_;
-    bool emitting_ = false;
-    float elapsed_ = 0, emitDebt_ = 0;
-    std::uint64_t rng_ = 1;
+    ParticleSim sim_;
 };
 
 } // namespace gc

@@ -190,6 +190,16 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vec2 c, Vec2 size, float angle
     return out;
 }
 
+void Physics2D::OverlapCircleAll(Vec2 c, float r, std::uint32_t mask, std::vector<Collider2D*>& out) {
+    out.clear();
+    Circle(c, r, mask, &out);
+}
+
+void Physics2D::OverlapBoxAll(Vec2 c, Vec2 size, float angle, std::uint32_t mask, std::vector<Collider2D*>& out) {
+    out.clear();
+    Box(c, size, angle, mask, &out);
+}
+
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask) {
     const float len = direction.Length();
     if (!(len > 0) || !(distance > 0)) return {};

@@ -46,6 +46,11 @@ public:
     static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, std::uint32_t mask = AllLayers);
     static std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees,
                                                   std::uint32_t mask = AllLayers);
+    // The same into a list the caller keeps (emptied first), so a query asked every frame
+    // reuses its room instead of taking a new list from the heap.
+    static void OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees, std::uint32_t mask,
+                              std::vector<Collider2D*>& out);
+    static void OverlapCircleAll(Vec2 center, float radius, std::uint32_t mask, std::vector<Collider2D*>& out);
     // The nearest collider along the ray (a collider the ray starts inside is not hit).
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
                                 std::uint32_t mask = AllLayers);

@@ -109,10 +109,12 @@ void PhysicsWorld2D::RefilterAll() {
 void PhysicsWorld2D::Prepare() {
     // Building a collider may make a body that takes in more colliders; go until none waits.
     for (int round = 0; round < 8 && !pending_.empty(); ++round) {
-        const std::vector<Collider2D*> list = std::move(pending_);
-        pending_.clear();
-        for (Collider2D* c : list)
+        // Built from a second list whose room stays (building calls no game code, so no
+        // Prepare runs inside this one).
+        building_.swap(pending_);
+        for (Collider2D* c : building_)
             if (c->IsActiveAndEnabled()) c->Build(*this);
+        building_.clear();
     }
     // Queries come in bursts (every zombie looks around on the same tick); when no node moved and
     // no body or collider came or went since the last sync, the bodies are already in place.

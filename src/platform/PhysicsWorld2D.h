@@ -48,6 +48,7 @@ private:
     std::vector<RigidBody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> pending_;
+    std::vector<Collider2D*> building_; // the waiting colliders being built
     bool synced_ = false;
     std::uint64_t syncedEpoch_ = 0;
 };

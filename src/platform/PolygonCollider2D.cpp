@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <box2d/box2d.h>
+#include <new>
 #include <cmath>
 
 namespace gc {
@@ -35,7 +36,7 @@ void PolygonCollider2D::Load(const nlohmann::json& fields) {
     JsonFields::Read(fields, "points", points);
 }
 
-std::unique_ptr<b2Shape> PolygonCollider2D::MakeShape(const BodyFrame& frame) const {
+b2Shape* PolygonCollider2D::MakeShape(const BodyFrame& frame, ShapeRoom& room) const {
     if (points.size() < 3 || points.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) {
         ShapeError("a polygon needs 3 to " + std::to_string(b2_maxPolygonVertices) + " points");
         return nullptr;
@@ -56,7 +57,8 @@ std::unique_ptr<b2Shape> PolygonCollider2D::MakeShape(const BodyFrame& frame) co
     }
     std::vector<b2Vec2> verts;
     for (Vec2 v : hull) verts.push_back({v.x, v.y});
-    auto shape = std::make_unique<b2PolygonShape>();
+    static_assert(sizeof(b2PolygonShape) <= sizeof room.bytes);
+    auto* shape = new (room.bytes) b2PolygonShape();
     shape->Set(verts.data(), static_cast<int32>(verts.size()));
     return shape;
 }

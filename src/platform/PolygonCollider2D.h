@@ -13,7 +13,7 @@ public:
     void Load(const nlohmann::json& fields) override;
 
 protected:
-    std::unique_ptr<b2Shape> MakeShape(const BodyFrame& frame) const override;
+    b2Shape* MakeShape(const BodyFrame& frame, ShapeRoom& room) const override;
 };
 
 } // namespace gc

@@ -1,5 +1,6 @@
 #include "platform/ProtoCodec.h"
 
+#include "platform/CharConv.h"
 #include "platform/Log.h"
 
 #include "GameConfigurations.pb.h"
@@ -53,7 +54,7 @@ std::unique_ptr<pb::Message> NewMessage(std::string_view type, std::string& erro
 // A float as the shortest decimal that reads back as the same float, so 0.1f shows as 0.1.
 double ShortestDouble(float value) {
     char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
+    auto [end, ec] = ToChars(text, text + sizeof text - 1, value);
     if (ec != std::errc()) return value;
     *end = '\0';
     return std::strtod(text, nullptr);

@@ -8,6 +8,7 @@ namespace {
 struct RandomState {
     std::uint64_t seed = 20261223;
     std::mt19937_64 engine{seed};
+    std::uint64_t draws = 0;
 };
 
 RandomState& State() {
@@ -17,10 +18,10 @@ RandomState& State() {
 
 // Uniform integer in [0, span) without modulo bias; own code so that every platform draws the same numbers.
 std::uint64_t Below(std::uint64_t span) {
-    auto& e = State().engine;
+    auto& s = State();
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     std::uint64_t v;
-    do v = e();
+    do v = s.engine(), ++s.draws;
     while (v >= limit);
     return v % span;
 }
@@ -31,9 +32,12 @@ void Random::Seed(std::uint64_t seed) {
     auto& s = State();
     s.seed = seed;
     s.engine.seed(seed);
+    s.draws = 0;
 }
 
 std::uint64_t Random::CurrentSeed() { return State().seed; }
+
+std::uint64_t Random::Draws() { return State().draws; }
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;

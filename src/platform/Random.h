@@ -8,6 +8,8 @@ class Random {
 public:
     static void Seed(std::uint64_t seed);
     static std::uint64_t CurrentSeed();
+    // Numbers drawn from the engine since the last seeding: with the seed, the state of the source.
+    static std::uint64_t Draws();
     // Integer in [min, maxExclusive); min when the range is empty.
     static int Range(int min, int maxExclusive);
     // Integer in [min, max], both included.

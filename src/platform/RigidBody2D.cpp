@@ -103,15 +103,17 @@ void RigidBody2D::DestroyBody() {
     velocity_ = {};
     angularVelocity_ = 0;
     moveTo_.reset();
-    const std::vector<Collider2D*> colliders = std::move(colliders_);
-    colliders_.clear();
-    for (Collider2D* c : colliders) c->ForgetFixture();
+    // The list is walked from a second one whose room stays, so a pooled body that comes and
+    // goes takes nothing from the heap for it.
+    leaving_.swap(colliders_);
+    for (Collider2D* c : leaving_) c->ForgetFixture();
     world_->World().DestroyBody(body_);
     body_ = nullptr;
     world_->RemoveBody(this);
     // Colliders that stay enabled (only this component went off) join another body.
-    for (Collider2D* c : colliders)
+    for (Collider2D* c : leaving_)
         if (c->lifecycle().enabledCalled) world_->Rebuild(c);
+    leaving_.clear();
     world_ = nullptr;
 }
 

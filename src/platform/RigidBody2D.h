@@ -76,6 +76,7 @@ private:
     PhysicsWorld2D* world_ = nullptr;
     b2Body* body_ = nullptr;
     std::vector<Collider2D*> colliders_;
+    std::vector<Collider2D*> leaving_; // the colliders of a body being destroyed
     BodyType2D type_ = BodyType2D::Dynamic;
     float mass_ = 1, gravityScale_ = 1, drag_ = 0, angularDrag_ = 0.05f;
     bool freezeX_ = false, freezeY_ = false, freezeRotation_ = false;

@@ -21,7 +21,7 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+co::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
     auto& child = handle_.promise();
     child.task = parent.promise().task;
     child.continuation = parent;
@@ -29,14 +29,14 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
     return handle_;
 }
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+co::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& p = h.promise();
     if (p.continuation) {
         if (p.task) p.task->current = p.continuation;
         return p.continuation;
     }
     if (p.task) p.task->done = true;
-    return std::noop_coroutine();
+    return co::noop_coroutine();
 }
 
 void Wait::await_suspend(Routine::Handle h) const noexcept {

@@ -7,7 +7,10 @@
 // A routine starts at once and runs until its first wait. It belongs to the component that
 // started it and is stopped when that component is destroyed or its node deactivated.
 // A routine may co_await another Routine, which then runs to its end as part of the first.
-#include <coroutine>
+#include "platform/Coroutine.h"
+#include "platform/RoutineFrames.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -19,22 +22,25 @@ class RoutineTask;
 class Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        co::coroutine_handle<> await_suspend(Handle h) noexcept;
         void await_resume() const noexcept {}
     };
 
     struct promise_type {
         RoutineTask* task = nullptr;
-        std::coroutine_handle<> continuation;
+        co::coroutine_handle<> continuation;
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        // Frames are reused (RoutineFrames).
+        static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Give(frame, size); }
     };
 
     Routine() = default;
@@ -52,7 +58,7 @@ public:
 
     // Awaiting a routine runs it as a part of the awaiting one.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    co::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
 private:

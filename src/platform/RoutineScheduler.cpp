@@ -12,7 +12,7 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 } // namespace
 
-void RoutineTask::Suspend(std::coroutine_handle<> h, WaitKind k, double at) {
+void RoutineTask::Suspend(co::coroutine_handle<> h, WaitKind k, double at) {
     current = h;
     kind = k;
     wakeAt = at;
@@ -24,7 +24,14 @@ RoutineScheduler& RoutineScheduler::Inst() { return Engine::Inst().Routines(); }
 
 RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.Valid()) return {};
-    auto task = std::make_unique<RoutineTask>();
+    std::unique_ptr<RoutineTask> task;
+    if (spare_.empty()) {
+        task = std::make_unique<RoutineTask>();
+    } else {
+        task = std::move(spare_.back());
+        spare_.pop_back();
+        *task = RoutineTask{};
+    }
     task->id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
     task->root = routine.Release();
@@ -110,12 +117,23 @@ void RoutineScheduler::Step() {
         t->running = false;
         if (t->done || t->stopped) Finish(*t);
     }
-    std::erase_if(tasks_, [](const std::unique_ptr<RoutineTask>& t) { return !t->root; });
+    Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+    // Finished tasks wait in the spare list for the next start.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        if (!tasks_[i]->root) spare_.push_back(std::move(tasks_[i]));
+        else if (kept != i) tasks_[kept++] = std::move(tasks_[i]);
+        else ++kept;
+    }
+    tasks_.resize(kept);
 }
 
 void RoutineScheduler::StopAll() {
     for (auto& t : tasks_) Finish(*t);
-    std::erase_if(tasks_, [](const std::unique_ptr<RoutineTask>& t) { return !t->root; });
+    Sweep();
 }
 
 std::size_t RoutineScheduler::Count() const {

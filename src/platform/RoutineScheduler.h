@@ -17,7 +17,7 @@ public:
 
     std::uint32_t id = 0;
     Routine::Handle root;
-    std::coroutine_handle<> current; // the innermost suspended routine
+    co::coroutine_handle<> current; // the innermost suspended routine
     const Component* ownerKey = nullptr;
     Ref<Component> owner;
     WaitKind kind = WaitKind::Frame;
@@ -28,7 +28,7 @@ public:
     bool stopped = false;
     bool running = false;
 
-    void Suspend(std::coroutine_handle<> h, WaitKind k, double at);
+    void Suspend(co::coroutine_handle<> h, WaitKind k, double at);
 };
 
 class RoutineScheduler {
@@ -48,8 +48,11 @@ public:
 private:
     RoutineTask* Find(RoutineId id) const;
     void Finish(RoutineTask& task);
+    // Moves the finished tasks out of the list into the spare ones.
+    void Sweep();
 
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    std::vector<std::unique_ptr<RoutineTask>> spare_; // reused by later starts
     std::uint32_t nextId_ = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/SaveStore.h"
 
 #include "platform/Paths.h"
+#include "platform/StorageSync.h"
 
 #include <sqlite3.h>
 
@@ -338,9 +339,14 @@ bool SaveStore::Open(const std::string& dir, Mode mode, std::string* error) {
         ::chmod(path_.c_str(), 0600);
     }
     bool damaged = false;
-    if (OpenFile(readOnly, error, &damaged)) return true;
+    if (OpenFile(readOnly, error, &damaged)) {
+        if (!readOnly) StorageSync::Flush(); // a new, migrated or rebuilt file
+        return true;
+    }
     if (!damaged || readOnly) return false;
-    return SetAsideAndRebuild(error);
+    const bool rebuilt = SetAsideAndRebuild(error);
+    StorageSync::Flush(); // the damaged file kept aside, and its replacement
+    return rebuilt;
 }
 
 bool SaveStore::OpenFile(bool readOnly, std::string* error, bool* damaged) {
@@ -358,7 +364,9 @@ bool SaveStore::OpenFile(bool readOnly, std::string* error, bool* damaged) {
     if (!readOnly && sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is write-protected");
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // The write-ahead log keeps every committed save safe through a crash; FULL syncs it at
-    // each commit, so a power cut cannot take back a save that was reported done.
+    // each commit, so a power cut cannot take back a save that was reported done. (The browser
+    // build's SQLite has no write-ahead log, which needs memory shared through the file system;
+    // the pragma then keeps the rollback journal, as safe for the one connection a page has.)
     if (!readOnly && !Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", &why))
         return fail(sqlite3_extended_errcode(db_), why);
     // The full check compares every index with its table, which the quick one does not.
@@ -603,7 +611,10 @@ bool SaveStore::Save(const std::vector<Record>& records, std::string* error) {
         }
         if (!ok) break;
     }
-    if (ok && Exec("COMMIT", error)) return true;
+    if (ok && Exec("COMMIT", error)) {
+        StorageSync::Flush();
+        return true;
+    }
     if (ok) {
         Exec("ROLLBACK");
         return false;
@@ -629,8 +640,10 @@ std::vector<std::string> SaveStore::Copies(const std::string& key) {
 bool SaveStore::KeepAside(const std::string& key, const std::string& bytes, const std::string& reason) {
     if (!writable_) return false;
     Statement add(db_, "INSERT INTO damaged(key, value, reason, found) VALUES(?1, ?2, ?3, ?4)");
-    return add.Bind(1, key).BindBlob(2, bytes).Bind(3, reason).Bind(4, static_cast<sqlite3_int64>(std::time(nullptr))).Step() ==
-           SQLITE_DONE;
+    const bool kept = add.Bind(1, key).BindBlob(2, bytes).Bind(3, reason).Bind(4, static_cast<sqlite3_int64>(std::time(nullptr)))
+                          .Step() == SQLITE_DONE;
+    if (kept) StorageSync::Flush();
+    return kept;
 }
 
 std::vector<SaveStore::Kept> SaveStore::KeptAside() {

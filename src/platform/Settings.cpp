@@ -112,6 +112,13 @@ bool Settings::IsSecret(const std::string& key) {
     return false;
 }
 
+nlohmann::json Settings::Public() {
+    nlohmann::json out = nlohmann::json::object();
+    for (auto& [k, v] : Values().items())
+        if (!IsSecret(k)) out[k] = v;
+    return out;
+}
+
 std::string Settings::Describe() {
     std::string out;
     for (auto& [k, v] : Values().items()) {

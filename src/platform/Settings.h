@@ -30,6 +30,8 @@ public:
 
     // Keys whose values must stay out of logs and screens.
     static bool IsSecret(const std::string& key);
+    // Every key with its value, secret keys left out (a recording of the run keeps them).
+    static nlohmann::json Public();
     // One line naming every key, with secret values masked.
     static std::string Describe();
 

@@ -20,6 +20,7 @@ void TextInput::Blur(const InputField* field) {
 }
 
 bool TextInput::Type(const std::string& utf8) {
+    if (observer_) observer_({Typed::Kind::Text, utf8});
     InputField* field = focused_.Get();
     if (!field) return false;
     field->Insert(utf8);
@@ -27,10 +28,12 @@ bool TextInput::Type(const std::string& utf8) {
 }
 
 void TextInput::Compose(const std::string& utf8) {
+    if (observer_) observer_({Typed::Kind::Composition, utf8});
     if (InputField* field = focused_.Get()) field->SetComposition(utf8);
 }
 
 void TextInput::Press(Key key) {
+    if (observer_) observer_({Typed::Kind::Key, {}, key});
     InputField* field = focused_.Get();
     if (!field) return;
     switch (key) {

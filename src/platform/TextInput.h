@@ -27,6 +27,15 @@ public:
     static void Compose(const std::string& utf8);
     static void Press(Key key);
 
+    // What Type, Compose and Press were given, in order, for a recording of the run.
+    struct Typed {
+        enum class Kind { Text, Composition, Key };
+        Kind kind;
+        std::string text; // Text and Composition
+        Key key = Key::Enter; // Key
+    };
+    static void SetObserver(std::function<void(const Typed&)> observer) { observer_ = std::move(observer); }
+
     // The window's switch of the platform's text input.
     static void SetPlatformSwitch(std::function<void(bool on)> on) { switch_ = std::move(on); }
     static void Reset();
@@ -34,6 +43,7 @@ public:
 private:
     static inline Ref<InputField> focused_;
     static inline std::function<void(bool)> switch_;
+    static inline std::function<void(const Typed&)> observer_;
 };
 
 } // namespace gc

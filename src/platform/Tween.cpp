@@ -38,9 +38,13 @@ Node* Tween::TargetNode() const {
 
 void Tween::Clear() {
     const std::uint32_t gen = generation, slot = index;
+    // A sequence's item list keeps its room for the next sequence in this slot.
+    std::vector<Item> room = std::move(items);
+    room.clear();
     *this = Tween();
     generation = gen;
     index = slot;
+    items = std::move(room);
 }
 
 bool Tween::CaptureStart() {

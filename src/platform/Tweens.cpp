@@ -305,10 +305,12 @@ void Tweens::KillTween(Tween& tw, bool complete) {
 int Tweens::Kill(const Object* target, bool complete) {
     if (!target) return 0;
     State& s = state();
-    const std::vector<std::uint32_t> list = s.active;
+    // Only the tweens there now: completing one may start others (appended behind them), and
+    // the list is read by index because that may move it.
+    const std::size_t n = s.active.size();
     int count = 0;
-    for (std::uint32_t i : list) {
-        Tween& t = s.slots[i];
+    for (std::size_t k = 0; k < n && k < s.active.size(); ++k) {
+        Tween& t = s.slots[s.active[k]];
         if (!t.alive || t.inSequence || !t.hasTarget || t.target.Get() != target) continue;
         if (complete && t.loops < 0) continue; // endless loops are not completed
         KillTween(t, complete);

@@ -1,7 +1,10 @@
 #pragma once
 // The live view of the player's record: the one world, the named counters and the redeemed
-// codes. Built once at boot; it builds the whole progression tree.
+// codes. Built once at boot; it builds the whole progression tree: the world, the task chain, the
+// shop and the equipment.
 #include "core/save/PlayerInfo.h"
+#include "progression/EquipModel.h"
+#include "progression/ShopModel.h"
 #include "progression/TaskModel.h"
 #include "progression/WorldModel.h"
 
@@ -11,16 +14,23 @@
 
 class PlayerModel {
 public:
-    // Builds world 1 over the first world record (a record without one gets a fresh world) and,
-    // on the first start of a day, makes the daily redeem codes available again.
+    // Named counters of the player's progress that tasks read: the highest level number cleared
+    // and the zombies killed.
+    static constexpr const char* PassLevelKey = "PassLevel";
+    static constexpr const char* KillKey = "Kill";
+
+    // Builds world 1 over the first world record (a record without one gets a fresh world), the
+    // shop and the equipment over their records and, on the first start of a day,
+    // makes the daily redeem codes available again.
     explicit PlayerModel(std::shared_ptr<PlayerInfo> data);
 
     std::shared_ptr<PlayerInfo> Data;
     std::vector<std::unique_ptr<WorldModel>> WorldModels;
-    // The task chain; only built by InitTask (the boot does not).
     std::unique_ptr<TaskModel> Task;
+    std::unique_ptr<ShopModel> Shop;
+    std::unique_ptr<EquipModel> Equip;
 
-    // The world's late init.
+    // The world's late init, then the task chain (its tasks read the finished model tree).
     void LaterInit();
     // The named counter, created at 0; IsAdd counts one up first.
     int GetEventNum(const std::string& evtName, bool IsAdd);

@@ -45,9 +45,24 @@ int ShopModel::GetUseNum(const std::string& name) { return Info->UseNum[name]; }
 
 void ShopModel::AddUseNum(const std::string& name) { Info->UseNum[name] += 1; }
 
+int ShopModel::GetRewardNum(CurrencyType type) const {
+    const std::vector<int>& rewards = DataContral::Config.ResourcesRewards;
+    const auto index = static_cast<std::size_t>(type);
+    return index < rewards.size() ? std::max(rewards[index], 0) : 0;
+}
+
+bool ShopModel::CanShowResources(CurrencyType type) {
+    return GetRewardNum(type) > 0 && GetUseNum(GetSaveKey(type)) < GetDayFreeNum(type);
+}
+
 int ShopModel::GetResourcesType() {
     CurrentShowIndex = -1;
-    return -1;
+    for (CurrencyType type : {CurrencyType::Coin, CurrencyType::Diamond})
+        if (CanShowResources(type)) {
+            CurrentShowIndex = static_cast<int>(type);
+            break;
+        }
+    return CurrentShowIndex;
 }
 
 void ShopModel::RefreshInfo() { Info->UseNum.clear(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The shop: daily use counters of the rewarded offers (back to 0 on the first start of a day and
 // at every midnight while the game runs), and the card-draw level with the draw weights of each
-// level. No currency has a resources offer in this build.
+// level. The free-resources offer gives, a few times a day, the amount of coins or diamonds that
+// the resources asset names (ResourcesRewards); a currency with no amount there has no offer.
 #include "core/Enums.h"
 #include "core/EvtCallback.h"
 #include "core/config/CardProbabilityData.h"
@@ -46,9 +47,13 @@ public:
     int GetUseNum(const std::string& name);
     void AddUseNum(const std::string& name);
     int GetDayFreeNum(CurrencyType) const { return 3; }
-    int GetRewardNum(CurrencyType) const { return 0; }
+    // The offer's amount of a currency (0: that currency has no offer).
+    int GetRewardNum(CurrencyType type) const;
+    // The key of the offer's daily counter: one counter for both currencies.
     std::string GetSaveKey(CurrencyType) const { return {}; }
-    bool CanShowResources(CurrencyType) const { return false; }
+    // The currency has an offer and the day's free uses are not spent.
+    bool CanShowResources(CurrencyType type);
+    // The first currency whose offer can be shown now (also kept in CurrentShowIndex), or -1.
     int GetResourcesType();
     // Every daily counter back to 0.
     void RefreshInfo();

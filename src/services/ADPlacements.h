@@ -1,7 +1,6 @@
 #pragma once
 // The placement names the game passes to SDKManager::ShowRewardAD. They name the offer (for the
-// log and analytics); the service shows the same rewarded video for every one. The
-// free-resources offer passes its currency type's name ("Coin", "Diamond").
+// log and analytics); the service shows the same rewarded video for every one.
 #include <string>
 
 struct ADPlacements {
@@ -14,6 +13,8 @@ struct ADPlacements {
     static constexpr const char* AdGear1 = "adgear1";       // a gear on the board that costs a video
     static constexpr const char* AdGear2 = "adgear2";       // an offered gear that costs a video
     static constexpr const char* AllActive = "allactive";   // open every magic-cube slot
+    static constexpr const char* Coin = "Coin";             // the free-resources offer of coins
+    static constexpr const char* Diamond = "Diamond";       // the free-resources offer of diamonds
 
     // One magic-cube slot, numbered from 1.
     static std::string Tesseract(int slot) { return "tesseract" + std::to_string(slot); }

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,16 +23,55 @@ public:
     int Get(const std::string& key) { return Add({{"cmd", "get"}, {"key", key}}); }
     int Wait(int frames) { return Add({{"cmd", "wait"}, {"frames", frames}}); }
     int Click(const std::string& path) { return Add({{"cmd", "click"}, {"path", path}}); }
-    const std::string& Input() const { return input_; }
+    // The requests of a recorded session, one a line.
+    void AddFile(const std::string& path) {
+        std::ifstream file(path);
+        std::string line;
+        while (std::getline(file, line))
+            if (!line.empty()) Add(json::parse(line));
+    }
+    int Count() const { return count_; }
+    // The result screen's "双倍领取": the video watched, then back in the workshop. Returns the
+    // request that reads the pending placement.
+    int DoubleTheReward() {
+        Click("UIRoot/CompletePanel/View/Root/ADButton");
+        const int pending = Get("ads.pending");
+        Add({{"cmd", "ad"}, {"watch", true}});
+        Wait(200);
+        return pending;
+    }
+    // The run starts from a save whose guided sequences are done.
+    void SkipTutorials() { skipTutorials_ = true; }
+    // Ends the session and plays it headless; one answer per request, or none if the run failed.
+    std::vector<json> Run() {
+        Add({{"cmd", "quit"}});
+        GameBinary game;
+        if (skipTutorials_ && !game.SkipTutorials()) {
+            ADD_FAILURE() << "the save did not take the cleared tutorial flags";
+            return {};
+        }
+        const GameRun run = game.Run("--headless --drive --seed 5 --save-dir " + game.SaveDir(), input_);
+        auto answers = Answers(run.out);
+        if (run.exitCode != 0 || answers.size() != static_cast<std::size_t>(count_)) {
+            ADD_FAILURE() << "exit " << run.exitCode << ", " << answers.size() << " answers\n" << run.out << run.err;
+            return {};
+        }
+        return answers;
+    }
 
 private:
     std::string input_;
     int count_ = 0;
+    bool skipTutorials_ = false;
 };
 
 const std::string kAssembly = "UIRoot/AssemblePanel/View/Root/";
 const std::string kFight = "UIRoot/FightPanel/View/Root/Other/";
 const std::string kSeats = "MainScene/GearControl/";
+
+bool Contains(const json& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
 
 } // namespace
 
@@ -41,6 +84,7 @@ const std::string kSeats = "MainScene/GearControl/";
 // unlocked by a loss.
 TEST(FightLoopDrive, ALevelPlaysThroughItsScreensAndPaysItsDoubledRewardInTheWorkshop) {
     Session s;
+    s.SkipTutorials();
     s.Wait(120);
     s.Click("UIRoot/PrivacyPanel/Root/Yes");
     s.Wait(200);
@@ -94,21 +138,12 @@ TEST(FightLoopDrive, ALevelPlaysThroughItsScreensAndPaysItsDoubledRewardInTheWor
     s.Wait(300);
     const int ended = s.Get("battle.result");
     const int panels = s.Get("ui.panels");
-    s.Click("UIRoot/CompletePanel/View/Root/ADButton");
-    const int doublePending = s.Get("ads.pending");
-    s.Add({{"cmd", "ad"}, {"watch", true}});
-    s.Wait(200);
+    const int doublePending = s.DoubleTheReward();
     const int scene = s.Get("scene");
     const int coinAfter = s.Get("coin");
     const int level = s.Get("level.max");
-    s.Add({{"cmd", "quit"}});
-
-    GameBinary game;
-    ASSERT_TRUE(game.SkipTutorials());
-    const GameRun run = game.Run("--headless --drive --seed 5 --save-dir " + game.SaveDir(), s.Input());
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto a = Answers(run.out);
-    ASSERT_EQ(a.size(), static_cast<std::size_t>(level + 2)) << run.out;
+    const auto a = s.Run();
+    ASSERT_FALSE(a.empty());
     const auto value = [&](int i) { return a[static_cast<std::size_t>(i)]["value"]; };
 
     EXPECT_EQ(value(assembly), "Assembly");
@@ -138,4 +173,55 @@ TEST(FightLoopDrive, ALevelPlaysThroughItsScreensAndPaysItsDoubledRewardInTheWor
     ASSERT_GE(cleared, 1);
     EXPECT_FLOAT_EQ(value(coinAfter).get<float>(), value(coinBefore).get<float>() + 2 * (60 + 30 * (cleared - 1)));
     EXPECT_EQ(value(level), 0);
+}
+
+// A new player wins the first level through the screens with the videos a player would take
+// (tests/fixtures/first_level_videos.jsonl, recorded by tools/battle/record_first_level.py --videos:
+// free coins in every assembly, the acceleration, free power held on the accelerate button, and a
+// revival after the car is destroyed once); the result's reward is doubled through a video and
+// credited in the workshop, the second level is unlocked and announces the bomber it opens, and
+// the level selector's fight button starts it.
+TEST(FightLoopDrive, ANewPlayerWinsTheFirstLevelDoublesItsRewardAndStartsTheSecond) {
+    Session s;
+    s.AddFile(std::string(GEARCAR_SOURCE_DIR) + "/tests/fixtures/first_level_videos.jsonl");
+    const int recorded = s.Count();
+    // The workshop's guided sequences are not what this test is about.
+    s.Add({{"cmd", "set"}, {"key", "tutorial.flags"}, {"value", {{"weapon", false}, {"car", false}}}});
+    const int result = s.Get("battle.result");
+    const int reached = s.Get("battle.houseIndex");
+    const int panels = s.Get("ui.panels");
+    const int coinBefore = s.Get("coin");
+    const int doublePending = s.DoubleTheReward();
+    const int workshop = s.Get("scene");
+    const int coinAfter = s.Get("coin");
+    const int maxLevel = s.Get("level.max");
+    const int current = s.Get("level.current");
+    s.Wait(100); // the new level's fight gears are announced 1.5 s after the workshop opens
+    const int announced = s.Get("ui.panels");
+    const int bomber = s.Add({{"cmd", "node"}, {"path", "UIRoot/NewFightPanel/Root/GearList/Gear_1"}});
+    s.Click("UIRoot/NewFightPanel/Root/Close");
+    s.Click("UIRoot/LevelPanel/Root/Play");
+    s.Wait(300);
+    const int battle = s.Get("scene");
+    const int assembly = s.Get("battle.state");
+    const int playing = s.Get("level.current");
+    const auto a = s.Run();
+    ASSERT_FALSE(a.empty());
+    for (int i = 0; i < recorded; ++i) ASSERT_TRUE(a[static_cast<std::size_t>(i)]["ok"].get<bool>()) << i << a[i].dump();
+    const auto value = [&](int i) { return a[static_cast<std::size_t>(i)]["value"]; };
+
+    EXPECT_EQ(value(result), true);
+    EXPECT_EQ(value(reached), 6); // past the last of the six areas
+    EXPECT_TRUE(Contains(value(panels), "CompletePanel")) << value(panels).dump();
+    EXPECT_EQ(value(doublePending), "double");
+    EXPECT_EQ(value(workshop), "ReadyScene");
+    // Twice the last area's coins (the first level's areas pay 60, 90, 120, ...).
+    EXPECT_FLOAT_EQ(value(coinAfter).get<float>(), value(coinBefore).get<float>() + 2 * (60 + 30 * 5));
+    EXPECT_EQ(value(maxLevel), 1);
+    EXPECT_EQ(value(current), 1);
+    EXPECT_TRUE(Contains(value(announced), "NewFightPanel")) << value(announced).dump();
+    EXPECT_TRUE(a[static_cast<std::size_t>(bomber)]["ok"].get<bool>()) << a[bomber].dump();
+    EXPECT_EQ(value(battle), "MainScene");
+    EXPECT_EQ(value(assembly), "Assembly");
+    EXPECT_EQ(value(playing), 1);
 }

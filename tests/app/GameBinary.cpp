@@ -7,16 +7,12 @@
 #include <sstream>
 #include <sys/wait.h>
 
-namespace {
-
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
-
-} // namespace
 
 GameBinary::GameBinary() {
     char pattern[] = "/tmp/gearcar-test-XXXXXX";

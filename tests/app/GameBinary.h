@@ -30,5 +30,8 @@ private:
     std::string saveDir_;
 };
 
+// The whole text of a file (empty when it cannot be read).
+std::string ReadAll(const std::string& path);
+
 // The driver's answers in out, one JSON value per line.
 std::vector<nlohmann::json> Answers(const std::string& out);

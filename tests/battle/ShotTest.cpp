@@ -1,9 +1,12 @@
 #include "WeaponWorld.h"
 
 #include "battle/BaseUAV.h"
+#include "battle/Bullet_Gatling_Skill.h"
+#include "battle/Bullet_Missile.h"
 #include "battle/Bullet_Player.h"
 #include "battle/RollingOBJ.h"
 #include "battle/WeaponHit.h"
+#include "fx/Pool_Effect.h"
 #include "fx/Pool_OBJ.h"
 #include "platform/Collider2D.h"
 #include "platform/ObjectPool.h"
@@ -92,6 +95,45 @@ TEST_F(ShotTest, APlainBulletStopsAtTheFirstZombieAPiercingOneEndsOnTheGround) {
         int hurt = 0;
         for (std::size_t i = 0; i < row.size(); ++i) hurt += row[i]->HP < hp[i] ? 1 : 0;
         EXPECT_EQ(hurt, c.hurt);
+        for (BaseEnemy* z : row) z->node()->Destroy();
+        Frames(1);
+    }
+}
+
+// A shell bursts where it strikes: on a zombie it hurts every zombie within its blast (the heavy
+// gatling shell's 0.8, the missile's 2) and shows the unit-hit effect; on the ground, the
+// zombies beside the crater.
+TEST_F(ShotTest, SmallBlastShellsHurtWhatLiesWithinTheirBlast) {
+    struct Case {
+        const char* kind;
+        float dipY;           // the shell's fall: 0 flies level into the first zombie
+        std::vector<int> hurt; // which of the zombies at 0, 1.6 and 5 beyond the first take the damage
+        const char* effect;
+    };
+    const Case cases[] = {{"Bullet_Gatling_Skill", 0, {1, 0, 0}, "034-2_cannon_hit"},
+                          {"Bullet_Missile", 0, {1, 1, 0}, "034-2_cannon_hit"},
+                          {"Bullet_Missile", -6, {1, 0, 0}, "034_cannon_hit"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " dip " + std::to_string(c.dipY));
+        const float x = TheCar().Pos().x - 8; // behind the car, far from the house
+        std::vector<BaseEnemy*> row = {Still(x), Still(x + 1.6f), Still(x + 5)};
+        std::vector<float> hp;
+        for (BaseEnemy* z : row) hp.push_back(z->HP);
+        const std::size_t effects = Pool_Effect::pool->SpawnedCount(c.effect);
+        gc::Node* n = Pool_OBJ::GetResources(c.kind, 1.0f);
+        ASSERT_NE(n, nullptr);
+        auto* shell = n->Get<BaseBullet>();
+        ASSERT_NE(shell, nullptr);
+        n->SetPosition({x - 1.8f, 0.6f + (c.dipY < 0 ? 1.2f : 0), 0});
+        shell->Reset();
+        shell->rigidbody->SetVelocity({c.dipY < 0 ? 2.4f : 12, c.dipY});
+        shell->SetDamage(9);
+        gc::Ref<gc::Node> ref = n;
+        ASSERT_TRUE(RunUntil([ref] { return !ref->ActiveSelf(); }, 120));
+        std::vector<int> hurt;
+        for (std::size_t i = 0; i < row.size(); ++i) hurt.push_back(row[i]->HP < hp[i] ? 1 : 0);
+        EXPECT_EQ(hurt, c.hurt);
+        EXPECT_EQ(Pool_Effect::pool->SpawnedCount(c.effect), effects + 1);
         for (BaseEnemy* z : row) z->node()->Destroy();
         Frames(1);
     }

@@ -5,6 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/OffscreenTarget.h"
+#include "platform/ParticleEmitter.h"
 #include "platform/Picture.h"
 #include "platform/Paths.h"
 #include "platform/RenderList.h"
@@ -14,7 +15,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Sprites.h"
 
+#include <cmath>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -67,16 +70,47 @@ TEST_F(RenderTest, ASpriteIsDrawnFromACopyAtItsDrawnSize) {
         EXPECT_EQ(list.Commands().size(), 1u);
         return list.Commands().empty() ? nullptr : list.Commands()[0].picture;
     };
-    EXPECT_EQ(drawn(0.5f, 1), authored) << "a new size waits for a second frame";
     const gc::Picture* scaled = drawn(0.5f, 1);
-    ASSERT_NE(scaled, authored);
+    ASSERT_NE(scaled, authored) << "the first size has its copy at once";
     EXPECT_NEAR(scaled->Width(), authored->Width() * 0.5f, 1);
     EXPECT_NEAR(scaled->Height(), authored->Height() * 0.25f, 1);
+    EXPECT_NE(authored->Surface(), nullptr) << "the authored pixels are read again when needed";
     EXPECT_EQ(drawn(1, 0.5f), scaled) << "the output's scale counts as the node's does";
     EXPECT_EQ(drawn(2, 1), authored) << "a size grown past the picture's waits again";
     const gc::Picture* grown = drawn(2, 1);
     EXPECT_EQ(grown->Width(), 2 * authored->Width());
     gc::Sprites::Clear();
+}
+
+// Particles start turned by their start rotation: a fixed one turns every quad by it, a range
+// spreads them over it.
+TEST_F(RenderTest, ParticlesStartTurnedByTheirStartRotation) {
+    const auto emitter = [](const char* name, nlohmann::json rotation) {
+        auto* e = gc::Node::Create(name)->Add<gc::ParticleEmitter>();
+        e->Load({{"sprite", "FX/Spark"}, {"burst", 20}, {"speed", {0, 0}}, {"size", {1, 1}}, {"lifetime", {5, 5}},
+                 {"startRotation", rotation}});
+        return e;
+    };
+    gc::ParticleEmitter* fixed = emitter("Fixed", {30, 30});
+    gc::ParticleEmitter* spread = emitter("Spread", {10, 80});
+    Frames(1);
+    for (const auto& p : fixed->Particles()) EXPECT_FLOAT_EQ(p.rotation, 30);
+    float low = 360, high = -360;
+    for (const auto& p : spread->Particles()) {
+        low = std::min(low, p.rotation);
+        high = std::max(high, p.rotation);
+    }
+    EXPECT_GE(low, 10);
+    EXPECT_LE(high, 80);
+    EXPECT_GT(high - low, 20);
+    // The top edge of a fixed quad runs 30 degrees up from the horizontal (the reference frame's y
+    // points down).
+    spread->node()->SetActive(false);
+    gc::RenderList list;
+    gc::RenderSystem::BuildFrame(list);
+    ASSERT_GE(list.Vertices().size(), 4u);
+    const gc::Vec2 edge = list.Vertices()[1].position - list.Vertices()[0].position;
+    EXPECT_NEAR(std::atan2(-edge.y, edge.x) * 180 / 3.14159265f, 30, 0.5f);
 }
 
 // A sliced image is drawn from a copy of its picture at the scale of its corners, so a corner is

@@ -261,6 +261,7 @@ TEST_F(EquipModelTest, SelectingAdvancingAndTheItemRedPoint) {
 // fewer; the red point shows when the player can pay it.
 TEST_F(EquipModelTest, TheRefreshRedPointFollowsThePriceAndTheWallet) {
     DataContral::Player = std::make_shared<PlayerModel>(DataContral::playerData);
+    DataContral::Player->Equip.reset(); // the models made here are the only ones to set the red point
     WorldModel& world = DataContral::CurrentWorld();
     struct Case {
         std::vector<int> cards;

@@ -8,6 +8,7 @@
 #include "ui/panels/MagicCubePanel.h"
 #include "ui/panels/MainPanel.h"
 #include "ui/panels/SettingPanel.h"
+#include "ui/panels/ShopPanel.h"
 #include "ui/panels/StudyPanel.h"
 #include "ui/panels/WeaponPanel.h"
 
@@ -37,6 +38,11 @@ TEST_F(WorkshopGolden, EachPageMatchesItsGoldenImage) {
         {"settings", [] { UIRoot::Inst->Add<SettingPanel>(); }},
         {"redeem", [] { UIRoot::Inst->Add<CDKEYPanel>(); }},
         {"cubes", [] { UIRoot::Inst->Add<MagicCubePanel>(); }},
+        {"shop", [this] {
+             Main().Bottom->BtnClick<ShopPanel>();
+             Frames(30); // past the page switch's fade
+             if (auto* shop = UIRoot::Inst->Get<ShopPanel>()) shop->Select(false);
+         }},
     };
     for (const Page& page : pages) {
         page.open();

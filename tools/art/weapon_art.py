@@ -258,6 +258,19 @@ def bullet():
                                  f'<rect x="24" y="5" width="14" height="6" rx="3" fill="#ffffff"/>', defs)
 
 
+def heavy_bullet():
+    """The gatling's heavy shell: a fat white-hot slug in an orange glow with a short trace."""
+    w, h = 56, 28
+    defs = ('<linearGradient id="heavytrace" x1="0%" y1="0%" x2="100%" y2="0%"><stop offset="0" stop-color="#ff5a1f" '
+            'stop-opacity="0"/><stop offset="0.55" stop-color="#ff9a1f"/><stop offset="1" stop-color="#ffd23a"/>'
+            '</linearGradient>')
+    parts = ['<rect x="1" y="6" width="46" height="16" rx="8" fill="url(#heavytrace)"/>',
+             '<ellipse cx="42" cy="14" rx="13" ry="10" fill="#ff9a1f" opacity="0.55"/>',
+             f'<rect x="30" y="8" width="22" height="12" rx="6" fill="#ffe7a0" {stroke(2)}/>',
+             '<rect x="36" y="10" width="12" height="5" rx="2.5" fill="#ffffff"/>']
+    write("Weapon/HeavyBullet", w, h, "\n".join(parts), defs)
+
+
 def missile():
     w, h = 90, 30
     defs = lit("tube", "#f0f4f8", "#aab4c0", "#56606c")
@@ -315,6 +328,7 @@ def main():
     flame_cone()
     laser_beam()
     bullet()
+    heavy_bullet()
     missile()
     explosion("FX/Explosion_S", 192, 8, 1)
     explosion("FX/Explosion_M", 320, 10, 2)

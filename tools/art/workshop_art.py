@@ -1,6 +1,7 @@
 """The workshop's art: the reward chests (locked, ready, opened), the level arrows, the settings
 cog, the padlock of locked entries, the bottom bar's plate, the research icons and connectors and
-the upgrade flash, in the interface's metal-and-paint style."""
+the upgrade flash, the equipment card frame and icons, the rank-up arrow and the double badge, in
+the interface's metal-and-paint style."""
 import math
 
 from svgkit import OUTLINE, gear_path, lit, radial, vertical_gradient, write
@@ -60,12 +61,16 @@ def bar_plate():
           defs)
 
 
-def research_icon(name, body, light, mid, dark):
-    """A research badge: a painted disc with the attribute's sign."""
-    w = h = 120
+def disc_icon(path, size, body, light, mid, dark):
+    """A painted disc with a picture on it: the research badges and the equipment pictures."""
+    c = size / 2
     defs = radial("disc", ((0, light), (0.6, mid), (1, dark)))
-    write(f"Icon/Attribute/{name}", w, h,
-          f'<circle cx="60" cy="60" r="52" fill="url(#disc)" stroke="{OUTLINE}" stroke-width="6"/>' + body, defs)
+    write(path, size, size,
+          f'<circle cx="{c:g}" cy="{c:g}" r="{c - 8:g}" fill="url(#disc)" stroke="{OUTLINE}" stroke-width="6"/>' + body, defs)
+
+
+def research_icon(name, body, light, mid, dark):
+    disc_icon(f"Icon/Attribute/{name}", 120, body, light, mid, dark)
 
 
 def research_icons():
@@ -106,6 +111,82 @@ def polygon_ray(angle):
     return " ".join(f"{x:.1f},{y:.1f}" for x, y in (side[0], tip, side[1]))
 
 
+def card_frame():
+    """The equipment card (border 30): a steel plate with a lit window for the icon."""
+    w, h = 240, 300
+    defs = lit("steel", *STEEL) + vertical_gradient("window", ((0, "#4c6f94"), (1, "#1f3350")))
+    write("UI/Workshop/Card", w, h,
+          f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="22" fill="url(#steel)" stroke="{OUTLINE}" '
+          f'stroke-width="5"/><rect x="18" y="18" width="{w - 36}" height="{h - 96}" rx="14" fill="url(#window)" '
+          f'stroke="{OUTLINE}" stroke-width="3"/><rect x="18" y="10" width="{w - 36}" height="5" rx="2" '
+          'fill="#f29a2e" opacity="0.8"/>', defs)
+
+
+def up_arrow():
+    """The green arrow of an item that can advance a rank."""
+    w, h = 80, 90
+    defs = vertical_gradient("paint", ((0, "#b8f25a"), (1, "#3f9a12")))
+    write("UI/Workshop/UpArrow", w, h,
+          f'<polygon points="40,6 74,46 54,46 54,84 26,84 26,46 6,46" fill="url(#paint)" stroke="{OUTLINE}" '
+          'stroke-width="5" stroke-linejoin="round"/>', defs)
+
+
+def double_badge():
+    """The double-reward badge: a red star burst with a white 2 and cross drawn in strokes."""
+    w = h = 120
+    points = " ".join(f"{60 + (54 if i % 2 == 0 else 40) * math.cos(math.radians(i * 18 - 90)):.1f},"
+                      f"{60 + (54 if i % 2 == 0 else 40) * math.sin(math.radians(i * 18 - 90)):.1f}" for i in range(20))
+    write("UI/Workshop/Double", w, h,
+          f'<polygon points="{points}" fill="#e0402a" stroke="{OUTLINE}" stroke-width="5" stroke-linejoin="round"/>'
+          '<path d="M30,48 L48,72 M48,48 L30,72" stroke="#fff6e0" stroke-width="8" stroke-linecap="round"/>'
+          '<path d="M58,50 Q64,40 74,42 Q86,46 80,58 L60,76 L88,76" fill="none" stroke="#fff6e0" stroke-width="8" '
+          'stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def blue_glow():
+    """The halo behind the diamond offer."""
+    w = h = 200
+    defs = radial("halo", ((0, "#e8f6ff"), (0.45, "#7cc8ff"), (1, "#3c8ad800")), cx=50, cy=50, r=50)
+    write("UI/Workshop/GlowBlue", w, h, '<circle cx="100" cy="100" r="98" fill="url(#halo)"/>', defs)
+
+
+def equip_icon(name, body, light, mid, dark):
+    disc_icon(f"Icon/EquipIcon/{name}", 160, body, light, mid, dark)
+
+
+def equip_icons():
+    metal = f'fill="#c9c2b6" stroke="{OUTLINE}" stroke-width="5" stroke-linejoin="round"'
+    dark = f'fill="#4a4540" stroke="{OUTLINE}" stroke-width="5" stroke-linejoin="round"'
+    paint = f'fill="#f29a2e" stroke="{OUTLINE}" stroke-width="5" stroke-linejoin="round"'
+    weapon = ("#ffc266", "#c8610c", "#6a2c04")
+    tactic = ("#9ad0ff", "#3c7ab8", "#143c68")
+    armour = ("#c9e07a", "#6d9a2a", "#2f4d0c")
+    equip_icon("Rifle", f'<path d="M24,70 L120,70 L136,62 L136,80 L104,80 L96,104 L80,104 L84,80 L24,84 Z" {dark}/>'
+               f'<rect x="40" y="60" width="40" height="10" {metal}/>', *weapon)
+    equip_icon("Shotgun", f'<path d="M20,66 L140,66 L140,80 L70,80 L60,108 L40,108 L48,80 L20,80 Z" {dark}/>'
+               f'<rect x="84" y="80" width="36" height="12" rx="4" {paint}/>', *weapon)
+    equip_icon("LaserGun", f'<path d="M30,64 L112,64 L132,72 L112,80 L80,80 L72,106 L54,106 L60,80 L30,80 Z" {metal}/>'
+               '<circle cx="124" cy="72" r="8" fill="#ff5a4a"/><rect x="40" y="68" width="50" height="6" fill="#7ae0ff"/>',
+               *weapon)
+    equip_icon("Grenade", f'<ellipse cx="80" cy="92" rx="34" ry="38" {dark}/><rect x="68" y="42" width="24" height="16" {metal}/>'
+               f'<path d="M92,48 Q116,40 112,66" fill="none" stroke="{OUTLINE}" stroke-width="6"/>'
+               '<path d="M50,92 L110,92 M80,58 L80,128" stroke="#2b2622" stroke-width="4"/>', *tactic)
+    equip_icon("Remote", f'<rect x="46" y="50" width="68" height="80" rx="12" {dark}/>'
+               f'<path d="M98,50 L110,20" stroke="{OUTLINE}" stroke-width="6"/><circle cx="110" cy="20" r="6" fill="#ff5a4a"/>'
+               '<circle cx="66" cy="96" r="10" fill="#f29a2e"/><circle cx="94" cy="96" r="10" fill="#7ae0ff"/>'
+               '<rect x="58" y="62" width="44" height="16" rx="3" fill="#7ae0ff"/>', *tactic)
+    equip_icon("Goggles", f'<path d="M22,78 Q80,56 138,78" fill="none" stroke="{OUTLINE}" stroke-width="10"/>'
+               f'<circle cx="56" cy="82" r="24" {dark}/><circle cx="104" cy="82" r="24" {dark}/>'
+               '<circle cx="56" cy="82" r="14" fill="#8aff6a"/><circle cx="104" cy="82" r="14" fill="#8aff6a"/>', *tactic)
+    equip_icon("Vest", f'<path d="M48,34 L66,34 L80,52 L94,34 L112,34 L124,60 L118,128 L42,128 L36,60 Z" {dark}/>'
+               f'<rect x="52" y="80" width="56" height="30" rx="6" {paint}/>', *armour)
+    equip_icon("Helmet", f'<path d="M30,100 Q30,36 80,36 Q130,36 130,100 L140,108 L20,108 Z" {dark}/>'
+               f'<rect x="46" y="84" width="68" height="14" rx="6" {metal}/>', *armour)
+    equip_icon("PowerArmor", f'<path d="M50,30 L110,30 L126,58 L116,130 L44,130 L34,58 Z" {metal}/>'
+               '<circle cx="80" cy="76" r="16" fill="#7ae0ff" stroke="#2b1d14" stroke-width="4"/>'
+               f'<rect x="46" y="104" width="68" height="12" rx="4" {paint}/>', *armour)
+
+
 def main():
     chest("Chest_Closed", False, False)
     chest("Chest_Ready", False, True)
@@ -117,6 +198,11 @@ def main():
     research_icons()
     connector()
     up_burst()
+    card_frame()
+    up_arrow()
+    double_badge()
+    blue_glow()
+    equip_icons()
 
 
 if __name__ == "__main__":

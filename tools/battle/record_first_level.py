@@ -8,7 +8,13 @@ beside the gears already there, presses fight and waits for the next assembly or
 it goes back to the workshop and follows the fight-gear and car sequences to the next level's fight
 (tests/fixtures/tutorial_workshop.jsonl).
 
-Run from the repository root after a debug build:  python3 tools/battle/record_first_level.py
+With --videos it plays as a player who takes the screens' video offers (tests/fixtures/first_level_videos.jsonl):
+free coins before buying in each assembly, the game acceleration in the first fight, free power and the
+hold-to-accelerate button in every fight, and the revival when the car dies. So that the revival is part of
+the run, the car is destroyed once (its hit points set to 0) early in the first fight. It stops once the
+result screen of the won level is open, where the test that replays it goes on.
+
+Run from the repository root after a debug build:  python3 tools/battle/record_first_level.py [--videos]
 """
 import json
 import os
@@ -18,10 +24,11 @@ import tempfile
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 GAME = os.path.join(ROOT, "build", "debug", "gearcar")
-FIXTURE = os.path.join(ROOT, "tests", "fixtures", "first_level_win.jsonl")
-WORKSHOP_FIXTURE = os.path.join(ROOT, "tests", "fixtures", "tutorial_workshop.jsonl")
+FIXTURES = os.path.join(ROOT, "tests", "fixtures")
 SEAT = "MainScene/GearControl/CarBG/SeatList/Seat_%d"
 READY = "MainScene/GearControl/ReadySeatList/ReadySeat_%d"
+ASSEMBLY = "UIRoot/AssemblePanel/View/Root/"
+FIGHT = "UIRoot/FightPanel/View/Root/Other/"
 ROWS, COLUMNS = 4, 5
 
 
@@ -78,6 +85,29 @@ def buy(session):
             return
 
 
+def watch(session, path):
+    """Presses a video offer and watches the video to the end; False when the offer is not there."""
+    if not session.cmd(cmd="node", path=path).get("active") or not session.cmd(cmd="click", path=path)["ok"]:
+        return False
+    if session.get("ads.pending") is None:
+        return False
+    session.cmd(cmd="ad", watch=True)
+    session.cmd(cmd="wait", frames=15)  # the answer comes 0.2 s of real time later
+    return True
+
+
+def boost(session, first):
+    """The fight's video offers: the game acceleration once, free power, then the button held while it lasts."""
+    session.cmd(cmd="wait", frames=60)
+    if first:
+        watch(session, FIGHT + "AccelerateBuff/AccelerateBuff")
+        session.cmd(cmd="set", key="car.hp", value=0)
+        session.cmd(cmd="wait", frames=5)
+        watch(session, "UIRoot/DeathPanel/View/Root/FreePower")
+    if watch(session, FIGHT + "PowerBuff/PowerBuff"):
+        session.cmd(cmd="drag", fromPath=FIGHT + "Accelerate", toPath=FIGHT + "Accelerate", seconds=25)
+
+
 def follow(session):
     """Does what the running sequence points at until it ends (at most 40 steps)."""
     for _ in range(40):
@@ -95,9 +125,9 @@ def kept(commands):
     """What a replay needs: what advances the game, the waits merged, and the tutorial's targets."""
     out = []
     for c in commands:
-        if c["cmd"] == "quit" or (c["cmd"] == "get" and c["key"] != "tutorial.target"):
+        if c["cmd"] in ("quit", "node") or (c["cmd"] == "get" and c["key"] != "tutorial.target"):
             continue
-        if c["cmd"] == "wait" and out and out[-1]["cmd"] == "wait":
+        if c["cmd"] == "wait" and out and out[-1]["cmd"] == "wait" and "frames" in c and "frames" in out[-1]:
             out[-1]["frames"] += c["frames"]
         else:
             out.append(dict(c))
@@ -106,36 +136,55 @@ def kept(commands):
             if not (c["cmd"] == "get" and (i + 1 == len(out) or out[i + 1]["cmd"] not in ("drag", "tap")))]
 
 
-def write(path, commands):
-    with open(path, "w", encoding="utf-8") as f:
+def write(name, commands):
+    with open(os.path.join(FIXTURES, name), "w", encoding="utf-8") as f:
         f.write("".join(json.dumps(c, ensure_ascii=False, separators=(",", ":")) + "\n" for c in commands))
 
 
 def main():
+    videos = "--videos" in sys.argv[1:]
     s = Session(5)
     s.cmd(cmd="wait", frames=120)
     s.cmd(cmd="click", path="UIRoot/PrivacyPanel/Root/Yes")
     s.cmd(cmd="wait", frames=200)
     s.cmd(cmd="wait", frames=300)  # a new player's workshop opens the level by itself
     state = s.get("battle.state")
+    fights = 0
     while state == "Assembly":
         s.cmd(cmd="wait", frames=180)  # the last area's reward flies in
+        if videos:
+            watch(s, ASSEMBLY + "FreeCoin")
         if s.get("tutorial.running"):
-            follow(s)
+            follow(s)  # its last step presses the fight button
         else:
             buy(s)
-            s.cmd(cmd="click", path="UIRoot/AssemblePanel/View/Root/FightBtn")
+            s.cmd(cmd="click", path=ASSEMBLY + "FightBtn")
+        if videos:
+            boost(s, fights == 0)
+        fights += 1
         for _ in range(200):
             s.cmd(cmd="wait", frames=60)
             state = s.get("battle.state")
             if state == "Revival":
-                s.cmd(cmd="wait", frames=700)
+                if not (videos and watch(s, "UIRoot/DeathPanel/View/Root/FreePower")):
+                    s.cmd(cmd="wait", frames=700)
             elif state in ("Assembly", "Ending"):
                 break
     result = s.get("battle.result")
+    if videos:
+        for _ in range(20):
+            if "CompletePanel" in s.get("ui.panels"):
+                break
+            s.cmd(cmd="wait", frames=30)
+        s.cmd(cmd="quit")
+        print("won" if result else "lost")
+        # The replay with videos reads every ad command's answer.
+        write("first_level_videos.jsonl", kept(s.sent))
+        return 0 if result else 1
     print("won" if result else "lost")
-    level = kept(s.sent) + [{"cmd": "get", "key": k} for k in ("battle.houseIndex", "battle.damageDealt", "battle.result")]
-    write(FIXTURE, level)
+    # The plain replay checks its last three answers.
+    write("first_level_win.jsonl",
+          kept(s.sent) + [{"cmd": "get", "key": k} for k in ("battle.houseIndex", "battle.damageDealt", "battle.result")])
     # Back in the workshop the new fight gear's announcement opens after 1.5 s with its sequence,
     # which leads into the car's.
     start = len(s.sent)
@@ -147,9 +196,8 @@ def main():
     flags = s.get("tutorial.flags")
     s.cmd(cmd="quit")
     print("workshop sequences done" if not any(flags.values()) else "flags left: %s" % flags)
-    write(WORKSHOP_FIXTURE, kept(s.sent[start:]))
+    write("tutorial_workshop.jsonl", kept(s.sent[start:]))
     return 0 if result and not any(flags.values()) else 1
-
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -1,5 +1,7 @@
 #include "core/config/DataRow.h"
 
+#include "platform/CharConv.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -53,7 +55,7 @@ bool ParseInt(std::string_view s, int& out) {
 
 bool ParseFloat(std::string_view s, float& out) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [end, ec] = gc::FromChars(s.data(), s.data() + s.size(), out);
     return !s.empty() && ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 

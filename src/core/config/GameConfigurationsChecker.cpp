@@ -1,6 +1,7 @@
 #include "core/config/GameConfigurationsChecker.h"
 
 #include "core/Const.h"
+#include "platform/CharConv.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ bool StrictlyIncreasing(const ConfigArray<int>& values) {
 
 bool IsDecimal(const std::string& text) {
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = gc::FromChars(text.data(), text.data() + text.size(), value);
     return !text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 
@@ -494,6 +495,9 @@ void GameConfigurationsChecker::CheckResources() {
     const std::string where = ResourcesConfig::AssetFile;
     if (resources_->CurrencyIcons.size() < 2) faults_.push_back({where, "CurrencyIcons needs the coin and diamond icons"});
     if (resources_->CurrencyNames.size() < 2) faults_.push_back({where, "CurrencyNames needs the coin and diamond names"});
+    const std::vector<int>& rewards = resources_->ResourcesRewards;
+    if (rewards.size() < 2 || std::any_of(rewards.begin(), rewards.end(), [](int n) { return n < 0 || n > 1000000; }))
+        faults_.push_back({where, "ResourcesRewards needs the coin and diamond amounts, each from 0 to 1000000"});
     const GearKinds& gears = resources_->Gears;
     for (const GearCreation& range : gears.Creations)
         if (range.kind == GearCreation::Kind::Func && !doc_.GetGearFuncData(static_cast<int>(range.Value)))

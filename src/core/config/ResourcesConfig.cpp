@@ -18,6 +18,18 @@ bool ReadTexts(const json& j, const char* key, std::vector<std::string>& out, st
     return true;
 }
 
+bool ReadWholeNumbers(const json& j, const char* key, std::vector<int>& out, std::string& error) {
+    auto it = j.find(key);
+    bool ok = it != j.end() && it->is_array();
+    for (std::size_t i = 0; ok && i < it->size(); ++i) ok = (*it)[i].is_number_integer();
+    if (!ok) {
+        error = std::string(ResourcesConfig::AssetFile) + ": " + key + " must be a list of whole numbers";
+        return false;
+    }
+    out = it->get<std::vector<int>>();
+    return true;
+}
+
 bool ReadText(const json& j, const char* key, std::string& out, std::string& error) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_string()) {
@@ -42,6 +54,7 @@ bool ResourcesConfig::FromJson(const json& j, ResourcesConfig& out, std::string&
     ResourcesConfig config;
     if (!ReadTexts(j, "CurrencyIcons", config.CurrencyIcons, error) ||
         !ReadTexts(j, "CurrencyNames", config.CurrencyNames, error) ||
+        !ReadWholeNumbers(j, "ResourcesRewards", config.ResourcesRewards, error) ||
         !ReadText(j, "OutLineMat", config.OutLineMat, error) || !ReadText(j, "GrayUIMat", config.GrayUIMat, error) ||
         !ReadText(j, "DamageMat", config.DamageMat, error) ||
         !ReadText(j, "Energy_Ball_Red", config.Energy_Ball_Red, error))

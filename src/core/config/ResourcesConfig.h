@@ -15,6 +15,7 @@ struct ResourcesConfig {
 
     std::vector<std::string> CurrencyIcons; // picture per CurrencyType
     std::vector<std::string> CurrencyNames; // display name per CurrencyType
+    std::vector<int> ResourcesRewards;      // the free-resources offer's amount per CurrencyType
     std::string OutLineMat;                 // outline of highlighted gears
     std::string GrayUIMat;                  // grey-out of locked interface items
     std::string DamageMat;                  // hit flash

@@ -1,5 +1,5 @@
 #pragma once
-// Equipment and card offers. The running game creates no equipment model, so nothing stores it.
+// Equipment and card offers; part of the player record.
 #include "core/Enums.h"
 #include "core/save/BaseItemInfo.h"
 

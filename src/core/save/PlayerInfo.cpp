@@ -26,6 +26,8 @@ void PlayerInfo::InitDefault() {
     taskInfo.InitDefault();
     CDKEYList.clear();
     IsAgreePrivacy = false;
+    shopInfo.InitDefault();
+    equipInfo.InitDefault();
 }
 
 void PlayerInfo::Fields(SaveFields& f) {
@@ -52,4 +54,6 @@ void PlayerInfo::Fields(SaveFields& f) {
     f("taskInfo", taskInfo);
     f("CDKEYList", CDKEYList);
     f("IsAgreePrivacy", IsAgreePrivacy);
+    f("shopInfo", shopInfo);
+    f("equipInfo", equipInfo);
 }

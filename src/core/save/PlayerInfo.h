@@ -1,7 +1,10 @@
 #pragma once
 // The player's whole progress: the worlds (only the first is used), tutorial flags, named
-// counters, sound switches, tasks, redeemed codes and the privacy consent.
+// counters, sound switches, tasks, redeemed codes, the privacy consent, the shop's daily counters and
+// the equipment cards.
 #include "core/save/CDKEYConfig.h"
+#include "core/save/EquipInfo.h"
+#include "core/save/ShopInfo.h"
 #include "core/save/TaskInfo.h"
 #include "core/save/WorldInfo.h"
 
@@ -39,6 +42,8 @@ public:
     TaskInfo taskInfo;
     std::vector<CDKEYConfig> CDKEYList;
     bool IsAgreePrivacy;
+    ShopInfo shopInfo;
+    EquipInfo equipInfo;
 
     void InitDefault() override;
     void Fields(SaveFields& f) override;

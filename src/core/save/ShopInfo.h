@@ -1,5 +1,5 @@
 #pragma once
-// Shop daily counters and the card level. Not stored by the running game.
+// Shop daily counters and the card level; part of the player record.
 #include "core/save/BaseItemInfo.h"
 
 #include <map>

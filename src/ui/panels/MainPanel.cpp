@@ -14,6 +14,7 @@
 #include "platform/Time.h"
 #include "platform/Tweens.h"
 #include "platform/UiPoints.h"
+#include "progression/BaseTask.h"
 #include "progression/PlayerModel.h"
 #include "ui/framework/UIGraphicRaycaster.h"
 #include "tutorial/TutorialManager.h"
@@ -23,6 +24,7 @@
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/NewFightPanel.h"
 #include "ui/panels/SettingPanel.h"
+#include "ui/panels/ShopPanel.h"
 #include "ui/panels/SignPanel.h"
 #include "ui/widgets/DebugBtn.h"
 #include "ui/framework/NodeFind.h"
@@ -55,6 +57,7 @@ void MainPanel::Awake() {
     MiddleTra = node()->Find("Root/Middle");
     SettingBtn = FindIn<gc::Button>(node(), "Root/Top/Setting");
     SignBtn = FindIn<gc::Button>(node(), "Root/Top/Sign");
+    ShopBtn = FindIn<gc::Button>(node(), "Root/Top/Shop");
 }
 
 void MainPanel::Init() {
@@ -62,6 +65,11 @@ void MainPanel::Init() {
     EvtDispatcher::AddListener(Events::OnCurrencyChange, EvtCallback::Bind(this, &MainPanel::OnCurrencyChange));
     if (SettingBtn) SettingBtn->AddListener([this] { SettingBtnCB(); });
     if (SignBtn) SignBtn->AddListener([this] { SignBtnCB(); });
+    if (ShopBtn) ShopBtn->AddListener([this] { ShopBtnCB(); });
+    // Task rewards fly in through this panel while it is open.
+    BaseTask::ShowCurrency = [self = gc::Ref<MainPanel>(this)](CurrencyType type, gc::Vec3 pos, double num, int objNum) {
+        if (self) self->ShowCurrency(type, pos, num, objNum);
+    };
     // The hidden tap counter that opens the developer's currency panel is there only while the
     // debug flag is set.
     if (auto* debug = FindIn<DebugBtn>(node(), "Root/Top/Debug")) {
@@ -110,8 +118,9 @@ gc::Routine MainPanel::IRaiseBar() {
 void MainPanel::Close() {
     BasePanel::Close();
     EvtDispatcher::RemoveListener(Events::OnCurrencyChange, EvtCallback::Bind(this, &MainPanel::OnCurrencyChange));
-    for (gc::Button* b : {SettingBtn.Get(), SignBtn.Get()})
+    for (gc::Button* b : {SettingBtn.Get(), SignBtn.Get(), ShopBtn.Get()})
         if (b) b->RemoveAllListeners();
+    BaseTask::ShowCurrency = nullptr;
 }
 
 gc::Canvas* MainPanel::BarCanvas() const {
@@ -262,8 +271,9 @@ void MainPanel::StartGame() {
     HideCurrency(false);
     if (SettingBtn)
         if (auto* rect = SettingBtn->node()->Get<gc::RectTransform>()) rect->SetAnchoredPosition({97.4f, -215.7f});
-    // The sign-in calendar belongs to the workshop; the fight's HUD takes its corner.
-    if (SignBtn) SignBtn->node()->SetActive(false);
+    // The sign-in calendar and the shop belong to the workshop; the fight's HUD takes their corner.
+    for (gc::Button* b : {SignBtn.Get(), ShopBtn.Get()})
+        if (b) b->node()->SetActive(false);
 }
 
 void MainPanel::HideOther() {
@@ -287,6 +297,10 @@ void MainPanel::SignBtnCB() {
     const int days = DataContral::gameData ? DataContral::gameData->GameDays : 1;
     SignPanel* sign = UIRoot::Inst->Add<SignPanel>();
     sign->Init(SignPanel::CycleDay(days));
+}
+
+void MainPanel::ShopBtnCB() {
+    if (Bottom) Bottom->BtnClick<ShopPanel>();
 }
 
 void MainPanel::SettingBtnCB() {

@@ -35,6 +35,7 @@ public:
     gc::Ref<gc::Node> MiddleTra;      // "Root/Middle"
     gc::Ref<gc::Button> SettingBtn;   // "Root/Top/Setting"
     gc::Ref<gc::Button> SignBtn;      // "Root/Top/Sign", the sign-in calendar
+    gc::Ref<gc::Button> ShopBtn;      // "Root/Top/Shop", the shop page
 
     void Awake() override;
     void Init() override;
@@ -61,6 +62,7 @@ public:
     void DebugDiamond();
     void SettingBtnCB();
     void SignBtnCB();
+    void ShopBtnCB();
     void RefreshCurrencyText(CurrencyType type);
 
 private:

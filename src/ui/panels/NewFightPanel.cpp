@@ -11,6 +11,8 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/GearUIItem.h"
 
+#include <string>
+
 void NewFightPanel::Awake() {
     RootTra = node()->Find("Root");
     CloseBtn = FindIn<gc::Button>(node(), "Root/Close");
@@ -34,8 +36,9 @@ void NewFightPanel::Init(std::vector<const FightGearData*> gears) {
 
 gc::Routine NewFightPanel::IShow(std::vector<const FightGearData*> gears) {
     for (const FightGearData* gear : gears) {
-        gc::Node* entry = gear && GearListTra ? gc::Resources::Instantiate("UI/Fight/NewGearUI", GearListTra.Get()) : nullptr;
+        gc::Node* entry = gear && GearListTra && GearUIImg ? gc::Resources::Copy(*GearUIImg, GearListTra.Get()) : nullptr;
         if (!entry) continue;
+        entry->SetName("Gear_" + std::to_string(gear->ID));
         entry->SetActive(true);
         if (auto* icon = FindIn<gc::Image>(entry, "Icon")) {
             icon->SetSpritePath(GearUIItem::IconOf(*gear));

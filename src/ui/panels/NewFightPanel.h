@@ -1,7 +1,7 @@
 #pragma once
-// The announcement of fight gears a reached level unlocks: Init(gears) shows each gear's icon
-// under "Root/GearList", popping in one after another (0.35 s each, 0.2 s apart). "Root/Close"
-// closes it.
+// The announcement of fight gears a reached level unlocks: Init(gears) copies the entry template
+// "Root/GearList/GearUI" once per gear (named Gear_<id>) with the gear's icon, popping in one after
+// another (0.35 s each, 0.2 s apart). "Root/Close" closes it.
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "ui/framework/BasePanel.h"
