@@ -199,11 +199,11 @@ void TutorialManager::ShowNewTutorial_3() {
 }
 
 void TutorialManager::ShowWeaponTutorial() {
-    if (hasShow) return;
-    if (BottomRoot* bar = Bar()) bar->SetBtnState(bar->PlayerBtn.Get(), true);
     Play(
         "ShowWeaponTutorial",
         [](TutorialPanel* panel) {
+            // The fight-gear button loses its lock for the step that presses it.
+            if (BottomRoot* bar = Bar()) bar->SetBtnState(bar->PlayerBtn.Get(), true);
             Steps s;
             s.push_back(Click(panel, [] {
                 NewFightPanel* p = Open<NewFightPanel>();

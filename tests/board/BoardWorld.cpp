@@ -24,7 +24,7 @@ void BoardWorld::SetUp() {
     ASSERT_TRUE(UIRoot::Inst->Get<AssemblePanel>());
     ASSERT_TRUE(GearControl::Inst);
     ASSERT_TRUE(FightPanel::Current());
-    SetAsideTutorial();
+    if (!keepTutorial) SetAsideTutorial();
 }
 
 void BoardWorld::SetAsideTutorial() {

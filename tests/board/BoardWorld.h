@@ -29,8 +29,10 @@ protected:
     int Coins() const;
     void SetCoins(int coins) const;
     // The new player's first guided sequence over the board is ended, its masks lifted and the
-    // assembly's buttons shown again: the board's tests start from the scripted first offer alone.
+    // assembly's buttons shown again: the board's tests start from the scripted first offer alone,
+    // unless a test sets keepTutorial before SetUp.
     void SetAsideTutorial();
+    bool keepTutorial = false;
     // Empties the ready seats and the board but for the main gear.
     void ClearBoard();
 };
