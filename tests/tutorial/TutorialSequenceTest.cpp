@@ -4,6 +4,8 @@
 #include "workshop/WorkshopWorld.h"
 
 #include "board/BaseGear.h"
+#include "battle/GameControl.h"
+#include "platform/Collider2D.h"
 #include "core/DataContral.h"
 #include "core/save/PlayerInfo.h"
 #include "platform/Button.h"
@@ -53,6 +55,39 @@ TEST_F(FirstSequenceTest, OnlySeatEightTakesTheDroneAndAWrongDropReturnsIt) {
     EXPECT_EQ(Panel().index, 1); // the step ended on the drone's entry
     EXPECT_FALSE(drone->canMove); // and locked it, without a lock icon
     EXPECT_FALSE(drone->NoMoveIconTra->ActiveSelf());
+}
+
+// Sequence 3 over the board the first two left (drone on 8 and bomb on 12 locked, the merged
+// level-2 gear on 9) and the third offer (bomber, ×2, level-1): after its two drags every seat and
+// every gear can be reached again and gears 1 to 6 move.
+TEST_F(FirstSequenceTest, AfterTheThirdSequenceEverySeatAndGearIsFree) {
+    TutorialManager::Abort();
+    ClearBoard();
+    Place(402, 8)->SetMoveState(false, false);
+    Place(102, 9);
+    Place(401, 12)->SetMoveState(false, false);
+    GearControl& board = Board();
+    board.CreatFuncGear(DataContral::ExcleData().GetGearCreatData(301), board.GetFuncData(601))->EnterSeat(Ready(0), true);
+    Offer(202, 1);
+    Offer(101, 2);
+    SetCoins(100);
+    ASSERT_EQ(board.AllGearList.size(), 7u);
+    GameControl::Inst->HouseIndex = 2;
+    TutorialManager::ShowNewTutorial_3();
+    ASSERT_TRUE(TutorialManager::IsShowTutorial());
+    EXPECT_FALSE(Seat(16)->Collider->enabled()); // only seat 15 takes the first drag
+    Drag(Ready(0), Seat(15));
+    Drag(Ready(1), Seat(14));
+    Frames(1);
+    ASSERT_EQ(Panel().index, 2); // at the fight button's click
+    EXPECT_EQ(GearOn(15)->CreatID(), 301);
+    EXPECT_EQ(GearOn(14)->CreatID(), 202);
+    for (const auto& seat : board.AllSeatList) EXPECT_TRUE(seat->Collider->enabled()) << seat->ID;
+    for (std::size_t k = 1; k < board.AllGearList.size(); ++k) {
+        const BaseGear* gear = board.AllGearList[k].Get();
+        EXPECT_TRUE(gear->Collider->enabled()) << k;
+        EXPECT_TRUE(gear->canMove) << k;
+    }
 }
 
 class DroppedSequenceTest : public WorkshopWorld {};
