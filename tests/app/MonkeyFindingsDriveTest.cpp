@@ -9,6 +9,7 @@
 // for the car the ending took away, and the result screen follows.
 TEST(MonkeyFindings, LeavingALevelWhileItsBoardOpens) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string input = R"({"cmd":"wait","frames":120}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
 {"cmd":"wait","frames":100}

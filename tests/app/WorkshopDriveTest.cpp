@@ -17,6 +17,7 @@ const std::string kRedeem = R"({"cmd":"click","path":"UIRoot/MainPanel/Root/Top/
 
 TEST(WorkshopDrive, UpgradesVolumesAndTheRedeemCodeSurviveARestart) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string first = R"({"cmd":"wait","frames":1}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
 {"cmd":"wait","frames":200}
@@ -69,6 +70,7 @@ void MakeVeteran(GameBinary& game) {
     ASSERT_EQ(exported.exitCode, 0) << exported.err;
     nlohmann::json records = nlohmann::json::parse(exported.out);
     records["PlayerInfo"]["ShowNewTutorial"] = false;
+    records["PlayerInfo"]["ShowCarTutorial"] = false; // its guided sequence would cover the workshop
     const std::string file = game.SaveDir() + "/veteran.json";
     std::ofstream(file) << records.dump();
     ASSERT_EQ(game.Run("save import --save-dir " + game.SaveDir() + " " + file).exitCode, 0);
