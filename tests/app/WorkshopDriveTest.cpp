@@ -59,7 +59,8 @@ TEST(WorkshopDrive, UpgradesVolumesAndTheRedeemCodeSurviveARestart) {
     EXPECT_EQ(b[11]["value"].get<double>(), coins);
 }
 
-// A save of a player past the scripted first fight (which holds the settings back).
+// A save of a player past the scripted first fight (which holds the settings back) and the car's
+// guided upgrade.
 void MakeVeteran(GameBinary& game) {
     ASSERT_EQ(game.Run("--headless --drive --save-dir " + game.SaveDir(), R"({"cmd":"wait","frames":1}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
@@ -69,6 +70,7 @@ void MakeVeteran(GameBinary& game) {
     ASSERT_EQ(exported.exitCode, 0) << exported.err;
     nlohmann::json records = nlohmann::json::parse(exported.out);
     records["PlayerInfo"]["ShowNewTutorial"] = false;
+    records["PlayerInfo"]["ShowCarTutorial"] = false;
     const std::string file = game.SaveDir() + "/veteran.json";
     std::ofstream(file) << records.dump();
     ASSERT_EQ(game.Run("save import --save-dir " + game.SaveDir() + " " + file).exitCode, 0);
