@@ -8,6 +8,7 @@
 #include "app/ProgressionKeys.h"
 #include "app/Recorder.h"
 #include "app/S0.h"
+#include "app/SceneSwitchProbe.h"
 #include "app/UiKeys.h"
 #include "core/DataContral.h"
 #include "core/EvtDispatcher.h"
@@ -104,6 +105,7 @@ void RegisterAutomationKeys() {
     });
     AutomationKeys::Add("recording", [] { return json(Recorder::Recording()); });
     AutomationKeys::Add("frame.ms", [] { return json(gc::MainLoop::AverageFrameMs()); });
+    AutomationKeys::Add("scene.switches", [] { return SceneSwitchProbe::Recent(); });
     AutomationKeys::Add("time", [] { return json(gc::Time::time()); });
     AutomationKeys::Add(
         "timeScale", [] { return json(gc::Time::timeScale()); },

@@ -5,6 +5,7 @@
 #include "app/DriverKeys.h"
 #include "app/Driver.h"
 #include "app/Recorder.h"
+#include "app/SceneSwitchProbe.h"
 #include "core/DataContral.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
@@ -130,6 +131,7 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
     DataContral::IsShowID = gc::Settings::GetBool("debug.isShowID");
     RegisterComponentTypes();
     RegisterAutomationKeys();
+    SceneSwitchProbe::Install();
     gc::RenderSystem::Install();
     gc::EventSystem::Install();
     gc::Audio::Init(options.headless);
@@ -223,7 +225,7 @@ int GameApp::RunWindow(const Options& options, std::ostream& err) {
         gc::MainLoop::NoteFrameCost(std::chrono::duration<double, std::milli>(spent).count());
         // The boot's frames follow each other at once: it waits for frames (the account's answer on
         // the next one), not for time.
-        if (spent < budget && BootTimes::WorkshopShown() && !gc::MainLoop::PacedByBrowser())
+        if (spent < budget && !gc::MainLoop::PacedByBrowser() && BootTimes::WorkshopShown())
             std::this_thread::sleep_for(budget - spent);
     };
     return RunLoop(options, frame, false);

@@ -32,7 +32,9 @@ void SceneManager::ApplyPendingLoad() {
             return;
         }
     }
+    const std::string from = active_->Name();
     active_->Clear();
+    if (betweenScenes_) betweenScenes_(from, name);
     // Objects created while the scene loads (hooks of its components) land in the new scene.
     active_ = std::make_unique<Scene>(name);
     if (!Resources::LoadScene(name, *active_, error)) Log::Error("scene \"" + name + "\" failed to load: " + error);
