@@ -293,14 +293,15 @@ def fight_panel():
                                      "border": [36, 36, 36, 36], "raycastTarget": False}],
               [_icon("Icon_Skull", "UI/Fight/Skull", (70, 70), (-80, 0)),
                _text("KillNum", "0", 48, (150, 70), (40, 0), "#ffe2b0")]),
-        _node("AccelerateBuff", (120, 200), [_rect((200, 200), anchor=LEFT)], [
+        # The two video offers sit high in the sky, above where the drones hover and the bomber crosses.
+        _node("AccelerateBuff", (120, 640), [_rect((200, 200), anchor=LEFT)], [
             _offer("AccelerateBuff", (0, 0), "Orange", (190, 150),
                    [_icon("Icon", "UI/Fight/Speed", (70, 70), (0, 12)), _text("Label", "加速", 36, (180, 50), (0, -44))]),
             _node("AccelerateShow", (0, 0), [_rect((190, 150)), {"type": "Image", "sprite": "UI/Button/Grey",
                                                                   **SLICED_BUTTON, "raycastTarget": False}],
                   [_icon("Icon", "UI/Fight/Speed", (70, 70), (0, 16)),
                    _text("AccelerateTime", "00:00", 38, (180, 50), (0, -42), "#ffd23a")])]),
-        _node("PowerBuff", (-120, 200), [_rect((200, 200), anchor=RIGHT)], [
+        _node("PowerBuff", (-120, 640), [_rect((200, 200), anchor=RIGHT)], [
             _offer("PowerBuff", (0, 0), "Green", (190, 150),
                    [_icon("Icon", "UI/Fight/Bolt", (70, 70), (0, 12)), _text("Label", "能量", 36, (180, 50), (0, -44))]),
             _node("PowerShow", (0, 0), [_rect((190, 150)), {"type": "Image", "sprite": "UI/Button/Grey",
