@@ -87,6 +87,7 @@
 #include "platform/ToggleGroup.h"
 #include "platform/TweenAnimation.h"
 #include "platform/Tweens.h"
+#include "platform/UIParticles.h"
 #include "platform/WorldText.h"
 #include "progression/PlayerModel.h"
 #include "services/LocalADHandler.h"
@@ -141,11 +142,13 @@
 #include "ui/widgets/CardItem.h"
 #include "ui/widgets/MagicCubeItem.h"
 #include "ui/widgets/MainItemCom.h"
+#include "ui/widgets/MainTaskTip.h"
 #include "ui/widgets/ProgressUI.h"
 #include "ui/widgets/RedPoint.h"
 #include "ui/widgets/RewardBox.h"
 #include "ui/widgets/StudyItem.h"
 #include "ui/widgets/Tip.h"
+#include "ui/widgets/WeaponItemCom.h"
 #include "ui/widgets/WeaponUnlockItem.h"
 #include "ui/widgets/WorldCanvas.h"
 
@@ -199,7 +202,9 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<WeaponPanel>("WeaponPanel");
     ComponentRegistry::Register<BaseBuyButton>("BaseBuyButton");
     ComponentRegistry::Register<MainItemCom>("MainItemCom");
+    ComponentRegistry::Register<MainTaskTip>("MainTaskTip");
     ComponentRegistry::Register<WeaponUnlockItem>("WeaponUnlockItem");
+    ComponentRegistry::Register<WeaponItemCom>("WeaponItemCom");
     ComponentRegistry::Register<AdvancedPanel>("AdvancedPanel");
     ComponentRegistry::Register<NewWeaponPanel>("NewWeaponPanel");
     ComponentRegistry::Register<NoCoinPanel>("NoCoinPanel");
@@ -292,6 +297,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<gc::RectMask>("RectMask");
     ComponentRegistry::Register<gc::LayoutGroup>("LayoutGroup");
     ComponentRegistry::Register<gc::FrameAnimator>("FrameAnimator");
+    ComponentRegistry::Register<gc::UIParticles>("UIParticles");
     ComponentRegistry::Register<gc::GraphicRaycaster>("GraphicRaycaster");
     ComponentRegistry::Register<gc::Animator>("Animator");
     ComponentRegistry::Register<gc::AudioSource>("AudioSource");

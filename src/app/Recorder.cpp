@@ -158,9 +158,14 @@ void Recorder::End() {
 }
 
 void Recorder::Note(const InputEvent& e) {
-    if (!S().active) return;
-    S().inputsSinceFrame = true;
+    State& s = S();
+    if (!s.active) return;
+    s.inputsSinceFrame = true;
+    // Everything up to an input reaches the file before it acts, so a run that crashes in what
+    // the input started leaves a recording that leads up to the crash.
+    if (s.out) FlushBatches();
     Emit(ReplayFile::InputLine(gc::Time::frameCount(), e), true);
+    if (s.out) s.out->flush();
 }
 
 void Recorder::FrameTime(float seconds) {

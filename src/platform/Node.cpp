@@ -17,7 +17,10 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 // 2x3 affine matrix [a c tx; b d ty] as {a, b, c, d, tx, ty}.
 void Compose(float out[6], const float p[6], Vec3 pos, float rotDeg, Vec2 scale) {
-    const float cs = std::cos(rotDeg * kDegToRad), sn = std::sin(rotDeg * kDegToRad);
+    // Most nodes are not turned: their cosine and sine are 1 and the (signed) zero angle itself,
+    // exactly what the library gives, without asking it.
+    const float radians = rotDeg * kDegToRad;
+    const float cs = rotDeg == 0 ? 1.0f : std::cos(radians), sn = rotDeg == 0 ? radians : std::sin(radians);
     const float l[6] = {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, pos.x, pos.y};
     out[0] = p[0] * l[0] + p[2] * l[1];
     out[1] = p[1] * l[0] + p[3] * l[1];

@@ -67,19 +67,33 @@ void ObjectPool::Prune() {
 
 ObjectPool::Entry* ObjectPool::Find(const Node* instance) {
     for (auto& e : entries_)
-        if (e.node.Get() == instance) return &e;
+        if (e.node.Names(instance)) return &e;
     return nullptr;
 }
 
 Node* ObjectPool::Spawn(const std::string& name, Node* parent) {
-    Prune();
+    // The first free instance of the name that still lives; the entries of destroyed instances
+    // are dropped when one is met here or when the pool grows, not at every take.
     Entry* entry = nullptr;
-    for (auto& e : entries_)
-        if (e.free && e.name == name) {
-            entry = &e;
-            break;
+    bool dead = false;
+    for (auto& e : entries_) {
+        if (!e.free || e.name != name) continue;
+        if (!e.node || e.node->IsDestroying()) {
+            dead = true;
+            continue;
         }
-    if (!entry) entry = Make(name);
+        entry = &e;
+        break;
+    }
+    if (dead) {
+        Node* found = entry ? entry->node.Get() : nullptr;
+        Prune();
+        entry = found ? Find(found) : nullptr;
+    }
+    if (!entry) {
+        Prune();
+        entry = Make(name);
+    }
     if (!entry) return nullptr;
     entry->free = false;
     Node* n = entry->node.Get();
@@ -107,7 +121,7 @@ bool ObjectPool::Despawn(Node* instance) {
 }
 
 bool ObjectPool::IsSpawned(const Node* instance) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return !e.free && e.node.Get() == instance; });
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return !e.free && e.node.Names(instance); });
 }
 
 std::size_t ObjectPool::FreeCount(const std::string& name) const {

@@ -26,6 +26,10 @@ public:
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     void Reset() { slot_ = generation_ = 0; }
+    // Whether this handle names the given live object (no lookup in the object table).
+    bool Names(const T* object) const {
+        return object && generation_ && slot_ == object->SlotIndex() && generation_ == object->Generation();
+    }
 
 private:
     std::uint32_t slot_ = 0;

@@ -32,10 +32,11 @@ TEST(GameApp, ANewSaveAsksForConsentOnceThenBootsInOrderToTheWorkshop) {
 {"cmd":"get","key":"scene"}
 {"cmd":"get","key":"audio.music"}
 {"cmd":"get","key":"ui.panels"}
+{"cmd":"get","key":"boot.times"}
 )");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const auto a = Answers(first.out);
-    ASSERT_EQ(a.size(), 8u) << first.out;
+    ASSERT_EQ(a.size(), 9u) << first.out;
     EXPECT_EQ(a[1]["value"], "waitingForConsent");
     EXPECT_EQ(a[2]["value"], nlohmann::json::array({"LoadPanel", "PrivacyPanel"}));
     EXPECT_TRUE(a[3]["ok"]) << a[3];
@@ -43,6 +44,17 @@ TEST(GameApp, ANewSaveAsksForConsentOnceThenBootsInOrderToTheWorkshop) {
     EXPECT_EQ(a[6]["value"], "主界面循环");
     // The loading screen closed after its run; the workshop opened on the level selector.
     EXPECT_EQ(a[7]["value"], nlohmann::json::array({"MainPanel", "LevelPanel"}));
+    // The boot's steps on the monotonic clock, in the order they were reached (no window headless).
+    const nlohmann::json& times = a[8]["value"];
+    double last = 0;
+    for (const char* step : {"main", "booted", "dataLoaded", "firstFrame", "servicesStart", "servicesReady",
+                             "workshopLoad", "workshopFrame"}) {
+        ASSERT_TRUE(times.contains(step)) << step << " " << times;
+        EXPECT_GE(times[step].get<double>(), last) << step << " " << times;
+        last = times[step].get<double>();
+    }
+    EXPECT_FALSE(times.contains("window"));
+    EXPECT_NE(first.err.find("first workshop frame shown"), std::string::npos);
     ExpectInOrder(first.err, {"UIRoot Add LoadPanel", "AudioControl Preloading", "LoadData", "LoadGameConfigurations",
                               "UIRoot Add PrivacyPanel", "TapTapControl Init", "SDKManager Init", "start",
                               "OfflineControl Init", "AudioControl Init", "GameSupport Init", "ReadyScene Start"});

@@ -14,6 +14,7 @@
 #include "platform/Time.h"
 #include "platform/Tweens.h"
 #include "platform/UiPoints.h"
+#include "progression/BaseTask.h"
 #include "progression/PlayerModel.h"
 #include "ui/framework/UIGraphicRaycaster.h"
 #include "ui/framework/UIRoot.h"
@@ -64,6 +65,10 @@ void MainPanel::Init() {
     if (SettingBtn) SettingBtn->AddListener([this] { SettingBtnCB(); });
     if (SignBtn) SignBtn->AddListener([this] { SignBtnCB(); });
     if (ShopBtn) ShopBtn->AddListener([this] { ShopBtnCB(); });
+    // Task rewards fly in through this panel while it is open.
+    BaseTask::ShowCurrency = [self = gc::Ref<MainPanel>(this)](CurrencyType type, gc::Vec3 pos, double num, int objNum) {
+        if (self) self->ShowCurrency(type, pos, num, objNum);
+    };
     // The hidden tap counter that opens the developer's currency panel is there only while the
     // debug flag is set.
     if (auto* debug = FindIn<DebugBtn>(node(), "Root/Top/Debug")) {
@@ -110,6 +115,7 @@ void MainPanel::Close() {
     EvtDispatcher::RemoveListener(Events::OnCurrencyChange, EvtCallback::Bind(this, &MainPanel::OnCurrencyChange));
     for (gc::Button* b : {SettingBtn.Get(), SignBtn.Get(), ShopBtn.Get()})
         if (b) b->RemoveAllListeners();
+    BaseTask::ShowCurrency = nullptr;
 }
 
 gc::Canvas* MainPanel::BarCanvas() const {
