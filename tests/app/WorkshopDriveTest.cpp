@@ -60,7 +60,8 @@ TEST(WorkshopDrive, UpgradesVolumesAndTheRedeemCodeSurviveARestart) {
     EXPECT_EQ(b[11]["value"].get<double>(), coins);
 }
 
-// A save of a player past the scripted first fight (which holds the settings back).
+// A save of a player past the scripted first fight (which holds the settings back) and the car's
+// guided upgrade.
 void MakeVeteran(GameBinary& game) {
     ASSERT_EQ(game.Run("--headless --drive --save-dir " + game.SaveDir(), R"({"cmd":"wait","frames":1}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
