@@ -37,7 +37,8 @@ export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 libraries=(sqlite3 box2d protobuf freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer nlohmann-json3 cli11)
 
 install_tools() {
-    local packages=(emscripten dpkg-dev tcl cmake ninja-build pkg-config protobuf-compiler python3 fonts-wqy-microhei)
+    local packages=(emscripten build-essential dpkg-dev tcl cmake ninja-build pkg-config protobuf-compiler python3
+                    fonts-wqy-microhei python3-fonttools)
     local missing=()
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -52,12 +53,17 @@ install_tools() {
 
 # A deb-src entry for every deb entry of the system's sources (same mirrors, suites and keys).
 add_source_entry() {
-    local list=/etc/apt/sources.list.d/gearcar-web-src.sources
     if apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sources$'; then return; fi
     local deb=/etc/apt/sources.list.d/debian.sources
-    [ -f "$deb" ] || die "no $deb to copy a deb-src entry from; add deb-src lines for your mirror by hand"
-    echo "Adding deb-src entries ($list) next to $deb"
-    sed -n '/^Types:/s/.*/Types: deb-src/;p' "$deb" | "${sudo_cmd[@]}" tee "$list" >/dev/null
+    if [ -f "$deb" ]; then
+        echo "Adding deb-src entries next to $deb"
+        sed '/^Types:/s/.*/Types: deb-src/' "$deb" | "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/gearcar-web-src.sources >/dev/null
+    elif grep -q '^deb ' /etc/apt/sources.list 2>/dev/null; then
+        echo "Adding deb-src lines for the deb lines of /etc/apt/sources.list"
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/gearcar-web-src.list >/dev/null
+    else
+        die "no Debian sources to copy a deb-src entry from; add deb-src lines for your mirror by hand"
+    fi
     "${sudo_cmd[@]}" apt-get update -qq
 }
 
@@ -150,8 +156,9 @@ build_deps() {
 build_page() {
     # The configuration document is built by the tables tool, which runs natively.
     bash scripts/deps.sh
-    cmake --preset release >/dev/null
-    cmake --build --preset release --target gearcar-tables -j "$jobs"
+    # (the debug tree's, which the test loop builds anyway)
+    cmake --preset debug >/dev/null
+    cmake --build --preset debug --target gearcar-tables -j "$jobs"
     cmake --preset web -DGEARCAR_WEB_PREFIX="$prefix" >/dev/null
     # The preloaded data is packed at link time: relinking picks up changed assets.
     rm -f build/web/site/gearcar.js

@@ -17,6 +17,12 @@ constexpr int kLevels = Const::MaxLevelIndex + 1;
 
 double Number(const json& v) { return v.is_number() ? v.get<double>() : 0.0; }
 
+// The number under key of object o; 0 when o lacks it (a play that ended early has no figures).
+double Field(const json& o, const char* key) {
+    const auto it = o.find(key);
+    return it != o.end() ? Number(*it) : 0.0;
+}
+
 json MeanOr(double sum, int n) { return n > 0 ? json(sum / n) : json(); }
 
 // The per-level figures of one bot's plays.
@@ -27,18 +33,18 @@ json LevelFigures(const std::vector<const json*>& plays) {
         double winSeconds = 0, hpLeft = 0, coins = 0, kills = 0, damage = 0;
         std::map<std::string, double> byFunction;
         for (const json* p : plays) {
-            if ((*p)["level"] != level) continue;
+            if (p->value("level", 0) != level) continue;
             ++n;
-            coins += Number((*p)["coins"]);
-            kills += Number((*p)["kills"]);
-            damage += Number((*p)["damage"]);
+            coins += Field(*p, "coins");
+            kills += Field(*p, "kills");
+            damage += Field(*p, "damage");
             if (const auto f = p->find("damageByFunction"); f != p->end() && f->is_object())
                 for (auto it = f->begin(); it != f->end(); ++it) byFunction[it.key()] += Number(*it);
-            if ((*p)["won"] != true) continue;
+            if (p->value("won", false) != true) continue;
             ++wins;
-            winSeconds += Number((*p)["seconds"]);
-            const double full = Number((*p)["carFullHp"]);
-            hpLeft += full > 0 ? Number((*p)["carHp"]) / full : 0;
+            winSeconds += Field(*p, "seconds");
+            const double full = Field(*p, "carFullHp");
+            hpLeft += full > 0 ? Field(*p, "carHp") / full : 0;
         }
         if (n == 0) continue;
         json functions = json::object();

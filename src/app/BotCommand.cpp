@@ -34,11 +34,14 @@ std::uint64_t Mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-// Processors this program may run on (taskset narrows them).
+// Processors this program may run on (taskset narrows them). Only Linux says which; elsewhere (the
+// browser build) the runs go one at a time.
 int UsableProcessors() {
+#ifdef __linux__
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
     return 1;
 }
 

@@ -168,6 +168,7 @@ bool BotPlayer::WatchVideo() {
 void BotPlayer::Assemble() {
     // The last area's coins fly into the counter before the offers are all there.
     Wait(180);
+    if (watchVideos_ && Click("UIRoot/AssemblePanel/View/Root/FreeCoin")) WatchVideo();
     for (int moves = 0; moves < 40; ++moves) {
         const auto move = strategy_.Next(Get("board.seats"), Get("board.ready"), Number(Get("fight.coin")));
         if (!move) break;
@@ -220,7 +221,7 @@ json BotPlayer::PlayLevel(int levelIndex) {
             Assemble();
             Click(kFight);
             Wait(60);
-            frames += 60;
+            frames += 180 + 60; // the assembly's wait and the fight's first second
         } else if (state == "Revival") {
             AnswerRevival(revivals);
             Wait(30);
@@ -229,9 +230,22 @@ json BotPlayer::PlayLevel(int levelIndex) {
             frames += 30;
         }
     }
-    if (state != "Ending") {
-        result["error"] = state.empty() ? "the battle closed before its end" : "the level ran out of time";
+    if (state.empty()) {
+        result["error"] = "the battle closed before its end";
         return result;
+    }
+    if (state != "Ending") {
+        // Neither side wins (the car holds out and its weapons do not get through): the bot
+        // leaves the fight through the settings, as a player would, and the level counts as lost.
+        result["timedOut"] = true;
+        result["enemiesLeft"] = Get("battle.enemies");
+        Click("UIRoot/MainPanel/Root/Top/Setting");
+        Wait(30);
+        Click("UIRoot/SettingPanel/Root/Exit");
+        if (!WaitFor([&] { return Get("battle.state") == "Ending"; }, 600)) {
+            result["error"] = "the level ran out of time and could not be left";
+            return result;
+        }
     }
     const json car = Get("car");
     result["won"] = Get("battle.result") == true;

@@ -27,6 +27,47 @@ std::vector<const json*> BySeat(const json& seats) {
     return gears;
 }
 
+// What placing a gear on a free seat joins: the gears of the groups it would touch (a group is
+// the gears joined through one another; the main gear belongs to every group touching it but
+// joins none together). A seat that touches neither the main gear nor a driven gear joins none.
+struct Joined {
+    bool driven = false;
+    int functions = 0;
+    double multiple = 0;
+};
+
+Joined JoinAt(const std::vector<const json*>& gears, const std::vector<bool>& driven, int seat) {
+    Joined joined;
+    std::vector<bool> seen(kSeats + 1, false);
+    std::deque<int> open;
+    for (const int n : BotStrategy::Neighbours(seat)) {
+        const json* g = gears[static_cast<std::size_t>(n)];
+        if (!g) continue;
+        if (IsKind(*g, "Main")) {
+            joined.driven = true;
+        } else if (driven[static_cast<std::size_t>(n)] && !seen[static_cast<std::size_t>(n)]) {
+            joined.driven = true;
+            seen[static_cast<std::size_t>(n)] = true;
+            open.push_back(n);
+        }
+    }
+    while (!open.empty()) {
+        const int id = open.front();
+        open.pop_front();
+        const json& g = *gears[static_cast<std::size_t>(id)];
+        if (IsKind(g, "Func")) ++joined.functions;
+        if (IsKind(g, "Multiple")) joined.multiple += g.value("multiple", 1.0);
+        for (const int n : BotStrategy::Neighbours(id)) {
+            const json* m = gears[static_cast<std::size_t>(n)];
+            if (m && !IsKind(*m, "Main") && !seen[static_cast<std::size_t>(n)]) {
+                seen[static_cast<std::size_t>(n)] = true;
+                open.push_back(n);
+            }
+        }
+    }
+    return joined;
+}
+
 } // namespace
 
 std::string BotStrategy::SeatPath(int id) { return "MainScene/GearControl/CarBG/SeatList/Seat_" + std::to_string(id); }
@@ -88,38 +129,41 @@ std::vector<BotStrategy::Move> BotStrategy::Merges(const json& seats) const {
     return moves;
 }
 
+
 std::vector<BotStrategy::Move> BotStrategy::Purchases(const json& seats, const json& offers, double coins) const {
     const auto gears = BySeat(seats);
     const auto driven = Driven(seats, 0);
-    // Free seats beside the driven gears, those touching the most of them first.
-    std::vector<std::pair<int, int>> free;
-    for (int id = 1; id <= kSeats; ++id) {
-        if (gears[static_cast<std::size_t>(id)]) continue;
-        int touching = 0;
-        for (const int n : Neighbours(id)) touching += driven[static_cast<std::size_t>(n)] ? 1 : 0;
-        if (touching > 0) free.emplace_back(-touching, id);
-    }
-    std::sort(free.begin(), free.end());
-    // Function gears, then multiples, then level gears: (rank, move).
-    std::vector<std::pair<int, Move>> ranked;
+    std::vector<std::pair<int, Joined>> free; // the free seats a gear set there would be driven on
+    for (int id = 1; id <= kSeats; ++id)
+        if (!gears[static_cast<std::size_t>(id)])
+            if (const Joined j = JoinAt(gears, driven, id); j.driven) free.emplace_back(id, j);
+    // Function gears first, then multiples, then level gears; each where it helps most: a function
+    // gear in the group with the largest multiple, a multiple or a level gear in the group with the
+    // most function gears. Score: (kind rank, -benefit), lowest first.
+    std::vector<std::pair<std::pair<int, double>, Move>> ranked;
     for (const auto& offer : offers) {
         const json* gear = GearOf(offer);
         if (!gear || offer.value("isNeedAD", false) || offer.value("price", 0.0) > coins) continue;
         const std::string from = ReadySeatPath(offer.value("id", 0));
-        if (IsKind(*gear, "Level")) {
+        const bool level = IsKind(*gear, "Level"), multiple = IsKind(*gear, "Multiple");
+        if (level)
             for (int id = 1; id <= kSeats; ++id) {
                 const json* on = gears[static_cast<std::size_t>(id)];
                 if (on && driven[static_cast<std::size_t>(id)] && IsKind(*on, "Level") && on->value("lv", 0) == gear->value("lv", -1))
-                    ranked.push_back({2, {from, SeatPath(id)}});
+                    ranked.push_back({{2, 0}, {from, SeatPath(id)}});
             }
-            for (const auto& [touching, id] : free) ranked.push_back({3, {from, SeatPath(id)}});
-        } else {
-            for (const auto& [touching, id] : free) ranked.push_back({IsKind(*gear, "Multiple") ? 1 : 0, {from, SeatPath(id)}});
+        for (const auto& [id, j] : free) {
+            const int rank = level ? 3 : multiple ? 1 : 0;
+            // Ties go to the seat touching the most driven gears, which keeps the board compact.
+            int touching = 0;
+            for (const int n : Neighbours(id)) touching += driven[static_cast<std::size_t>(n)] ? 1 : 0;
+            const double benefit = (level || multiple ? j.functions : std::max(1.0, j.multiple)) * 10 + touching;
+            ranked.push_back({{rank, -benefit}, {from, SeatPath(id)}});
         }
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<Move> moves;
-    for (auto& [rank, move] : ranked) moves.push_back(std::move(move));
+    for (auto& [score, move] : ranked) moves.push_back(std::move(move));
     return moves;
 }
 

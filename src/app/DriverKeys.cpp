@@ -2,11 +2,14 @@
 
 #include "app/BattleKeys.h"
 #include "app/BoardKeys.h"
+#include "app/BootTimes.h"
 #include "app/Driver.h"
 #include "app/FightKeys.h"
 #include "app/ProgressionKeys.h"
 #include "app/Recorder.h"
 #include "app/S0.h"
+#include "app/SceneSwitchProbe.h"
+#include "app/TutorialKeys.h"
 #include "app/UiKeys.h"
 #include "core/DataContral.h"
 #include "core/EvtDispatcher.h"
@@ -51,6 +54,7 @@ void RegisterAutomationKeys() {
     RegisterProgressionKeys();
     RegisterUiKeys();
     RegisterFightKeys();
+    RegisterTutorialKeys();
     using gc::AutomationKeys;
     using nlohmann::json;
     AutomationKeys::Add("scene", [] { return json(gc::Engine::Inst().Scenes().ActiveScene().Name()); });
@@ -58,6 +62,7 @@ void RegisterAutomationKeys() {
         static const char* names[] = {"loading", "waitingForConsent", "waitingForServices", "running", "failed"};
         return json(names[static_cast<int>(S0::State)]);
     });
+    AutomationKeys::Add("boot.times", [] { return BootTimes::Json(); });
     AutomationKeys::Add("account.state", [] { return TapTapControl::Inst ? json(TapTapControl::Inst->State()) : json(); });
     AutomationKeys::Add(
         "account.mode", [] { return json(LocalAccountService::Mode()); },
@@ -102,6 +107,7 @@ void RegisterAutomationKeys() {
     });
     AutomationKeys::Add("recording", [] { return json(Recorder::Recording()); });
     AutomationKeys::Add("frame.ms", [] { return json(gc::MainLoop::AverageFrameMs()); });
+    AutomationKeys::Add("scene.switches", [] { return SceneSwitchProbe::Recent(); });
     AutomationKeys::Add("time", [] { return json(gc::Time::time()); });
     AutomationKeys::Add(
         "timeScale", [] { return json(gc::Time::timeScale()); },

@@ -1,9 +1,11 @@
 #include "app/GameApp.h"
 
+#include "app/BootTimes.h"
 #include "app/ComponentTypes.h"
 #include "app/DriverKeys.h"
 #include "app/Driver.h"
 #include "app/Recorder.h"
+#include "app/SceneSwitchProbe.h"
 #include "core/DataContral.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
@@ -129,6 +131,7 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
     DataContral::IsShowID = gc::Settings::GetBool("debug.isShowID");
     RegisterComponentTypes();
     RegisterAutomationKeys();
+    SceneSwitchProbe::Install();
     gc::RenderSystem::Install();
     gc::EventSystem::Install();
     gc::Audio::Init(options.headless);
@@ -153,6 +156,7 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
         err << "gearcar: " << why << "\n";
         return false;
     }
+    BootTimes::Mark("booted");
     return true;
 }
 
@@ -183,6 +187,7 @@ int GameApp::RunHeadless(const Options& options) {
     auto frame = [] {
         gc::Engine::Inst().Frame(kHeadlessFrame);
         Recorder::AfterFrame();
+        BootTimes::FrameShown();
     };
     return RunLoop(options, frame, true);
 }
@@ -194,6 +199,7 @@ int GameApp::RunWindow(const Options& options, std::ostream& err) {
         err << "gearcar: " << error << "\n(no display? run with --headless)\n";
         return 1;
     }
+    BootTimes::Mark("window");
     gc::RenderSystem::UseBackend(window.Backend());
     // The window's backend goes with the window.
     struct BackendReset {
@@ -212,11 +218,15 @@ int GameApp::RunWindow(const Options& options, std::ostream& err) {
         gc::Engine::Inst().Frame(dt);
         Recorder::AfterFrame();
         window.Present();
+        BootTimes::FrameShown();
         const int fps = std::max(1, gc::Application::TargetFrameRate());
         const auto budget = std::chrono::microseconds(1000000 / fps);
         const auto spent = std::chrono::steady_clock::now() - now;
         gc::MainLoop::NoteFrameCost(std::chrono::duration<double, std::milli>(spent).count());
-        if (spent < budget && !gc::MainLoop::PacedByBrowser()) std::this_thread::sleep_for(budget - spent);
+        // The boot's frames follow each other at once: it waits for frames (the account's answer on
+        // the next one), not for time.
+        if (spent < budget && !gc::MainLoop::PacedByBrowser() && BootTimes::WorkshopShown())
+            std::this_thread::sleep_for(budget - spent);
     };
     return RunLoop(options, frame, false);
 }

@@ -71,9 +71,17 @@ int Replayer::Run(const Options& options, std::ostream& out, std::ostream& err) 
         err << "gearcar: " << why << "\n";
         return kUnreadable;
     }
-    const long long last = file->LastFrame();
+    const long long recorded = file->LastFrame();
+    // A recording without its end (the run crashed or was killed) was written up to its last
+    // input or checkpoint; the run went on for less than a checkpoint interval after the last one,
+    // so the replay goes on that far, on the clock and the frame time of a headless run, to reach
+    // what stopped it.
+    const long long last =
+        file->end ? recorded
+                  : std::max(recorded, (file->checkpoints.empty() ? 0 : file->checkpoints.back().frame) +
+                                           file->header.checkEvery);
     if (!file->header.frameTime &&
-        (file->firstTimedFrame != 0 || static_cast<long long>(file->frameTimes.size()) < last)) {
+        (file->firstTimedFrame != 0 || (file->end && static_cast<long long>(file->frameTimes.size()) < recorded))) {
         err << "gearcar: " << options.replay << " lacks the frame times of frames it covers (the file is damaged)\n";
         return kUnreadable;
     }
@@ -105,9 +113,11 @@ int Replayer::Run(const Options& options, std::ostream& out, std::ostream& err) 
     }
     UseOffset(file->header.utcOffsetSeconds);
     ClockFeed clock{&file->clockReads};
-    gc::Clock::SetSource([&clock] {
+    gc::Clock::SetSource([&clock, &file, recorded] {
         if (clock.next < clock.reads->size()) return (*clock.reads)[clock.next++];
-        if (clock.overrunFrame < 0) clock.overrunFrame = gc::Time::frameCount();
+        // Past what an unended recording holds, the clock was not written down.
+        if (clock.overrunFrame < 0 && (file->end || gc::Time::frameCount() <= recorded))
+            clock.overrunFrame = gc::Time::frameCount();
         return clock.reads->empty() ? gc::Clock::SystemNowTicks() : clock.reads->back();
     });
 
@@ -150,7 +160,10 @@ int Replayer::Run(const Options& options, std::ostream& out, std::ostream& err) 
             }
         }
         if (!result.is_null() || k >= last || gc::Application::QuitRequested()) break;
-        const float dt = file->header.frameTime ? *file->header.frameTime : file->frameTimes[static_cast<std::size_t>(k)];
+        const auto timed = static_cast<std::size_t>(k);
+        const float dt = file->header.frameTime         ? *file->header.frameTime
+                         : timed < file->frameTimes.size() ? file->frameTimes[timed]
+                                                           : GameApp::kHeadlessFrame;
         gc::Engine::Inst().Frame(dt);
     }
     if (result.is_null()) {

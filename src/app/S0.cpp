@@ -1,5 +1,6 @@
 #include "app/S0.h"
 
+#include "app/BootTimes.h"
 #include "core/DataContral.h"
 #include "core/GameSupport.h"
 #include "core/OfflineControl.h"
@@ -31,6 +32,7 @@ void S0::Start() {
 }
 
 void S0::ConsentStep() {
+    BootTimes::Mark("dataLoaded");
     if (DataContral::playerData->IsAgreePrivacy) {
         State = BootState::WaitingForServices;
         StartCoroutine(IInit());
@@ -46,14 +48,17 @@ void S0::ConsentStep() {
 }
 
 gc::Routine S0::IInit() {
+    BootTimes::Mark("servicesStart");
     TapTapControl::Inst->Init();
     SDKManager::Inst->Init();
     while (!SDKManager::Inst->IsReadey() || !TapTapControl::Inst->IsInit()) co_await gc::NextFrame{};
     gc::Log::Info("start");
+    BootTimes::Mark("servicesReady");
     OfflineControl::Inst->Init();
     AudioControl::Inst->Init();
     GameSupport::Inst->Init();
     gc::Engine::Inst().Scenes().LoadScene("ReadyScene");
     UIRoot::Inst->Add<LoadPanel>()->Show(1.5f, nullptr);
     State = BootState::Running;
+    BootTimes::Mark("workshopLoad");
 }

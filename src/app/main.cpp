@@ -1,3 +1,4 @@
+#include "app/BootTimes.h"
 #include "app/BotCommand.h"
 #include "app/CommandLine.h"
 #include "app/EventsCommand.h"
@@ -8,6 +9,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    BootTimes::Mark("main");
     Options options;
     if (auto code = ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *code;
     if (options.bot) return BotCommand::Run(options, std::cout, std::cerr);

@@ -89,6 +89,7 @@ gc::Vec3 BaseEnemy::CarPos() {
 
 void BaseEnemy::BeginDeath(float effectScale) {
     IsDeath = true;
+    if (DataContral::Player) DataContral::Player->GetEventNum(PlayerModel::KillKey, true);
     StopAllCoroutines();
     if (gc::Node* fx = Pool_Effect::GetResources("026_zombie_dead", effectScale))
         fx->SetPosition(node()->Position() + gc::Vec3{0, 0.6f, 0});

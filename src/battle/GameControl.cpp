@@ -19,6 +19,7 @@
 #include "platform/Tweens.h"
 #include "progression/PlayerModel.h"
 #include "services/SDKManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/AssemblePanel.h"
 #include "ui/panels/CompletePanel.h"
@@ -143,9 +144,20 @@ void GameControl::CreatHouse(const AreaData& area) {
     house->Init(area);
 }
 
+bool GameControl::Ended() const { return State == BattleState::Ending || !car; }
+
 void GameControl::EnterAssemble(bool isInit) { StartCoroutine(IEnterAssemble(isInit)); }
 
 gc::Routine GameControl::IEnterAssemble(bool isInit) {
+    // The level can end while the board opens (the settings' exit, the car's death): the car is
+    // gone then, and the assembly does not open any more; the scene is ready for input all the same.
+    auto ended = [this, isInit] {
+        if (!Ended()) return false;
+        if (isInit)
+            if (gc::Scene* scene = node()->GetScene()) scene->ReleaseReady();
+        return true;
+    };
+    if (ended()) co_return;
     car->IsMove = true;
     // A held accelerate button is let go: the board is edited now, not driven.
     if (FightPanel* panel = FightPanel::Current(); panel && panel->IsAccelerateBtnDown) panel->OnOnAccelerateBtnUp();
@@ -158,6 +170,7 @@ gc::Routine GameControl::IEnterAssemble(bool isInit) {
         SlideMask(kMaskRight, kMaskShut);
         co_await gc::Wait{1};
     }
+    if (ended()) co_return;
     SlideMask(kMaskShut, kMaskLeft);
     ShowOther(false);
     SwitchCamera(FreeCameraType::WorkShop);
@@ -166,6 +179,7 @@ gc::Routine GameControl::IEnterAssemble(bool isInit) {
         w->SetLocalPosition({car->node()->Position().x + Const::CarSpeed, w->LocalPosition().y, w->LocalPosition().z});
     }
     co_await gc::Wait{1};
+    if (ended()) co_return;
     UIRoot::Inst->Add<AssemblePanel>();
     if (HouseReward > 0)
         if (FightPanel* panel = FightPanel::Current()) panel->ShowManyCurrency(car->node()->Position(), static_cast<float>(HouseReward), 15);
@@ -188,11 +202,13 @@ gc::Routine GameControl::IExitAssemble() {
     car->IsMove = true;
     SlideMask(kMaskRight, kMaskShut);
     co_await gc::Wait{1};
+    if (Ended()) co_return;
     SlideMask(kMaskShut, kMaskLeft);
     ShowOther(true);
     SwitchCamera(FreeCameraType::Fight);
     if (gc::Node* w = Workshop.Get()) w->SetActive(false);
     co_await gc::Wait{1};
+    if (Ended()) co_return;
     if (EnemyHouse* house = CurrentHouse.Get()) house->StartPlay();
     if (GearControl* board = GearControl::Inst.Get()) board->StartPlay();
     StartPlay();
@@ -231,6 +247,8 @@ void GameControl::EndGame(bool result) {
     SDKManager::SendEvent("levelend", {{"number", std::to_string(DataContral::CurrentWorld().CurrentLevel() + 1)},
                                        {"result", result ? "True" : "False"},
                                        {"nodeIndex", std::to_string(HouseIndex + 1)}});
+    // A guided step cannot outlive its level (the flight picture may be up when the car dies).
+    TutorialManager::Abort();
     if (GearControl* board = GearControl::Inst.Get()) board->EndPlay();
     if (car) car->EndGame(result);
     if (EnemyHouse* house = CurrentHouse.Get()) house->EndPlay();

@@ -71,6 +71,8 @@ public:
 
 private:
     gc::Routine IEnterAssemble(bool isInit);
+    // The level ended (or its car is gone): the phase changes stop where they are.
+    bool Ended() const;
     gc::Routine IExitAssemble();
     gc::Routine IEnd(bool result);
     void RefreshUAVSFX();

@@ -53,6 +53,10 @@ void GroundEnemy::OnFreeUpdate() {
 void GroundEnemy::OnFixedUpdate() {
     gc::RigidBody2D* body = rigidbody.Get();
     if (!body) return;
+    if (node()->Position().y < kLostDepth) {
+        Death();
+        return;
+    }
     if (IsJump && !IsAttackRange) body->AddForce({kJumpPush, 0});
     gc::Vec2 v = body->Velocity();
     v.x = std::clamp(v.x, -MoveSpeed(), 10.0f);

@@ -16,6 +16,9 @@ class RigidBody2D;
 class GroundEnemy : public BaseEnemy {
 public:
     static constexpr float kLaneDepth = 0.75f, kLaneJitter = 0.25f, kFallSpeed = -5, kJumpPush = -5;
+    // A zombie pushed through the road (a hard shove of the car can press one under it) is out of
+    // the fight once it is this far below the ground line: it dies there, so its area can end.
+    static constexpr float kLostDepth = -5;
 
     gc::Ref<gc::RigidBody2D> rigidbody;
     gc::Ref<gc::Node> ShadowTra;

@@ -78,12 +78,17 @@ void LaserControl::Place() {
             const float sx = r->node()->LocalScale().x;
             r->SetSize({2 * h / (sx != 0 ? sx : 1), r->DrawnSize().y});
         }
-    // The sparks fly off all along the beam; their glow sits where it ends.
+    // The sparks fly off all along the beam, streaked along it; their glow sits where it ends.
+    const float angle = node()->Rotation();
     if (gc::ParticleEmitter* sparks = Small_laser.Get()) {
         SceneExtension::SetLocalX(sparks->node(), h);
         sparks->SetShape({2 * h, 0.3f});
+        sparks->SetStartRotation(angle);
     }
-    if (gc::ParticleEmitter* glow = Small_laser2.Get()) SceneExtension::SetLocalX(glow->node(), h);
+    if (gc::ParticleEmitter* glow = Small_laser2.Get()) {
+        SceneExtension::SetLocalX(glow->node(), h);
+        glow->SetStartRotation(angle);
+    }
 }
 
 bool LaserControl::CanFindTargets(std::uint32_t targetLayer, std::vector<gc::Collider2D*>& targets) const {

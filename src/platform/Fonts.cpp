@@ -16,13 +16,20 @@ namespace gc {
 struct Fonts::State {
     bool searched = false;
     std::string file;
-    std::map<std::pair<int, int>, TTF_Font*> fonts;
+    // One open font, set to the size and outline of each use: every size opened as a font of its
+    // own kept its own tables and glyph cache (8 MB in a fight).
+    TTF_Font* font = nullptr;
+    bool openTried = false;
+    int size = 0, outline = 0;
+    std::map<int, std::pair<int, int>> metrics; // pixel size → line height, ascent
     std::map<std::tuple<int, int, char32_t>, Glyph> glyphs;
     ~State() { Close(); }
     void Close() {
-        for (auto& [key, font] : fonts)
-            if (font) TTF_CloseFont(font);
-        fonts.clear();
+        if (font) TTF_CloseFont(font);
+        font = nullptr;
+        openTried = false;
+        size = outline = 0;
+        metrics.clear();
         glyphs.clear();
     }
 };
@@ -105,21 +112,32 @@ const std::string& Fonts::FontFile() {
 void* Fonts::FontFor(int pixelSize, int outline) {
     State& s = state();
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    const auto key = std::make_pair(pixelSize, outline);
-    if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
-    TTF_Font* font = nullptr;
-    const std::string& file = FontFile();
-    if (!file.empty()) {
-        if (!TTF_WasInit() && TTF_Init() != 0) {
-            Log::Error(std::string("cannot start the font renderer: ") + TTF_GetError());
-        } else {
-            font = TTF_OpenFont(file.c_str(), pixelSize);
-            if (!font) Log::Error("cannot open the font " + file + ": " + TTF_GetError());
-            else if (outline > 0) TTF_SetFontOutline(font, outline);
+    if (!s.openTried) {
+        s.openTried = true; // a failure is remembered, so it is reported once
+        const std::string& file = FontFile();
+        if (!file.empty()) {
+            if (!TTF_WasInit() && TTF_Init() != 0) {
+                Log::Error(std::string("cannot start the font renderer: ") + TTF_GetError());
+            } else if (!(s.font = TTF_OpenFont(file.c_str(), pixelSize))) {
+                Log::Error("cannot open the font " + file + ": " + TTF_GetError());
+            } else {
+                s.size = pixelSize;
+            }
         }
     }
-    s.fonts.emplace(key, font); // a failure is remembered, so it is reported once
-    return font;
+    if (!s.font) return nullptr;
+    if (s.size != pixelSize) {
+        if (TTF_SetFontSize(s.font, pixelSize) != 0) {
+            Log::Error(std::string("cannot size the font: ") + TTF_GetError());
+            return nullptr;
+        }
+        s.size = pixelSize;
+    }
+    if (s.outline != outline) {
+        TTF_SetFontOutline(s.font, outline);
+        s.outline = outline;
+    }
+    return s.font;
 }
 
 const Glyph* Fonts::GetGlyph(int pixelSize, int outline, char32_t ch) {
@@ -132,21 +150,30 @@ const Glyph* Fonts::GetGlyph(int pixelSize, int outline, char32_t ch) {
     int minx, maxx, miny, maxy;
     if (TTF_GlyphMetrics32(font, ch, &minx, &maxx, &miny, &maxy, &g.advance) != 0) g.advance = 0;
     if (ch != U' ' && ch != U'\t') {
-        if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255}))
-            g.picture = std::make_unique<Picture>(surface);
+        // Drawn from its scaled copies, the glyph lets its pixels go and renders them again when
+        // a new size is asked for; Reset drops the glyph before its font goes.
+        if (SDL_Surface* surface = RenderGlyph(pixelSize, outline, ch))
+            g.picture = std::make_unique<Picture>(surface, [pixelSize, outline, ch] { return RenderGlyph(pixelSize, outline, ch); });
     }
     return &g;
 }
 
-int Fonts::LineHeight(int pixelSize) {
-    auto* font = static_cast<TTF_Font*>(FontFor(pixelSize, 0));
-    return font ? TTF_FontLineSkip(font) : pixelSize;
+SDL_Surface* Fonts::RenderGlyph(int pixelSize, int outline, char32_t ch) {
+    auto* font = static_cast<TTF_Font*>(FontFor(pixelSize, outline));
+    return font ? TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255}) : nullptr;
 }
 
-int Fonts::Ascent(int pixelSize) {
+const std::pair<int, int>& Fonts::Metrics(int pixelSize) {
+    State& s = state();
+    if (auto it = s.metrics.find(pixelSize); it != s.metrics.end()) return it->second;
     auto* font = static_cast<TTF_Font*>(FontFor(pixelSize, 0));
-    return font ? TTF_FontAscent(font) : pixelSize;
+    return s.metrics[pixelSize] = font ? std::pair{TTF_FontLineSkip(font), TTF_FontAscent(font)}
+                                       : std::pair{pixelSize, pixelSize};
 }
+
+int Fonts::LineHeight(int pixelSize) { return Metrics(pixelSize).first; }
+
+int Fonts::Ascent(int pixelSize) { return Metrics(pixelSize).second; }
 
 void Fonts::Reset() {
     State& s = state();

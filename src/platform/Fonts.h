@@ -1,7 +1,8 @@
 #pragma once
 // The game's font: the file named by the setting "text.font", else a CJK font found through
-// fontconfig (WenQuanYi Micro Hei first). Glyphs are rendered once per pixel size, outline
-// width and character and kept, so changing numbers cost no new rendering.
+// fontconfig (WenQuanYi Micro Hei first), opened once and set to the pixel size and outline width
+// of each use. Glyphs are rendered once per pixel size, outline width and character and kept, so
+// changing numbers cost no new rendering.
 #include "platform/Picture.h"
 #include "platform/ScaledPictures.h"
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace gc {
 
@@ -39,7 +41,12 @@ public:
 private:
     struct State;
     static State& state();
+    // The font set to a pixel size and outline width; null when there is none.
     static void* FontFor(int pixelSize, int outline);
+    // A glyph's white pixels, or null.
+    static SDL_Surface* RenderGlyph(int pixelSize, int outline, char32_t ch);
+    // Line height and ascent of a pixel size, measured once.
+    static const std::pair<int, int>& Metrics(int pixelSize);
     static inline std::uint64_t generation_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <string>
 
 namespace gc {
 namespace {
@@ -31,26 +32,66 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+
+// A sound file as the mixer plays it: streamed from its file when it plays as music (a music
+// track decoded whole took 5 MB and more), decoded once when it first plays as an effect.
+struct MixerSound {
+    std::string file;
+    Mix_Chunk* chunk = nullptr;
+    Mix_Music* music = nullptr;
+    bool chunkTried = false, musicTried = false;
+    ~MixerSound() {
+        if (music) Mix_FreeMusic(music);
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    Mix_Chunk* Chunk() {
+        if (chunkTried) return chunk;
+        chunkTried = true;
+        chunk = Mix_LoadWAV(file.c_str());
+        // SDL converts a sound to the device's format in a buffer sized for the worst case of every
+        // conversion step (eleven times the file of a mono 22 050 Hz track) and keeps all of it; the
+        // chunk needs only its converted length.
+        if (chunk && chunk->allocated && chunk->alen > 0)
+            if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(fitted);
+        return chunk;
+    }
+    Mix_Music* Music() {
+        if (!musicTried) music = Mix_LoadMUS(file.c_str());
+        musicTried = true;
+        return music;
+    }
+};
+
+} // namespace
+
 std::shared_ptr<AudioClip> MixerAudioDevice::Load(const std::string& name, const std::string& file) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) return nullptr;
-    return std::make_shared<AudioClip>(name, file, std::shared_ptr<void>(chunk, [](void* c) {
-        Mix_FreeChunk(static_cast<Mix_Chunk*>(c));
-    }));
+    // Opening it as music reads only its header: a file the mixer cannot read is refused now.
+    auto sound = std::make_shared<MixerSound>();
+    sound->file = file;
+    if (!sound->Music()) return nullptr;
+    return std::make_shared<AudioClip>(name, file, std::shared_ptr<void>(sound, sound.get()));
 }
 
 int MixerAudioDevice::Play(const AudioClip& clip, bool loop, float volume, bool music) {
-    auto* chunk = static_cast<Mix_Chunk*>(clip.Data());
-    if (!chunk) return 0;
-    if (music) Mix_HaltChannel(0);
-    const int channel = Mix_PlayChannel(music ? 0 : -1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return 0; // every effect channel is busy
+    auto* sound = static_cast<MixerSound*>(clip.Data());
+    if (!sound) return 0;
+    int channel = 0;
+    if (music) {
+        Mix_Music* track = sound->Music();
+        if (!track || Mix_PlayMusic(track, loop ? -1 : 1) != 0) return 0;
+    } else {
+        Mix_Chunk* chunk = sound->Chunk();
+        channel = chunk ? Mix_PlayChannel(-1, chunk, loop ? -1 : 0) : -1;
+        if (channel <= 0 || channel >= kChannels) return 0; // every effect channel is busy
+    }
     channels_[channel] = {next_++, std::clamp(volume, 0.0f, 1.0f)};
     Apply(channel);
     return channels_[channel].voice;
@@ -58,17 +99,20 @@ int MixerAudioDevice::Play(const AudioClip& clip, bool loop, float volume, bool 
 
 int MixerAudioDevice::ChannelOf(int voice) const {
     for (int c = 0; voice && c < kChannels; ++c)
-        if (channels_[c].voice == voice) return Mix_Playing(c) ? c : -1;
+        if (channels_[c].voice == voice) return (c == 0 ? Mix_PlayingMusic() : Mix_Playing(c)) ? c : -1;
     return -1;
 }
 
 void MixerAudioDevice::Apply(int channel) {
     const float master = channel == 0 ? music_ : sound_;
-    Mix_Volume(channel, static_cast<int>(channels_[channel].volume * master * MIX_MAX_VOLUME + 0.5f));
+    const int volume = static_cast<int>(channels_[channel].volume * master * MIX_MAX_VOLUME + 0.5f);
+    if (channel == 0) Mix_VolumeMusic(volume);
+    else Mix_Volume(channel, volume);
 }
 
 void MixerAudioDevice::Stop(int voice) {
-    if (const int c = ChannelOf(voice); c >= 0) Mix_HaltChannel(c);
+    if (const int c = ChannelOf(voice); c == 0) Mix_HaltMusic();
+    else if (c > 0) Mix_HaltChannel(c);
 }
 
 bool MixerAudioDevice::IsPlaying(int voice) const { return ChannelOf(voice) >= 0; }

@@ -1,5 +1,6 @@
 #pragma once
-// Sound through SDL2_mixer: channel 0 is kept for music, the others play effects.
+// Sound through SDL2_mixer: music streams from its file (voice bookkeeping on channel 0, which
+// stays reserved), the other channels play effects.
 #include "platform/AudioDevice.h"
 
 #include <vector>

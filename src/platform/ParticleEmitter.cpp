@@ -1,9 +1,7 @@
 #include "platform/ParticleEmitter.h"
 
-#include "platform/JsonFields.h"
 #include "platform/Node.h"
-#include "platform/RenderList.h"
-#include "platform/Sprites.h"
+#include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/View.h"
 
@@ -17,7 +15,9 @@ Vec3 ParticleEmitter::Place(Vec2 offset) const {
 }
 
 void ParticleEmitter::Play() {
-    sim_.Play([this](Vec2 offset) { return Place(offset); });
+    // Seeded from the game's one source, so a seeded run shows the same effects.
+    const auto seed = static_cast<std::uint32_t>(Random::Range(1, 1 << 30));
+    sim_.Play(seed, [this](Vec2 offset) { return Place(offset); });
 }
 
 void ParticleEmitter::Emit(int count) {
@@ -40,32 +40,11 @@ void ParticleEmitter::Update() {
 }
 
 void ParticleEmitter::Emit(RenderList& list) const {
-    const Picture* picture = sprite_ ? sprite_->Pic() : nullptr;
-    if (sprite_ && !picture) return;
-    const BlendMode blend = additive_ ? BlendMode::Additive : BlendMode::Alpha;
-    static constexpr Vec2 kUvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (const Particle& p : sim_.Particles()) {
-        const float h = sim_.HalfSize(p);
-        Vec3 world[4];
-        if (picture) {
-            ParticleSim::Corners(p, h, world);
-        } else {
-            // A diamond: the square of half diagonal h, turned a further 45 degrees.
-            Particle turned = p;
-            turned.rotation += 45;
-            ParticleSim::Corners(turned, h * 0.70710678f, world);
-        }
-        Vec2 corners[4];
-        for (int i = 0; i < 4; ++i) corners[i] = View::WorldToReference(world[i]);
-        list.Quad(picture, corners, kUvs, sim_.ColorOf(p), blend);
-    }
+    sim_.Draw(list, [](Vec3 p) { return View::WorldToReference(p); });
 }
 
 void ParticleEmitter::Load(const nlohmann::json& fields) {
     Renderable::Load(fields);
-    JsonFields::Read(fields, "sprite", spritePath_);
-    sprite_ = spritePath_.empty() ? nullptr : Sprites::Find(spritePath_);
-    JsonFields::Read(fields, "additive", additive_);
     sim_.Load(fields);
 }
 

@@ -1,19 +1,15 @@
 #pragma once
 // A particle system in the world: the shared simulation (ParticleSim) emitting from the node's
-// position, particles moving in world space (world units). Without a sprite a particle is a small
-// diamond of colour.
+// position, particles moving in world space (world units).
 //
-// Template values: "sprite", "additive", the simulation's (see ParticleSim.h; "shape" [w, h] is a
-// box in the node's frame: along a beam), and the sorting values of Renderable.
+// Template values: the simulation's (see ParticleSim.h; "shape" [w, h] is a box in the node's
+// frame: along a beam), and the sorting values of Renderable.
 #include "platform/ParticleSim.h"
 #include "platform/Renderable.h"
 
-#include <string>
 #include <vector>
 
 namespace gc {
-
-class Sprite;
 
 class ParticleEmitter : public Renderable {
 public:
@@ -25,6 +21,8 @@ public:
     // The emission box in the node's frame; (0, 0) emits from the node's point.
     void SetShape(Vec2 size) { sim_.SetShape(size); }
     Vec2 Shape() const { return sim_.Shape(); }
+    // New particles start turned by degrees (counter-clockwise); those alive keep theirs.
+    void SetStartRotation(float degrees) { sim_.SetStartRotation(degrees); }
     void Clear() { sim_.Clear(); }
     void Emit(int count);
     bool IsEmitting() const { return sim_.IsEmitting(); }
@@ -43,9 +41,6 @@ private:
     // Where a particle starts: the node's point, or its offset in the box in the node's frame.
     Vec3 Place(Vec2 offset) const;
 
-    std::string spritePath_;
-    const Sprite* sprite_ = nullptr;
-    bool additive_ = false;
     bool started_ = false;
     ParticleSim sim_;
 };

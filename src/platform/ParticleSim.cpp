@@ -2,7 +2,7 @@
 
 #include "platform/ColorMath.h"
 #include "platform/JsonFields.h"
-#include "platform/Random.h"
+#include "platform/Sprites.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -17,8 +17,6 @@ float ParticleSim::NextRandom() {
     return static_cast<float>((rng_ * 2685821657736338717ULL) >> 40) / static_cast<float>(1ULL << 24);
 }
 
-void ParticleSim::Reseed() { rng_ = (static_cast<std::uint64_t>(Random::Range(1, 1 << 30)) << 20) | 1; }
-
 void ParticleSim::Advance(float dt) {
     for (Particle& p : particles_) {
         p.age += dt;
@@ -28,17 +26,25 @@ void ParticleSim::Advance(float dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
 }
 
-float ParticleSim::HalfSize(const Particle& p) const {
-    const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
-    return (size_.x + (size_.y - size_.x) * t) / 2;
+bool ParticleSim::Look(const Picture*& picture) const {
+    picture = sprite_ ? sprite_->Pic() : nullptr;
+    return !sprite_ || picture;
 }
 
 Color ParticleSim::ColorOf(const Particle& p) const {
     return LerpColor(colorStart_, colorEnd_, std::clamp(p.age / p.life, 0.0f, 1.0f));
 }
 
-void ParticleSim::Corners(const Particle& p, float h, Vec3 out[4]) {
-    const float a = p.rotation * kDegToRad;
+void ParticleSim::Corners(const Particle& p, bool square, Vec3 out[4]) const {
+    const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
+    float h = (size_.x + (size_.y - size_.x) * t) / 2;
+    float degrees = p.rotation;
+    if (!square) {
+        // A diamond: the square of half diagonal h, turned a further 45 degrees.
+        h *= 0.70710678f;
+        degrees += 45;
+    }
+    const float a = degrees * kDegToRad;
     const float c = std::cos(a) * h, s = std::sin(a) * h;
     // (-h, h), (h, h), (h, -h), (-h, -h) turned by a.
     out[0] = p.position + Vec3{-c - s, -s + c, 0};
@@ -48,6 +54,9 @@ void ParticleSim::Corners(const Particle& p, float h, Vec3 out[4]) {
 }
 
 void ParticleSim::Load(const nlohmann::json& fields) {
+    JsonFields::Read(fields, "sprite", spritePath_);
+    sprite_ = spritePath_.empty() ? nullptr : Sprites::Find(spritePath_);
+    JsonFields::Read(fields, "additive", additive_);
     JsonFields::Read(fields, "burst", burst_);
     JsonFields::Read(fields, "rate", rate_);
     JsonFields::Read(fields, "duration", duration_);

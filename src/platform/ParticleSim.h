@@ -4,10 +4,11 @@
 // and gravity, each with a start rotation, their size and colour blending from start to end over
 // their life. Positions are in whatever space the owner emits in (world units, or a widget's own
 // rectangle in reference pixels); the owner places each new particle and draws them. Each system
-// draws its randomness from its own generator, seeded from the game's one source when it plays,
-// so effects never shift the game's own random draws.
+// draws its randomness from its own generator, seeded by its owner when it plays, so its particles
+// never shift the game's own random draws.
 //
-// Template values: "burst" (particles at play), "rate" (per second), "duration" (seconds of
+// Template values: "sprite" (without one a particle is a small diamond of colour), "additive",
+// "burst" (particles at play), "rate" (per second), "duration" (seconds of
 // continuous emission), "loop", "playOnAwake" (default true), "lifetime" [min, max], "speed"
 // [min, max], "angle" (degrees, 90 = up), "spread" (degrees either side), "size" [start, end],
 // "startRotation" [min, max] (degrees, counter-clockwise; default 0), "colorStart", "colorEnd",
@@ -15,14 +16,19 @@
 // anywhere in a box of that size around the origin, in the owner's frame; default none, from the
 // origin's point).
 #include "platform/Math.h"
+#include "platform/RenderList.h"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace gc {
+
+class Picture;
+class Sprite;
 
 class ParticleSim {
 public:
@@ -35,11 +41,11 @@ public:
 
     void Load(const nlohmann::json& fields);
 
-    // Starts emitting: a new seed, then the burst; place(offset) gives a new particle's start
+    // Starts emitting from the seed, with the burst; place(offset) gives a new particle's start
     // from its offset in the emission box.
     template <class Place>
-    void Play(Place place) {
-        Reseed();
+    void Play(std::uint32_t seed, Place place) {
+        rng_ = (static_cast<std::uint64_t>(seed) << 20) | 1;
         emitting_ = true;
         elapsed_ = 0;
         emitDebt_ = 0;
@@ -88,20 +94,41 @@ public:
     const std::vector<Particle>& Particles() const { return particles_; }
     Vec2 Shape() const { return shape_; }
     void SetShape(Vec2 size) { shape_ = size; }
-    // A particle's half size and colour at its age.
-    float HalfSize(const Particle& p) const;
-    Color ColorOf(const Particle& p) const;
-    // The four corners of a particle's square (top left first, clockwise), half size h, turned by
-    // its rotation; y up.
-    static void Corners(const Particle& p, float h, Vec3 out[4]);
+    // New particles start turned by degrees (counter-clockwise); those alive keep theirs.
+    void SetStartRotation(float degrees) { rotation_ = {degrees, degrees}; }
+    // Adds a quad per particle, tinted; toReference(p) maps a point of the owner's space to the
+    // reference frame.
+    template <class ToReference>
+    void Draw(RenderList& list, ToReference toReference, Color tint = {1, 1, 1, 1}) const {
+        const Picture* picture = nullptr;
+        if (!Look(picture)) return;
+        static constexpr Vec2 kUvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (const Particle& p : particles_) {
+            Vec3 corners[4];
+            Corners(p, picture != nullptr, corners);
+            Vec2 drawn[4];
+            for (int i = 0; i < 4; ++i) drawn[i] = toReference(corners[i]);
+            const Color c = ColorOf(p);
+            list.Quad(picture, drawn, kUvs, {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a},
+                      additive_ ? BlendMode::Additive : BlendMode::Alpha);
+        }
+    }
 
 private:
     static constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-    void Reseed();
     void Advance(float dt);
+    // The picture to draw (null: plain colour); false when the sprite is set but not loaded.
+    bool Look(const Picture*& picture) const;
+    Color ColorOf(const Particle& p) const;
+    // The corners of a particle (top left first, clockwise; y up) at its size and rotation: a
+    // square for a picture, else a diamond.
+    void Corners(const Particle& p, bool square, Vec3 out[4]) const;
     float NextRandom();
     float RandomIn(Vec2 range) { return range.x + (range.y - range.x) * NextRandom(); }
 
+    std::string spritePath_;
+    const Sprite* sprite_ = nullptr;
+    bool additive_ = false;
     int burst_ = 0;
     float rate_ = 0, duration_ = 1;
     bool loop_ = false, playOnAwake_ = true;

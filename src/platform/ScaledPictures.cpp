@@ -1,5 +1,6 @@
 #include "platform/ScaledPictures.h"
 
+#include "platform/FreedMemory.h"
 #include "platform/Log.h"
 
 #include <SDL.h>
@@ -31,6 +32,10 @@ ScaledPictures::~ScaledPictures() {
 void ScaledPictures::BeginFrame(bool oneOff) {
     ++frame_;
     oneOff_ = oneOff;
+    if (frame_ % kIdleFrames != 0) return;
+    std::size_t freed = 0;
+    for (ScaledPictures* p : all()) freed += p->DropIdle(kIdleFrames);
+    if (freed) FreedMemory::Return();
 }
 
 const Picture* ScaledPictures::For(const Picture& source, Vec2 pixels, const std::string& what) {
@@ -38,6 +43,14 @@ const Picture* ScaledPictures::For(const Picture& source, Vec2 pixels, const std
 }
 
 const Picture* ScaledPictures::For(const Picture& source, Part part, Vec2 pixels, const std::string& what) {
+    const Picture* drawn = Choose(source, part, pixels, what);
+    // Drawn from a copy, the source's pixels wait until another size is asked for.
+    if (drawn != &source) source.Release();
+    return drawn;
+}
+
+const Picture* ScaledPictures::Choose(const Picture& source, Part part, Vec2 pixels, const std::string& what) {
+    source_ = &source;
     if (source.Id() != sourceId_ || !(part == part_)) {
         for (const Copy& c : copies_) Forget(c);
         copies_.clear();
@@ -57,7 +70,9 @@ const Picture* ScaledPictures::For(const Picture& source, Part part, Vec2 pixels
             c.lastFrame = frame_;
             return c.picture.get();
         }
-    if (Settled(w, h))
+    // The first copy is made at once: drawn scaled, the picture itself would need a texture of
+    // its full size (the street's layers 18 MB) for the frame or two until its size holds.
+    if (Settled(w, h) || copies_.empty())
         if (const Picture* made = Make(source, part, w, h, what)) return made;
     // Meanwhile the closest picture is scaled.
     auto distance = [&](int pw, int ph) { return std::abs(pw - w) + std::abs(ph - h); };
@@ -95,17 +110,15 @@ const Picture* ScaledPictures::Make(const Picture& source, Part part, int w, int
                                 [](const Copy& a, const Copy& b) { return a.lastFrame < b.lastFrame; });
         if (slot->lastFrame == frame_) return nullptr; // every copy is in this frame's drawing
     }
-    SDL_Surface* from = source.Surface();
-    SDL_Surface* s = from ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, from->format->format) : nullptr;
-    SDL_Rect rect{part.x, part.y, part.w, part.h};
-    if (!s || SDL_SoftStretch(from, &rect, s, nullptr) != 0) {
+    SDL_Surface* s = Stretch(source, part, w, h);
+    if (!s) {
         Log::Error("the picture \"" + what + "\" cannot be scaled to " + std::to_string(w) + " × " + std::to_string(h) + ": " +
                    SDL_GetError() + "; it is scaled as it is drawn");
-        if (s) SDL_FreeSurface(s);
         failed_ = true; // reported once
         return nullptr;
     }
-    auto picture = std::make_unique<Picture>(s);
+    // The copies go with this object, so the copy's loader never outlives it.
+    auto picture = std::make_unique<Picture>(s, [this, part, w, h] { return source_ ? Stretch(*source_, part, w, h) : nullptr; });
     const Picture* made = picture.get();
     if (slot != copies_.end()) {
         Forget(*slot);
@@ -124,12 +137,21 @@ const Picture* ScaledPictures::Make(const Picture& source, Part part, int w, int
     return made;
 }
 
+SDL_Surface* ScaledPictures::Stretch(const Picture& source, Part part, int w, int h) {
+    SDL_Surface* from = source.Surface();
+    SDL_Surface* s = from ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, from->format->format) : nullptr;
+    SDL_Rect rect{part.x, part.y, part.w, part.h};
+    if (s && SDL_SoftStretch(from, &rect, s, nullptr) == 0) return s;
+    if (s) SDL_FreeSurface(s);
+    return nullptr;
+}
+
 void ScaledPictures::Forget(const Copy& copy) { bytes_ -= BytesOf(*copy.picture); }
 
-std::size_t ScaledPictures::DropIdle() {
+std::size_t ScaledPictures::DropIdle(std::uint64_t idleFrames) {
     std::size_t freed = 0;
     std::erase_if(copies_, [&](const Copy& c) {
-        if (c.lastFrame + 1 >= frame_) return false;
+        if (c.lastFrame + idleFrames >= frame_) return false;
         freed += BytesOf(*c.picture);
         Forget(c);
         return true;

@@ -1,5 +1,6 @@
 #include "platform/SceneManager.h"
 
+#include "platform/FreedMemory.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
@@ -31,10 +32,13 @@ void SceneManager::ApplyPendingLoad() {
             return;
         }
     }
+    const std::string from = active_->Name();
     active_->Clear();
+    if (betweenScenes_) betweenScenes_(from, name);
     // Objects created while the scene loads (hooks of its components) land in the new scene.
     active_ = std::make_unique<Scene>(name);
     if (!Resources::LoadScene(name, *active_, error)) Log::Error("scene \"" + name + "\" failed to load: " + error);
+    FreedMemory::Return(); // the scene left behind and the trial build
 }
 
 void SceneManager::DontDestroyOnLoad(Node* node) {

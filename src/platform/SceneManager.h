@@ -4,6 +4,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,11 @@ public:
     void ApplyPendingLoad();
     // Keeps a root node (and its children) alive across scene loads.
     void DontDestroyOnLoad(class Node* node);
+    // Called at each scene load between the old scene's teardown and the new one's build, when
+    // only what survives loads is alive (a soak counts what is left then).
+    void SetBetweenScenesHook(std::function<void(const std::string& from, const std::string& to)> hook) {
+        betweenScenes_ = std::move(hook);
+    }
     // A node by path: "SceneName/Root/Child", or "Root/Child" naming a root in any loaded scene.
     Node* FindPath(std::string_view path) const;
     // The first component of type T on an active node of the loaded scenes, or null.
@@ -35,6 +41,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::optional<std::string> pending_;
+    std::function<void(const std::string&, const std::string&)> betweenScenes_;
 };
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "platform/SdlRenderBackend.h"
 
+#include "platform/FreedMemory.h"
 #include "platform/Log.h"
 #include "platform/Picture.h"
 #include "platform/RenderList.h"
@@ -98,17 +99,20 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Picture* picture, bool silhouett
         SDL_RendererInfo info{};
         const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         SDL_SetTextureScaleMode(texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        // The texture holds the pixels now; the picture makes them again if another texture needs them.
+        picture->Release();
     }
     textures_.emplace(key, Texture{texture, frame_}); // a failure is remembered, so it is reported once
     return texture;
 }
 
 void SdlRenderBackend::DropIdleTextures() {
-    std::erase_if(textures_, [&](const auto& entry) {
+    const std::size_t dropped = std::erase_if(textures_, [&](const auto& entry) {
         if (entry.second.lastFrame + kIdleFrames >= frame_) return false;
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
         return true;
     });
+    if (dropped) FreedMemory::Return();
 }
 
 void SdlRenderBackend::Draw(const RenderList& list, Color background) {

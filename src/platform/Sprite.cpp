@@ -14,7 +14,8 @@ const Picture* Sprite::Pic() const {
         Log::Error("sprite \"" + path_ + "\" cannot be read from " + file_ + ": " + IMG_GetError());
         return nullptr;
     }
-    picture_ = std::make_unique<Picture>(s);
+    const std::string file = file_;
+    picture_ = std::make_unique<Picture>(s, [file] { return IMG_Load(file.c_str()); });
     return picture_.get();
 }
 

@@ -81,6 +81,6 @@ void BaseTask::GetReward(gc::Vec3 pos) {
         ShowCurrency(type, pos, num, 15);
         return;
     }
-    gc::Log::Info("Task reward " + Data->RewardNum + " [placeholder: no main panel yet, credited at once]");
+    gc::Log::Info("Task reward " + Data->RewardNum + " credited at once (no main panel)");
     CreditAtOnce(type, num);
 }

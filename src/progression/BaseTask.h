@@ -16,8 +16,8 @@ class BaseTask {
 public:
     using FinishCallback = std::function<void(BaseTask*)>;
     // Pays a task reward: the main panel's flying currency (type, start point, amount, icon
-    // count), which credits the wallet when the icons arrive. Until that panel exists this is
-    // empty and the reward goes to the current world's wallet at once.
+    // count), which credits the wallet when the icons arrive; set while that panel is open.
+    // Empty, the reward goes to the current world's wallet at once.
     static inline std::function<void(CurrencyType, gc::Vec3, double, int)> ShowCurrency;
 
     // data, typeData and info must outlive the task; the save entry is the one with the task's id.

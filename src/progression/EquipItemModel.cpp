@@ -50,7 +50,10 @@ std::string EquipItemModel::AttributeInfo(int index) const {
 void EquipItemModel::AddLV() {
     const bool wasOwned = LV() > 0;
     Info->Lv += 1;
-    if (!wasOwned) Advanced();
+    if (!wasOwned) {
+        Advanced();
+        EvtDispatcher::Trigger(Events::OnGetOneEquip);
+    }
     if (IsFull()) Equip->RemoveItemByPool(this);
     RefreshRedPoint();
 }

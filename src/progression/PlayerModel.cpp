@@ -11,7 +11,6 @@ PlayerModel::PlayerModel(std::shared_ptr<PlayerInfo> data) : Data(std::move(data
     }
     WorldModels.push_back(std::make_unique<WorldModel>(1, Data->WorldInfos[0]));
     WorldModels[0]->InitData();
-    InitTask();
     Shop = std::make_unique<ShopModel>();
     Shop->Init(&Data->shopInfo);
     Equip = std::make_unique<EquipModel>();
@@ -21,7 +20,10 @@ PlayerModel::PlayerModel(std::shared_ptr<PlayerInfo> data) : Data(std::move(data
             if (code.IsDayRefresh) code.hasReward = false;
 }
 
-void PlayerModel::LaterInit() { WorldModels[0]->LaterInit(); }
+void PlayerModel::LaterInit() {
+    WorldModels[0]->LaterInit();
+    InitTask();
+}
 
 int PlayerModel::GetEventNum(const std::string& evtName, bool IsAdd) {
     int& count = Data->EventNum[evtName];

@@ -14,8 +14,13 @@
 
 class PlayerModel {
 public:
+    // Named counters of the player's progress that tasks read: the highest level number cleared
+    // and the zombies killed.
+    static constexpr const char* PassLevelKey = "PassLevel";
+    static constexpr const char* KillKey = "Kill";
+
     // Builds world 1 over the first world record (a record without one gets a fresh world), the
-    // task chain, the shop and the equipment over their records and, on the first start of a day,
+    // shop and the equipment over their records and, on the first start of a day,
     // makes the daily redeem codes available again.
     explicit PlayerModel(std::shared_ptr<PlayerInfo> data);
 
@@ -25,7 +30,7 @@ public:
     std::unique_ptr<ShopModel> Shop;
     std::unique_ptr<EquipModel> Equip;
 
-    // The world's late init.
+    // The world's late init, then the task chain (its tasks read the finished model tree).
     void LaterInit();
     // The named counter, created at 0; IsAdd counts one up first.
     int GetEventNum(const std::string& evtName, bool IsAdd);

@@ -4,26 +4,45 @@
 #include "core/EvtDispatcher.h"
 #include "platform/Log.h"
 #include "progression/AddNumSaveTask.h"
+#include "progression/CountTask.h"
+#include "progression/PlayerModel.h"
 
 #include <algorithm>
 
 namespace {
 
-// The task kinds by task type: the class and the event it counts. Other types make a plain task
-// that listens to nothing and never finishes.
+// The player's named counters that tasks read.
+int Counter(const char* name) {
+    if (!DataContral::playerData) return 0;
+    const auto& counters = DataContral::playerData->EventNum;
+    auto it = counters.find(name);
+    return it == counters.end() ? 0 : it->second;
+}
+
+int LevelsCleared() { return Counter(PlayerModel::PassLevelKey); }
+int Kills() { return Counter(PlayerModel::KillKey); }
+int CarLevel() { return DataContral::Player ? DataContral::EvolveSystem().Car.LV() + 1 : 0; }
+int ResearchSteps() {
+    if (!DataContral::Player) return 0;
+    int steps = 0;
+    for (const auto& [id, level] : DataContral::CurrentWorld().Study->Info->ItemLevels) steps += std::max(level, 0);
+    return steps;
+}
+
+// The task kinds by task type: the event that moves the task and, for the tasks that read the
+// player's progress, how to read it (none: the task counts the event in its save entry).
 struct TaskKind {
     int type;
     Events evt;
-    std::unique_ptr<BaseTask> (*make)(const TaskData&, const TaskTypeData&, Events, TaskInfo&);
+    int (*count)();
 };
 
-template <class Task>
-std::unique_ptr<BaseTask> Make(const TaskData& data, const TaskTypeData& type, Events evt, TaskInfo& info) {
-    return std::make_unique<Task>(data, type, evt, info);
-}
-
 constexpr TaskKind kKinds[] = {
-    {8, Events::OnGetOneEquip, &Make<AddNumSaveTask>},
+    {1, Events::OnEnterLevelPanel, &LevelsCleared}, // the workshop opens again after a fight
+    {2, Events::OnMainItemUp, &CarLevel},
+    {3, Events::OnEnterLevelPanel, &Kills},
+    {4, Events::OnStudyItemRefresh, &ResearchSteps},
+    {8, Events::OnGetOneEquip, nullptr},
 };
 
 TaskProgress NewEntry(int id) {
@@ -66,8 +85,11 @@ std::unique_ptr<BaseTask> TaskModel::CreateNewTaskById(int id) {
                        "; it is not started");
         return nullptr;
     }
-    for (const TaskKind& kind : kKinds)
-        if (kind.type == data->TaskType) return kind.make(*data, *type, kind.evt, *info);
+    for (const TaskKind& kind : kKinds) {
+        if (kind.type != data->TaskType) continue;
+        if (kind.count) return std::make_unique<CountTask>(*data, *type, kind.evt, *info, kind.count);
+        return std::make_unique<AddNumSaveTask>(*data, *type, kind.evt, *info);
+    }
     return std::make_unique<BaseTask>(*data, *type, Events::None, *info);
 }
 

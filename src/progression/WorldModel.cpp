@@ -2,9 +2,13 @@
 
 #include "core/Analytics.h"
 #include "core/Const.h"
+#include "core/DataContral.h"
 #include "core/EvtDispatcher.h"
 #include "core/SceneExtension.h"
 #include "platform/Log.h"
+#include "progression/PlayerModel.h"
+#include "progression/RedPointNames.h"
+#include "progression/RedPointTree.h"
 
 #include <algorithm>
 #include <any>
@@ -63,6 +67,7 @@ void WorldModel::InitData() {
 
 void WorldModel::LaterInit() {
     EvolveSystem->LaterInit();
+    RefreshWorkShopRedPoint();
     EvtDispatcher::Trigger(Events::OnLaterInit);
 }
 
@@ -120,6 +125,11 @@ LevelModel& WorldModel::CurrentLevelModel() const { return *Levels[Info->Current
 LevelModel& WorldModel::MaxLevelModel() const { return *Levels[Info->MaxLevelIndex]; }
 
 void WorldModel::AddLevel() {
+    // The level just won, counted from 1, for the tasks that ask for a level cleared.
+    if (DataContral::playerData) {
+        int& cleared = DataContral::playerData->EventNum[PlayerModel::PassLevelKey];
+        cleared = std::max(cleared, Info->CurrentLevel + 1);
+    }
     Info->CurrentLevel = std::min(Info->CurrentLevel + 1, Const::MaxLevelIndex);
     IsNewLevel = Info->MaxLevelIndex < Info->CurrentLevel;
     Info->MaxLevelIndex = std::max(Info->CurrentLevel, Info->MaxLevelIndex);
@@ -159,6 +169,26 @@ void WorldModel::WeaponAdvanced() {
     Info->WeaponMaxRank[WeaponType::Gatling] = rank - 1;
     for (WeaponItemModel* item : EvolveSystem->ItemModels) item->SetRank(rank);
     Analytics::Report("advanced", {{"number", rank}});
+    RefreshWorkShopRedPoint();
+}
+
+void WorldModel::SetWeaponRank(WeaponType type, int value) {
+    Info->WeaponMaxRank[type] = value;
+    RefreshWorkShopRedPoint();
+}
+
+void WorldModel::RefreshWorkShopRedPoint() {
+    if (!EvolveSystem) return;
+    const WeaponItemModel& car = EvolveSystem->Car;
+    const bool advance = !car.IsLastRank() && IsCurrencyEnough(CurrencyType::Coin, car.AdvancedConsume());
+    RedPointTree::Inst().SetRedPointCnt(RedPointNames::WorkShop_Advanced, advance ? 1 : 0);
+    const auto& lines = EvolveSystem->ItemModels;
+    for (std::size_t i = 0; i < lines.size() && i < 3; ++i) {
+        const int line[] = {static_cast<int>(i)};
+        const bool unlock = GetWeaponRank(static_cast<int>(i)) != CurrentWeaponRank() &&
+                            IsCurrencyEnough(CurrencyType::Coin, lines[i]->AdvancedConsume());
+        RedPointTree::Inst().SetRedPointCnt(SceneExtension::NewNodeName(RedPointNames::WorkShop_Unlock, line), unlock ? 1 : 0);
+    }
 }
 
 void WorldModel::EquipGear(int index, int id) {

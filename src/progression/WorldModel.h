@@ -70,13 +70,17 @@ public:
     int GetWeaponRank(WeaponType type);
     int GetWeaponRank(int type) { return GetWeaponRank(static_cast<WeaponType>(type)); }
     bool IsWeaponUnlock(WeaponType type) { return GetWeaponRank(type) == CurrentWeaponRank(); }
-    void SetWeaponRank(WeaponType type, int value) { Info->WeaponMaxRank[type] = value; }
+    void SetWeaponRank(WeaponType type, int value);
     void SetWeaponRank(int type, int value) { SetWeaponRank(static_cast<WeaponType>(type), value); }
     void SetWeaponMaxRank(WeaponType type, int rank);
     bool IsUnlockRank(WeaponType type, int rank) const;
     // Buys the next car rank: the car and the gear weapon follow it, the flamethrower and the
     // gatling must be unlocked again, and all four items move to the first level of the rank.
     void WeaponAdvanced();
+    // The weapon workshop's red points: "Root|WorkShop|Advanced" while the coins pay the car's next
+    // rank, "Root|WorkShop|Unlock|<line>" while weapon line 0-2 lags the car's rank and the coins
+    // pay its unlock.
+    void RefreshWorkShopRedPoint();
 
     // Fight-gear slots.
     void EquipGear(int index, int id);
@@ -100,6 +104,6 @@ public:
 private:
     void OnTimeChange(const EvtParam&);
     void OnOfflineBack(const EvtParam& param);
-    void OnCurrencyChange(const EvtParam&) {}
+    void OnCurrencyChange(const EvtParam&) { RefreshWorkShopRedPoint(); }
     void Subscribe(bool add);
 };

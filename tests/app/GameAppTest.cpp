@@ -23,6 +23,7 @@ void ExpectInOrder(const std::string& log, std::initializer_list<const char*> st
 
 TEST(GameApp, ANewSaveAsksForConsentOnceThenBootsInOrderToTheWorkshop) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const GameRun first = game.Run("--headless --drive --seed 7 --save-dir " + game.SaveDir(),
                                    R"({"cmd":"wait","frames":1}
 {"cmd":"get","key":"boot.state"}
@@ -32,10 +33,11 @@ TEST(GameApp, ANewSaveAsksForConsentOnceThenBootsInOrderToTheWorkshop) {
 {"cmd":"get","key":"scene"}
 {"cmd":"get","key":"audio.music"}
 {"cmd":"get","key":"ui.panels"}
+{"cmd":"get","key":"boot.times"}
 )");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const auto a = Answers(first.out);
-    ASSERT_EQ(a.size(), 8u) << first.out;
+    ASSERT_EQ(a.size(), 9u) << first.out;
     EXPECT_EQ(a[1]["value"], "waitingForConsent");
     EXPECT_EQ(a[2]["value"], nlohmann::json::array({"LoadPanel", "PrivacyPanel"}));
     EXPECT_TRUE(a[3]["ok"]) << a[3];
@@ -43,6 +45,17 @@ TEST(GameApp, ANewSaveAsksForConsentOnceThenBootsInOrderToTheWorkshop) {
     EXPECT_EQ(a[6]["value"], "主界面循环");
     // The loading screen closed after its run; the workshop opened on the level selector.
     EXPECT_EQ(a[7]["value"], nlohmann::json::array({"MainPanel", "LevelPanel"}));
+    // The boot's steps on the monotonic clock, in the order they were reached (no window headless).
+    const nlohmann::json& times = a[8]["value"];
+    double last = 0;
+    for (const char* step : {"main", "booted", "dataLoaded", "firstFrame", "servicesStart", "servicesReady",
+                             "workshopLoad", "workshopFrame"}) {
+        ASSERT_TRUE(times.contains(step)) << step << " " << times;
+        EXPECT_GE(times[step].get<double>(), last) << step << " " << times;
+        last = times[step].get<double>();
+    }
+    EXPECT_FALSE(times.contains("window"));
+    EXPECT_NE(first.err.find("first workshop frame shown"), std::string::npos);
     ExpectInOrder(first.err, {"UIRoot Add LoadPanel", "AudioControl Preloading", "LoadData", "LoadGameConfigurations",
                               "UIRoot Add PrivacyPanel", "TapTapControl Init", "SDKManager Init", "start",
                               "OfflineControl Init", "AudioControl Init", "GameSupport Init", "ReadyScene Start"});
@@ -74,6 +87,7 @@ TEST(GameApp, RefusingConsentQuitsAndAsksAgainNextTime) {
 
 TEST(GameApp, DriverAnswersEveryRequestOnItsOwnLine) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string shot = game.SaveDir() + "/shot.png";
     const std::string input = R"({"cmd":"wait","frames":1}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
@@ -123,6 +137,28 @@ not json
     EXPECT_TRUE(a[14]["ok"]);
     EXPECT_TRUE(a[15]["ok"]) << a[15];
     EXPECT_TRUE(a[16]["ok"]);
+}
+
+// The keys the web page reads instead of the commands: a node as the node command tells of it (null
+// for none), and the windowed frames' cost (none headless).
+TEST(GameApp, TheNodeKeysAnswerAsTheNodeCommand) {
+    GameBinary game;
+    const GameRun run = game.Run("--headless --drive --save-dir " + game.SaveDir(), R"({"cmd":"wait","frames":2}
+{"cmd":"node","path":"UIRoot/PrivacyPanel/Root/Yes"}
+{"cmd":"get","key":"node.UIRoot/PrivacyPanel/Root/Yes"}
+{"cmd":"get","key":"node.UIRoot/Nothing"}
+{"cmd":"get","key":"frame.ms"}
+)");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto a = Answers(run.out);
+    ASSERT_EQ(a.size(), 5u) << run.out;
+    ASSERT_TRUE(a[1]["ok"]) << a[1];
+    a[1].erase("ok");
+    EXPECT_EQ(a[2]["value"], a[1]);
+    EXPECT_TRUE(a[2]["value"]["active"]);
+    EXPECT_TRUE(a[3]["ok"]);
+    EXPECT_TRUE(a[3]["value"].is_null());
+    EXPECT_EQ(a[4]["value"], 0.0);
 }
 
 // A tap without a place is refused naming the fields it takes.

@@ -95,9 +95,12 @@ TEST_F(BeamTest, ALaserReachesTenUnitsOrTheGroundAndHurtsOnlyWhatLiesInIt) {
     }
     EXPECT_GT(last - first, LaserControl::kLength / 2);
     EXPECT_GE(first, x - 1);
-    // Down into the ground in front: it stops there and a zombie beyond is not hit.
+    // Down into the ground in front: it stops there and a zombie beyond is not hit; the sparks
+    // made since are streaked along it.
     gear->ShowModelTra->SetRotation(-30);
-    Frames(1);
+    Frames(7);
+    ASSERT_FALSE(beam.Small_laser->Particles().empty());
+    EXPECT_NEAR(beam.Small_laser->Particles().back().rotation, beam.node()->Rotation(), 0.01f);
     const float toGround = (1.5f - (-0.26f)) / 0.5f;
     EXPECT_NEAR(beam.Length(), toGround, 0.1f);
     BaseEnemy* before = Still(x + 2.2f);

@@ -111,6 +111,20 @@ TEST_F(FightUnitTest, AZombieDiesOnceAndLeavesItsHouse) {
     EXPECT_EQ(House().AllNum, before - 1);
 }
 
+// A zombie pressed through the road would fall for ever and its area could never end.
+TEST_F(FightUnitTest, AZombieThatFellThroughTheRoadDiesAndLeavesItsHouse) {
+    auto* walker = dynamic_cast<GroundEnemy*>(House().CreatEnemy());
+    ASSERT_TRUE(walker);
+    const int before = House().AllNum;
+    walker->node()->SetPosition({40, GroundEnemy::kLostDepth + 1, 0});
+    walker->OnFixedUpdate();
+    EXPECT_FALSE(walker->IsDeath) << "below the road but not yet lost";
+    walker->node()->SetPosition({40, GroundEnemy::kLostDepth - 1, 0});
+    walker->OnFixedUpdate();
+    EXPECT_TRUE(walker->IsDeath);
+    EXPECT_EQ(House().AllNum, before - 1);
+}
+
 TEST_F(FightUnitTest, ABlockedWalkerWithTwoZombiesInFrontJumpsTwoPointFourHigh) {
     auto* walker = dynamic_cast<CloseAttackEnemy*>(House().CreatEnemy());
     ASSERT_TRUE(walker);

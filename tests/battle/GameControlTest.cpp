@@ -8,6 +8,8 @@
 #include "platform/Time.h"
 #include "progression/PlayerModel.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/panels/AssemblePanel.h"
+#include "ui/panels/CompletePanel.h"
 #include "ui/panels/DeathPanel.h"
 
 #include <fstream>
@@ -113,6 +115,21 @@ TEST_F(GameControlTest, ADeclinedRevivalLosesTheLevelAndTheCarTakesNoHitsWhileTh
     ASSERT_TRUE(RunUntil([this] { return Game().Result.has_value(); }, 700));
     EXPECT_FALSE(*Game().Result);
     EXPECT_EQ(gc::Time::timeScale(), 1);
+}
+
+TEST_F(GameControlTest, ACarThatDiesAsItsAreaFallsEndsTheLevelWithoutAnAssembly) {
+    gc::Settings::Set("ads.mode", "never");
+    UseAreas({Area(500, 3), Area(500, 3)});
+    StartLevel();
+    StartFight();
+    House().Damage(House().FullHP());
+    TheCar().Damage(TheCar().FullHP());
+    ASSERT_TRUE(RunUntil([this] { return Game().Result.has_value(); }, 700));
+    EXPECT_FALSE(*Game().Result);
+    Frames(300); // past the end's slide, when the car is gone and the result shows
+    EXPECT_EQ(Game().State, BattleState::Ending);
+    EXPECT_FALSE(UIRoot::Inst->Get<AssemblePanel>());
+    EXPECT_TRUE(UIRoot::Inst->Get<CompletePanel>());
 }
 
 TEST_F(GameControlTest, TheCarNeverRollsBackNorPassesTheStopBeforeTheBuilding) {

@@ -70,11 +70,11 @@ TEST_F(RenderTest, ASpriteIsDrawnFromACopyAtItsDrawnSize) {
         EXPECT_EQ(list.Commands().size(), 1u);
         return list.Commands().empty() ? nullptr : list.Commands()[0].picture;
     };
-    EXPECT_EQ(drawn(0.5f, 1), authored) << "a new size waits for a second frame";
     const gc::Picture* scaled = drawn(0.5f, 1);
-    ASSERT_NE(scaled, authored);
+    ASSERT_NE(scaled, authored) << "the first size has its copy at once";
     EXPECT_NEAR(scaled->Width(), authored->Width() * 0.5f, 1);
     EXPECT_NEAR(scaled->Height(), authored->Height() * 0.25f, 1);
+    EXPECT_NE(authored->Surface(), nullptr) << "the authored pixels are read again when needed";
     EXPECT_EQ(drawn(1, 0.5f), scaled) << "the output's scale counts as the node's does";
     EXPECT_EQ(drawn(2, 1), authored) << "a size grown past the picture's waits again";
     const gc::Picture* grown = drawn(2, 1);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -36,13 +37,21 @@ TEST(ScaledPictures, SizesThatHoldGetCopiesAndTheCopiesStayBounded) {
             ScaledPictures::BeginFrame(oneOff);
             return copies.For(*source, pixels, "stripes");
         };
-        EXPECT_EQ(frame({50, 30}), source.get()) << "a new size waits for a second frame";
-        const gc::Picture* half = frame({50.6f, 30.4f}); // the same whole pixels
+        const gc::Picture* half = frame({50.6f, 30.4f}); // the first size: its copy at once
         ASSERT_NE(half, source.get());
         EXPECT_EQ(half->Width(), 50);
         EXPECT_EQ(half->Height(), 30);
-        EXPECT_EQ(frame({50, 30}), half) << "the copy is kept";
+        EXPECT_EQ(frame({50, 30}), half) << "the copy is kept (the same whole pixels)";
         EXPECT_EQ(ScaledPictures::Bytes() - before, BytesOf(half));
+        EXPECT_EQ(frame({90, 54}), source.get()) << "a further size waits for a second frame";
+        const gc::Picture* large = frame({90, 54});
+        ASSERT_EQ(large->Width(), 90);
+        EXPECT_EQ(ScaledPictures::Bytes() - before, BytesOf(half) + BytesOf(large));
+        ScaledPictures::BeginFrame(false);
+        ScaledPictures::BeginFrame(false);
+        EXPECT_EQ(copies.DropIdle(), BytesOf(half) + BytesOf(large));
+        half = frame({50, 30});
+        frame({50, 30});
 
         // A size that changes every frame (a tween) draws the closest picture and makes nothing.
         for (float w : {60.f, 64.f, 68.f, 72.f}) EXPECT_EQ(frame({w, 36}), half) << w;
@@ -85,6 +94,52 @@ TEST(ScaledPictures, SizesThatHoldGetCopiesAndTheCopiesStayBounded) {
         frame({33, 21}, true);
     }
     EXPECT_EQ(ScaledPictures::Bytes(), before) << "copies are counted out when they go";
+}
+
+// Copies that are not drawn (a scene left behind) go by themselves, those still drawn stay.
+TEST(ScaledPictures, CopiesNotDrawnForAWhileGo) {
+    const auto source = Stripes();
+    // Copies of other tests' pictures go first, so that only these two count.
+    for (std::uint64_t i = 0; i < 2 * ScaledPictures::kIdleFrames; ++i) ScaledPictures::BeginFrame(false);
+    const std::size_t before = ScaledPictures::Bytes();
+    ScaledPictures idle, drawn;
+    ScaledPictures::BeginFrame(false);
+    idle.For(*source, {40, 20}, "stripes");
+    const gc::Picture* kept = drawn.For(*source, {30, 10}, "stripes");
+    for (std::uint64_t i = 0; i < 2 * ScaledPictures::kIdleFrames; ++i) {
+        ScaledPictures::BeginFrame(false);
+        EXPECT_EQ(drawn.For(*source, {30, 10}, "stripes"), kept);
+    }
+    EXPECT_EQ(ScaledPictures::Bytes() - before, BytesOf(kept));
+}
+
+// A backend lets a copy's pixels go once it holds a texture; they are made again, the same, from
+// the source, which itself lets its pixels go while a copy is drawn (when it can make them again).
+TEST(ScaledPictures, PixelsLetGoAreMadeAgainTheSame) {
+    const auto stripes = Stripes();
+    int reads = 0;
+    gc::Picture source(SDL_DuplicateSurface(stripes->Surface()), [&] {
+        ++reads;
+        return SDL_DuplicateSurface(stripes->Surface());
+    });
+    ScaledPictures copies;
+    ScaledPictures::BeginFrame(false);
+    const gc::Picture* copy = copies.For(source, {37, 23}, "stripes");
+    ASSERT_NE(copy, &source);
+    auto pixels = [](const gc::Picture* p) {
+        const SDL_Surface* s = p->Surface();
+        std::vector<Uint8> bytes;
+        for (int y = 0; s && y < s->h; ++y) {
+            const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+            bytes.insert(bytes.end(), row, row + 4 * s->w);
+        }
+        return bytes;
+    };
+    const std::vector<Uint8> made = pixels(copy);
+    copy->Release();
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(pixels(copy), made);
+    EXPECT_EQ(reads, 1) << "the source let its pixels go and read them again for the copy";
 }
 
 // A copy drawn at its size puts the same pixels on the screen as the picture drawn scaled.

@@ -4,6 +4,8 @@
 #include "progression/PlayerModel.h"
 #include "progression/TaskModel.h"
 
+#include <functional>
+
 namespace {
 
 struct Paid {
@@ -18,7 +20,6 @@ protected:
         ComponentWorld::SetUp();
         // Three equipment tasks: get 2, then 1, then 3 items.
         auto& doc = DataContral::m_data;
-        realTasks = doc.m_TaskData;
         doc.m_TaskData = {Row(0, 8, 2, 0, "200"), Row(1, 8, 1, 1, "30.5"), Row(2, 8, 3, 0, "1000")};
         BaseTask::ShowCurrency = [this](CurrencyType type, gc::Vec3, double num, int objNum) {
             paid.push_back({type, num, objNum});
@@ -47,7 +48,6 @@ protected:
 
     TaskInfo info;
     std::vector<Paid> paid;
-    std::vector<TaskData> realTasks;
 };
 
 TEST_F(TaskModelTest, TheChainRunsFromProgressToRewardToTheNextTaskUntilTheEnd) {
@@ -142,22 +142,45 @@ TEST_F(TaskModelTest, ARestartResumesTheSavedProgress) {
     EXPECT_EQ(saved.currentTasks[0].progress, "2");
 }
 
-TEST_F(TaskModelTest, TaskTypesChooseTheKindAndItsTextAndMissingRowsStartNothing) {
-    DataContral::m_data.m_TaskData = realTasks;
-    TaskModel real(&info);
-    ASSERT_EQ(real.tasks.size(), 1u);
-    BaseTask& level = *real.tasks[0];
-    EXPECT_EQ(level.TarGetEvt, Events::None); // a level task: nothing counts it
-    EXPECT_EQ(level.GetInfoTxt(), "");
-    EXPECT_EQ(level.GetInfo(), "通关第*关");
+// Each task type of the table watches its event and finishes on the player's progress: a level
+// cleared, the car's level, zombies killed, research steps (progress read from the player, so what was done
+// before the task started counts) and items gained (counted in the task's entry).
+TEST_F(TaskModelTest, EachTaskTypeFinishesOnItsProgressAndMissingRowsStartNothing) {
+    DataContral::Player = std::make_shared<PlayerModel>(DataContral::playerData);
+    WorldModel& world = DataContral::CurrentWorld();
+    struct Case {
+        int type, target;
+        Events evt;
+        const char* text;
+        std::function<void()> progress;
+    };
+    const Case cases[] = {
+        {1, 1, Events::OnEnterLevelPanel, "通关第<color=#ffbe0f>1</color>关", [&] { world.AddLevel(); }},
+        {2, 3, Events::OnMainItemUp, "将战车升到<color=#ffbe0f>3</color>级",
+         [&] { for (int i = 0; i < 2; ++i) DataContral::EvolveSystem().Car.AddLV(); }},
+        {3, 2, Events::OnEnterLevelPanel, "击杀<color=#ffbe0f>2</color>只僵尸",
+         [] { DataContral::Player->GetEventNum(PlayerModel::KillKey, true); DataContral::Player->GetEventNum(PlayerModel::KillKey, true); }},
+        {4, 1, Events::OnStudyItemRefresh, "完成<color=#ffbe0f>1</color>次研究",
+         [&] { world.Study->StartStudy(DataContral::ExcleData().m_StudyItemData[0].ID); }},
+        {8, 2, Events::OnGetOneEquip, "获得<color=#ffbe0f>2</color>件装备", [] { GetEquip(2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        DataContral::m_data.m_TaskData = {Row(0, c.type, c.target, 0, "100")};
+        TaskInfo record;
+        TaskModel model(&record);
+        ASSERT_EQ(model.tasks.size(), 1u);
+        BaseTask& task = *model.tasks[0];
+        EXPECT_EQ(task.TarGetEvt, c.evt);
+        EXPECT_EQ(task.GetInfoTxt(), c.text);
+        EXPECT_FALSE(task.IsFinish());
+        c.progress();
+        if (c.evt == Events::OnEnterLevelPanel) EvtDispatcher::Trigger(c.evt); // the workshop opens again
+        EXPECT_TRUE(task.IsFinish());
+        EXPECT_TRUE(record.currentTasks[0].isFinish);
+    }
 
-    DataContral::m_data.m_TaskData[0].TaskType = 8;
-    TaskInfo other;
-    TaskModel equip(&other);
-    EXPECT_EQ(equip.tasks[0]->TarGetEvt, Events::OnGetOneEquip);
-    EXPECT_EQ(equip.tasks[0]->GetInfoTxt(), "获得<color=#ffbe0f>1</color>件装备");
-
-    DataContral::m_data.m_TaskData.erase(DataContral::m_data.m_TaskData.begin());
+    DataContral::m_data.m_TaskData.clear();
     TaskInfo missing;
     TaskModel broken(&missing);
     EXPECT_TRUE(broken.tasks.empty());
@@ -195,6 +218,7 @@ TEST_F(TaskModelTest, WithoutTheMainPanelTheRewardGoesToTheWalletAtOnce) {
 
 TEST_F(TaskModelTest, ThePlayerBuildsItsChainOverItsOwnRecord) {
     DataContral::Player = std::make_shared<PlayerModel>(DataContral::playerData);
+    DataContral::Player->LaterInit();
     ASSERT_NE(DataContral::GetTaskModel(), nullptr);
     EXPECT_EQ(DataContral::GetTaskModel()->info, &DataContral::playerData->taskInfo);
     EXPECT_FALSE(DataContral::playerData->taskInfo.currentTasks.empty()); // a fresh save starts task 0

@@ -8,6 +8,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "platform/UIParticles.h"
 #include "progression/PlayerModel.h"
 #include "ui/framework/TipPanel.h"
 #include "ui/framework/UIRoot.h"
@@ -180,17 +181,25 @@ TEST_F(FightScreensTest, HoldingDrainsThePowerBarAndFreePowerKeepsItFull) {
     StartFight();
     Fight().PowerValue = 500;
     Fight().OnAccelerateBtnDown();
+    Frames(10); // sparks fly from the end of the bar while the power is spent
+    ASSERT_TRUE(Fight().PowerEffect);
+    EXPECT_TRUE(Fight().PowerEffect->IsEmitting());
+    EXPECT_FALSE(Fight().PowerEffect->Particles().empty());
     EXPECT_TRUE(RunUntil([this] { return !Fight().IsAccelerateBtnDown; }, 320)); // 5 s lets go by itself
     EXPECT_FLOAT_EQ(Fight().PowerValue, 0);
+    EXPECT_FALSE(Fight().PowerEffect->IsEmitting());
     Frames(60); // refills by 16.6 a second
     EXPECT_NEAR(Fight().PowerValue, 16.6f, 0.5f);
 
     Fight().PowerBtnCB(); // the free-power video
     Frames(13);
     EXPECT_NEAR(Fight().PowerTime, FightPanel::kFreePowerSeconds, 0.1f);
+    ASSERT_TRUE(Fight().PowerFireEffect);
+    EXPECT_TRUE(Fight().PowerFireEffect->IsEmitting()); // blue flames along the bar
     Fight().OnAccelerateBtnDown();
     Frames(20 * 60);
     EXPECT_TRUE(Fight().IsAccelerateBtnDown);
+    EXPECT_FALSE(Fight().PowerEffect->IsEmitting()); // free power costs nothing: no sparks
     EXPECT_FLOAT_EQ(Fight().PowerValue, Const::MaxPower);
     Fight().OnOnAccelerateBtnUp();
     GearControl::Inst->SetEditState(true); // editing stops the free-power time
@@ -200,6 +209,7 @@ TEST_F(FightScreensTest, HoldingDrainsThePowerBarAndFreePowerKeepsItFull) {
     EXPECT_TRUE(RunUntil([this] { return Fight().PowerTime <= 0; }, 11 * 60));
     EXPECT_FLOAT_EQ(Fight().PowerValue, Const::MaxPower);
     EXPECT_TRUE(Fight().PowerBtn->node()->ActiveSelf());
+    EXPECT_FALSE(Fight().PowerFireEffect->IsEmitting());
 }
 
 TEST_F(FightScreensTest, ATouchHoldsTheAccelerateButtonUntilItLiftsOrTheAssemblyOpens) {

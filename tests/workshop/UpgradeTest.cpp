@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "platform/Text.h"
 #include "progression/PlayerModel.h"
+#include "progression/RedPointTree.h"
 #include "ui/framework/UIRoot.h"
 #include "core/SceneExtension.h"
 #include "ui/panels/AdvancedPanel.h"
@@ -12,6 +13,8 @@
 #include "ui/panels/NoCoinPanel.h"
 #include "ui/panels/MainPanel.h"
 #include "ui/panels/WeaponPanel.h"
+#include "platform/Resources.h"
+#include "ui/widgets/WeaponItemCom.h"
 #include "ui/widgets/WeaponUnlockItem.h"
 
 namespace {
@@ -82,10 +85,18 @@ TEST_F(UpgradeTest, PriceTurnsRedBelowItsCurrencyOnly) {
     EXPECT_EQ(NumColor(num), (gc::Color{1, 1, 1, 1}));
 }
 
+// The red points follow what the coins can pay: the car's next rank on its buy button, a lagging
+// line's unlock on that line (and the 战车 button while either shows).
 TEST_F(UpgradeTest, AdvancingTheCarLocksTheLaggingWeaponsUntilUnlocked) {
     WorldModel& world = DataContral::CurrentWorld();
     const float price = Car().AdvancedConsume();
+    const std::string buyDot = "WeaponPanel/Root/Upgrade/Buy/RedPoint/Dot";
+    const std::string barDot = "MainPanel/Root/BottomRoot/Btns/WorkShop/RedPoint/Dot";
+    SetWallet(price - 1, 0);
+    EXPECT_FALSE(Active(buyDot));
     SetWallet(price, 0);
+    EXPECT_TRUE(Active(buyDot));
+    EXPECT_TRUE(Active(barDot));
     Click("WeaponPanel/Root/Upgrade/Buy");
     EXPECT_EQ(world.CurrentWeaponRank(), 1);
     EXPECT_FLOAT_EQ(Coins(), 0);
@@ -99,9 +110,13 @@ TEST_F(UpgradeTest, AdvancingTheCarLocksTheLaggingWeaponsUntilUnlocked) {
     const float unlock = world.EvolveSystem->Weapon2.AdvancedConsume();
     EXPECT_EQ(UIRoot::Inst->node()->Find(line + "/Lock/Unlock/Num")->Get<gc::Text>()->GetText(),
               SceneExtension::ToNumString(unlock, 0));
+    const std::string unlockDot = line + "/Lock/Unlock/RedPoint/Dot";
+    EXPECT_FALSE(Active(unlockDot));
     SetWallet(unlock, 0);
+    EXPECT_TRUE(Active(unlockDot));
     Click(line + "/Lock/Unlock");
     EXPECT_EQ(world.GetWeaponRank(WeaponType::Flamethrower), 1);
+    EXPECT_EQ(RedPointTree::Inst().GetRedPointCnt("Root|WorkShop|Unlock|1"), 0);
     EXPECT_FALSE(Active(line + "/Lock"));
     EXPECT_TRUE(IsOpen("NewWeaponPanel"));
     Seconds(0.5f);
@@ -138,4 +153,42 @@ TEST_F(UpgradeTest, AWeaponLineAtItsTopLevelFlashesButChangesNothing) {
     bool flashed = false;
     for (std::size_t i = 0; i < panel->ChildCount(); ++i) flashed = flashed || panel->Child(i)->Name() == "Weapon_UP";
     EXPECT_TRUE(flashed);
+}
+
+// The advance row: its pips follow the level within the rank; capped in its rank it advances for
+// diamonds, and short of them it says so and pays nothing.
+TEST_F(UpgradeTest, TheAdvanceRowMovesACappedItemUpARankForDiamonds) {
+    gc::Node* rowNode = gc::Resources::Instantiate("UI/Item/WeaponItemCom", Main().node());
+    ASSERT_NE(rowNode, nullptr);
+    auto* row = rowNode->Get<WeaponItemCom>();
+    ASSERT_NE(row, nullptr);
+    BaseItemModel& item = DataContral::EvolveSystem().Weapon1;
+    row->Init(&item);
+    auto lit = [&] {
+        int n = 0;
+        for (std::size_t i = 0; i < row->ListTra->ChildCount(); ++i) n += row->ListTra->Child(i)->ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(lit(), item.LocalLV());
+    EXPECT_FALSE(row->AdvancedBtn->node()->ActiveSelf());
+    item.Info->Lv = item.MaxLv(); // capped in rank 0
+    row->RefreshUI(nullptr);
+    ASSERT_TRUE(item.CanAdvanced());
+    EXPECT_TRUE(row->AdvancedBtn->node()->ActiveSelf());
+    const float price = item.AdvancedConsume();
+    ASSERT_GT(price, 0);
+
+    SetWallet(0, price - 1);
+    row->AdvancedBtnCB();
+    Frames(1);
+    EXPECT_EQ(Tip(), "货币不足");
+    EXPECT_EQ(item.Rank(), 0);
+    EXPECT_FLOAT_EQ(Diamonds(), price - 1);
+
+    SetWallet(0, price);
+    row->AdvancedBtnCB();
+    EXPECT_EQ(item.Rank(), 1);
+    EXPECT_FLOAT_EQ(Diamonds(), 0);
+    EXPECT_FALSE(row->AdvancedBtn->node()->ActiveSelf());
+    EXPECT_EQ(lit(), std::max(item.LocalLV(), 0));
 }

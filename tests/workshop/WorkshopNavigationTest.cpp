@@ -212,3 +212,31 @@ TEST_F(WorkshopNavigationTest, TheShopTabsSwapTheirPagesAndSlideTheMarker) {
         EXPECT_EQ(shop->ResourceTmp->GetColor(), (equip ? white : ShopPanel::SelectColor)) << press;
     }
 }
+
+// The level page's quest banner: the first task asks for level 1 cleared; once the workshop opens
+// after the win, "领取" flies its coins in from the button and the next task takes the banner.
+TEST_F(WorkshopNavigationTest, TheQuestBannerPaysAFinishedTaskAndShowsTheNext) {
+    const std::string tip = "LevelPanel/Root/TaskTip/";
+    auto text = [&](const char* child) { return UIRoot::Inst->node()->Find(tip + child)->Get<gc::Text>()->GetText(); };
+    ASSERT_TRUE(Active(tip));
+    EXPECT_EQ(text("TaskTitle"), "主线任务 0");
+    EXPECT_EQ(text("TaskInfo"), "通关第<color=#ffbe0f>1</color>关");
+    EXPECT_EQ(text("TaskScale"), "( 0 / 1 )");
+    EXPECT_TRUE(Active(tip + "TaskClick"));
+    EXPECT_FALSE(Active(tip + "TaskFinish"));
+
+    SetWallet(0, 0);
+    DataContral::CurrentWorld().AddLevel(); // level 1 won
+    Main().Bottom->BtnClick<WeaponPanel>();
+    Seconds(0.6f);
+    Main().Bottom->BtnClick<LevelPanel>(); // back on the level page
+    Seconds(0.6f);
+    ASSERT_TRUE(Active(tip + "TaskFinish"));
+    EXPECT_EQ(text("TaskScale"), "( 1 / 1 )");
+    Click(tip + "TaskFinish");
+    EXPECT_EQ(text("TaskTitle"), "主线任务 1");
+    EXPECT_TRUE(Active(tip + "TaskClick"));
+    EXPECT_FLOAT_EQ(Coins(), 0); // the coins are still flying
+    Seconds(1.2f);
+    EXPECT_FLOAT_EQ(Coins(), 200);
+}

@@ -1,6 +1,6 @@
 """Particle and effect pictures of the battle (run through make_art.py from the repository root).
 
-The white and light ones (Spark, Smoke, Flash, Shockwave, and the car's Exhaust) are meant to be tinted by
+The white and light ones (Spark, Streak, Smoke, Flash, Shockwave, and the car's Exhaust) are meant to be tinted by
 the emitter; Fire, Debris, Goo and Crack carry their own colours. Particles have soft edges and no dark
 outline, except the solid chunks (Debris, Goo), which keep the game's outline so they read at small sizes.
 """
@@ -34,7 +34,17 @@ def spark():
     defs = soft("glow", "#ffffff", 0.6, 0.2)
     write("FX/Spark", s, s, f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#glow)"/>'
                             f'<path d="{star(c, c, 23, 4.5, 4)}" fill="#ffffff"/>'
-                            f'<circle cx="{c}" cy="{c}" r="4" fill="#ffffff"/>')
+                            f'<circle cx="{c}" cy="{c}" r="4" fill="#ffffff"/>', defs)
+
+
+def streak():
+    """A spark streaked along its flight: a thin tapered dash across the picture with a soft halo, for
+    particles turned along a beam."""
+    s, c = 64, 32
+    defs = soft("halo", "#ffffff", 0.5, 0.15)
+    write("FX/Streak", s, s, f'<ellipse cx="{c}" cy="{c}" rx="{c}" ry="9" fill="url(#halo)"/>'
+                             f'<path d="M1,{c} Q{c},{c - 5} {s - 1},{c} Q{c},{c + 5} 1,{c} Z" fill="#ffffff"/>'
+                             f'<ellipse cx="{c + 8}" cy="{c}" rx="10" ry="2.5" fill="#ffffff"/>', defs)
 
 
 def flash():
@@ -97,6 +107,7 @@ def ground_crack():
 
 def main():
     spark()
+    streak()
     puff("FX/Smoke", 128, 1)
     puff("Car/Exhaust", 64, 2)
     flash()

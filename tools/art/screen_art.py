@@ -78,6 +78,27 @@ def bolt(name="Bolt", colour="#ffd23a"):
     write(f"UI/Fight/{name}", w, h, body)
 
 
+def energy_mote():
+    """A spark of the pilot's power: a white-hot core in a cyan glow, with four short rays."""
+    w = h = 64
+    defs = radial("mote", ((0, "#ffffff"), (0.25, "#c8f6ff"), (0.6, "#3ab8e8"), (1, "#1a6a9a")), 32, 32, 32)
+    rays = "".join(f'<path d="M32,{32 - r} L35,32 L32,{32 + r} L29,32 Z" fill="#e8fcff" opacity="0.9" '
+                   f'transform="rotate({a} 32 32)"/>' for a, r in ((0, 30), (90, 30), (45, 18), (135, 18)))
+    write("UI/Fight/EnergyMote", w, h, f'<circle cx="32" cy="32" r="30" fill="url(#mote)" opacity="0.6"/>{rays}'
+                                       '<circle cx="32" cy="32" r="7" fill="#ffffff"/>', defs)
+
+
+def energy_flame():
+    """A tongue of the free power's blue fire, pointing up: pale at the root, deep blue at the tip."""
+    w, h = 48, 80
+    defs = vertical_gradient("blueflame", (("0", "#1a6a9a"), ("0.45", "#3ab8e8"), ("0.85", "#c8f6ff"), ("1", "#ffffff")))
+    body = ('<path d="M24,2 C30,20 44,30 44,52 C44,68 35,78 24,78 C13,78 4,68 4,52 C4,36 16,28 18,14 '
+            'C22,22 24,14 24,2 Z" fill="url(#blueflame)" opacity="0.9"/>'
+            '<path d="M24,34 C28,44 34,50 34,60 C34,70 29,74 24,74 C19,74 14,70 14,60 C14,52 22,46 24,34 Z" '
+            'fill="#ffffff" opacity="0.75"/>')
+    write("UI/Fight/EnergyFlame", w, h, body, defs)
+
+
 def speed():
     w = h = 80
     body = "".join(f'<path d="M{x},14 L{x + 26},40 L{x},66" fill="none" stroke="{c}" stroke-width="11" '
@@ -235,6 +256,29 @@ def currency_icon_template():
                            {"type": "Image", "sprite": "UI/Icon/Coin", "raycastTarget": False}]}
 
 
+def power_bar():
+    """The pilot's power: sparks burst from the end of the fill while the accelerate button spends it, and blue
+    flames run along the whole bar during free power (both still until the fight panel plays them)."""
+    sparks = {"type": "UIParticles", "sprite": "UI/Fight/EnergyMote", "additive": True, "playOnAwake": False,
+              "loop": True, "rate": 45, "duration": 1, "lifetime": [0.3, 0.6], "speed": [60, 180], "spread": 180,
+              "size": [44, 10], "startRotation": [0, 360], "colorStart": [0.85, 0.98, 1, 1],
+              "colorEnd": [0.23, 0.72, 0.91, 0]}
+    flames = {"type": "UIParticles", "sprite": "UI/Fight/EnergyFlame", "additive": True, "playOnAwake": False,
+              "loop": True, "rate": 80, "duration": 1, "lifetime": [0.4, 0.8], "speed": [90, 220], "angle": 90,
+              "spread": 10, "size": [72, 20], "startRotation": [-10, 10], "shape": [600, 16],
+              "colorStart": [0.8, 0.96, 1, 0.95], "colorEnd": [0.1, 0.42, 0.6, 0]}
+    end = _node("Energy_Normal_End_02", (0, 0), [_rect((0, 0), anchor=((0, 0.5), (0, 0.5)))],
+                [_node("Ball", (0, 0), [_rect((0, 0)), sparks])])
+    bar = _slider("PowerProgress", (-60, 640), (640, 48), "UI/Frame/BarBack", "UI/Fight/PowerFill", "Bg/FillArea/Fill",
+                  [_icon("Bolt", "UI/Fight/Bolt", (72, 72), (-340, 0)),
+                   _node("Handle", (0, 0), [_rect((0, 0), anchor=STRETCH)], [end]),
+                   _node("Energy_Infinite", (0, 0), [_rect((0, 0), anchor=STRETCH)],
+                         [_node("Fire", (0, 10), [_rect((0, 0)), flames])])],
+                  anchor=BOTTOM, value=0.5)
+    next(c for c in bar["components"] if c["type"] == "Slider")["handle"] = "Handle/Energy_Normal_End_02"
+    return bar
+
+
 def fight_panel():
     coin_bar = _node("CoinBar", (0, -60), [_rect((420, 120), anchor=TOP, pivot=(0.5, 1)),
                                            {"type": "Image", "sprite": "UI/Frame/Banner", "imageType": "Sliced",
@@ -249,29 +293,27 @@ def fight_panel():
                                      "border": [36, 36, 36, 36], "raycastTarget": False}],
               [_icon("Icon_Skull", "UI/Fight/Skull", (70, 70), (-80, 0)),
                _text("KillNum", "0", 48, (150, 70), (40, 0), "#ffe2b0")]),
-        _node("AccelerateBuff", (120, 200), [_rect((200, 200), anchor=LEFT)], [
+        # The two video offers sit high in the sky, above where the drones hover and the bomber crosses.
+        _node("AccelerateBuff", (120, 640), [_rect((200, 200), anchor=LEFT)], [
             _offer("AccelerateBuff", (0, 0), "Orange", (190, 150),
                    [_icon("Icon", "UI/Fight/Speed", (70, 70), (0, 12)), _text("Label", "加速", 36, (180, 50), (0, -44))]),
             _node("AccelerateShow", (0, 0), [_rect((190, 150)), {"type": "Image", "sprite": "UI/Button/Grey",
                                                                   **SLICED_BUTTON, "raycastTarget": False}],
                   [_icon("Icon", "UI/Fight/Speed", (70, 70), (0, 16)),
                    _text("AccelerateTime", "00:00", 38, (180, 50), (0, -42), "#ffd23a")])]),
-        _node("PowerBuff", (-120, 200), [_rect((200, 200), anchor=RIGHT)], [
+        _node("PowerBuff", (-120, 640), [_rect((200, 200), anchor=RIGHT)], [
             _offer("PowerBuff", (0, 0), "Green", (190, 150),
                    [_icon("Icon", "UI/Fight/Bolt", (70, 70), (0, 12)), _text("Label", "能量", 36, (180, 50), (0, -44))]),
             _node("PowerShow", (0, 0), [_rect((190, 150)), {"type": "Image", "sprite": "UI/Button/Grey",
                                                              **SLICED_BUTTON, "raycastTarget": False}],
                   [_icon("Icon", "UI/Fight/Bolt", (70, 70), (0, 16)),
                    _text("PowerTime", "00:30", 38, (180, 50), (0, -42), "#9fe8ff")])]),
-        _slider("PowerProgress", (-60, 640), (640, 48), "UI/Frame/BarBack", "UI/Fight/PowerFill", "Bg/FillArea/Fill",
-                [_icon("Bolt", "UI/Fight/Bolt", (72, 72), (-340, 0)),
-                 _node("Handle", (0, 0), [_rect((0, 0), anchor=STRETCH)]),
-                 _node("Energy_Infinite", (0, 0), [_rect((0, 0), anchor=STRETCH)])],
-                anchor=BOTTOM, value=0.5),
+        power_bar(),
         _node("Accelerate", (-200, 380), [_rect((200, 200), anchor=BOTTOM_RIGHT),
                                           {"type": "Image", "sprite": "UI/Fight/Accelerate"},
                                           {"type": "Button", "pressedColor": "#c8c8c8"}, {"type": "HoldButton"}],
-              [_node("PowerBuffShow", (0, -120), [_rect((180, 60)), {"type": "Image", "sprite": "UI/Frame/Banner",
+              # The free-power time sits on top of the button, clear of the hold tip below it.
+              [_node("PowerBuffShow", (0, 118), [_rect((180, 60)), {"type": "Image", "sprite": "UI/Frame/Banner",
                                                                       "imageType": "Sliced", "border": [36, 36, 36, 36],
                                                                       "raycastTarget": False}],
                      [_text("PowerTime2", "00:30", 34, (170, 50), colour="#9fe8ff")])]),
@@ -370,18 +412,27 @@ def _frame(name, pos, size, children=(), raycast=False):
                                             "border": [40, 40, 40, 40], "raycastTarget": raycast}], list(children))
 
 
+def _on_ui_layer(node):
+    """Puts a template made at run time on the interface layer (5), the only layer the panels' ray casters see."""
+    node["layer"] = 5
+    for child in node.get("children", []):
+        _on_ui_layer(child)
+    return node
+
+
 def gear_ui_item():
-    """One fight gear of the fight-gear list (a button; its look follows lock and equip)."""
+    """One fight gear of the fight-gear list (a button; its look follows lock and equip). The screen makes the
+    entries after it opened, so the template carries the interface layer itself."""
     lock = _node("Lock", (0, 0), [_rect((220, 260)), {"type": "Image", "color": [0, 0, 0, 0.55], "raycastTarget": False}],
                  [_icon("Icon", "UI/Fight/Lock", (80, 80), (0, 30)), _text("LockInfo", "", 30, (210, 50), (0, -60))])
     equip = _node("Equip", (70, 90), [_rect((70, 70))], [_icon("Check", "UI/Frame/Check", (64, 64))])
     info = _painted("Info", (0, -100), "Orange", (160, 60), [_node("Border", (0, 0), [_rect((0, 0), anchor=STRETCH)]),
                                                             _text("Label", "详情", 30, (140, 50))])
-    return {"name": "GearUIItem", "components": [_rect((220, 260)), {"type": "Image", "sprite": "UI/Frame/Panel",
+    return _on_ui_layer({"name": "GearUIItem", "components": [_rect((220, 260)), {"type": "Image", "sprite": "UI/Frame/Panel",
                                                                       "imageType": "Sliced", "border": [40, 40, 40, 40]},
                                                   {"type": "Button", "pressedColor": "#c8c8c8"}, {"type": "GearUIItem"}],
             "children": [_node("GearUI", (0, 20), [_rect((150, 150))], [_icon("Icon", "", (140, 140))]), info, lock,
-                         equip]}
+                         equip]})
 
 
 def _list_title(name, text):
@@ -519,6 +570,8 @@ def main():
     bar_fill("HPFill", "#ff9a7a", "#e0553a", "#a22c1c")
     bar_fill("PowerFill", "#b8f0ff", "#3ab8e8", "#1a6a9a")
     bolt()
+    energy_mote()
+    energy_flame()
     speed()
     accelerate_button()
     house_icon()

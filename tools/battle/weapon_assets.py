@@ -126,7 +126,7 @@ def laser_parts():
                                                "sortingOrder": 8}]},
         {"name": "Beam", "components": [sprite("Weapon/LaserBeam", [10, 1.2], 9, "Effect", tiled=True)]},
         {"name": "Small_laser", "components": [particles(
-            "FX/Spark", rate=40, loop=True, speed=[2, 6], size=[0.5, 0.05], lifetime=[0.15, 0.4], spread=180,
+            "FX/Streak", rate=60, loop=True, speed=[2, 6], size=[1.3, 0.3], lifetime=[0.15, 0.4], spread=180,
             gravity=4, sortingOrder=10, additive=True, colorStart=[1, 0.8, 1, 1], colorEnd=[1, 0.3, 0.9, 0])],
          "children": [{"name": "Small_laser2", "components": [particles(
              "FX/Flash", rate=12, loop=True, speed=[0, 0.5], size=[1.2, 0.4], lifetime=[0.1, 0.2], spread=180,
@@ -149,18 +149,19 @@ def timed_gear(name, component, parts):
 # --- effects --------------------------------------------------------------------------------------------
 
 def explosion(name, picture, size, seconds, debris=10, tint=(1, 0.85, 0.5)):
-    """A flash of the explosion picture that grows and fades, sparks and smoke around it."""
+    """A flash of the explosion picture that grows and fades, sparks and smoke around it; the flash and the
+    smoke start at a random turn, so no two blasts look alike."""
     return {"name": name, "components": [recycle(seconds)], "children": [
         {"name": "Blast", "components": [particles(
             picture, burst=1, speed=[0, 0], size=[size * 0.5, size], lifetime=[0.45, 0.45], duration=0,
-            sortingOrder=6, colorStart=[1, 1, 1, 1], colorEnd=[1, 1, 1, 0])]},
+            startRotation=[0, 360], sortingOrder=6, colorStart=[1, 1, 1, 1], colorEnd=[1, 1, 1, 0])]},
         {"name": "Spark", "components": [particles(
             "FX/Spark", burst=debris, speed=[size * 2, size * 5], size=[size * 0.18, 0.02], lifetime=[0.25, 0.6],
             gravity=6, spread=80, angle=90, duration=0, sortingOrder=7, additive=True,
             colorStart=list(tint) + [1], colorEnd=[1, 0.4, 0.1, 0])]},
         {"name": "Smoke", "components": [particles(
             "FX/Smoke", burst=max(3, debris // 3), speed=[0.3, size * 0.8], size=[size * 0.3, size * 0.7],
-            lifetime=[0.6, 1.1], gravity=-0.5, spread=180, angle=90, duration=0, sortingOrder=5,
+            lifetime=[0.6, 1.1], gravity=-0.5, spread=180, angle=90, duration=0, startRotation=[0, 360], sortingOrder=5,
             colorStart=[0.35, 0.32, 0.3, 0.8], colorEnd=[0.3, 0.3, 0.3, 0])]}]}
 
 
@@ -218,7 +219,8 @@ def write_all():
         {"type": "Image", "sprite": "FX/Flash", "color": "#7fe8ff", "raycastTarget": False}]})
     timed_gear("FuncGear_Fire", "FuncGear_Fire", flame_parts())
     timed_gear("FuncGear_Laser", "FuncGear_Laser", laser_parts())
-    dump("Pool/Effect/036_bomb_granata", explosion("036_bomb_granata", "FX/Explosion_S", 2.4, 1.0))
+    # The grenade's flash grows to the width of its blast (radius 2).
+    dump("Pool/Effect/036_bomb_granata", explosion("036_bomb_granata", "FX/Explosion_S", 3.4, 1.0))
     dump("Pool/Effect/Explosion_02", explosion("Explosion_02", "FX/Explosion_M", 4.5, 1.2, 16))
     dump("Pool/Effect/BigBomber", explosion("BigBomber", "FX/Explosion_L", 9, 2.0, 28))
     dump("Pool/Effect/034_cannon_hit", hit("034_cannon_hit", [1, 0.8, 0.4], 0.9))

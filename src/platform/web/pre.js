@@ -10,16 +10,22 @@ Module.preRun.push(function () {
   Module.gearcarStorageOk = false;
   Module.gearcarFlushes = 0;
   FS.mkdir('/save');
+  // Some private windows and embedded views have no IndexedDB, or refuse it: the game then runs on
+  // memory alone, and the page says that its progress ends with the tab.
+  var unavailable = function (why) {
+    if (Module.gearcarStorageUnavailable) Module.gearcarStorageUnavailable(why);
+  };
+  var idb = null;
+  try { idb = typeof indexedDB !== 'undefined' ? indexedDB : null; } catch (e) { idb = null; }
+  if (!idb) {
+    unavailable('no IndexedDB');
+    return;
+  }
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('gearcar-storage');
   FS.syncfs(true, function (err) {
-    if (err) {
-      // Private windows and some embedded views have no IndexedDB: the game runs, the page says that
-      // its progress ends with the tab.
-      if (Module.gearcarStorageUnavailable) Module.gearcarStorageUnavailable(String(err));
-    } else {
-      Module.gearcarStorageOk = true;
-    }
+    if (err) unavailable(String(err));
+    else Module.gearcarStorageOk = true;
     removeRunDependency('gearcar-storage');
   });
 });

@@ -11,12 +11,12 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
-#include "platform/ParticleEmitter.h"
 #include "platform/RectTransform.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Tweens.h"
+#include "platform/UIParticles.h"
 #include "progression/PlayerModel.h"
 #include "services/ADPlacements.h"
 #include "ui/framework/NodeFind.h"
@@ -72,8 +72,8 @@ void FightPanel::Awake() {
     HPScaleTmp = FindIn<gc::Text>(n, "View/Root/Other/HPProgress/HPScale");
     PowerProgressSld = FindIn<gc::Slider>(n, "View/Root/Other/PowerProgress");
     FillImg = FindIn<gc::Image>(n, "View/Root/Other/PowerProgress/Bg/FillArea/Fill");
-    PowerEffect = FindIn<gc::ParticleEmitter>(n, "View/Root/Other/PowerProgress/Handle/Energy_Normal_End_02/Ball");
-    PowerFireEffect = FindIn<gc::ParticleEmitter>(n, "View/Root/Other/PowerProgress/Energy_Infinite/Fire");
+    PowerEffect = FindIn<gc::UIParticles>(n, "View/Root/Other/PowerProgress/Handle/Energy_Normal_End_02/Ball");
+    PowerFireEffect = FindIn<gc::UIParticles>(n, "View/Root/Other/PowerProgress/Energy_Infinite/Fire");
     AccelerateBtn = FindIn<gc::Button>(n, "View/Root/Other/Accelerate");
     PowerShow2Tra = n->Find("View/Root/Other/Accelerate/PowerBuffShow");
     PowerTime2Tmp = FindIn<gc::Text>(n, "View/Root/Other/Accelerate/PowerBuffShow/PowerTime2");

@@ -23,9 +23,9 @@ namespace gc {
 class Button;
 class Image;
 class Node;
-class ParticleEmitter;
 class Slider;
 class Text;
+class UIParticles;
 } // namespace gc
 
 class FightPanel : public BasePanel {
@@ -50,8 +50,8 @@ public:
     gc::Ref<gc::Text> HPScaleTmp;
     gc::Ref<gc::Slider> PowerProgressSld;
     gc::Ref<gc::Image> FillImg;
-    gc::Ref<gc::ParticleEmitter> PowerEffect;
-    gc::Ref<gc::ParticleEmitter> PowerFireEffect;
+    gc::Ref<gc::UIParticles> PowerEffect;
+    gc::Ref<gc::UIParticles> PowerFireEffect;
     gc::Ref<gc::Button> AccelerateBtn;
     gc::Ref<gc::Node> PowerShow2Tra;
     gc::Ref<gc::Text> PowerTime2Tmp;

@@ -14,8 +14,10 @@
 #include "platform/Time.h"
 #include "platform/Tweens.h"
 #include "platform/UiPoints.h"
+#include "progression/BaseTask.h"
 #include "progression/PlayerModel.h"
 #include "ui/framework/UIGraphicRaycaster.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/BottomRoot.h"
 #include "ui/panels/DebugPanel.h"
@@ -64,6 +66,10 @@ void MainPanel::Init() {
     if (SettingBtn) SettingBtn->AddListener([this] { SettingBtnCB(); });
     if (SignBtn) SignBtn->AddListener([this] { SignBtnCB(); });
     if (ShopBtn) ShopBtn->AddListener([this] { ShopBtnCB(); });
+    // Task rewards fly in through this panel while it is open.
+    BaseTask::ShowCurrency = [self = gc::Ref<MainPanel>(this)](CurrencyType type, gc::Vec3 pos, double num, int objNum) {
+        if (self) self->ShowCurrency(type, pos, num, objNum);
+    };
     // The hidden tap counter that opens the developer's currency panel is there only while the
     // debug flag is set.
     if (auto* debug = FindIn<DebugBtn>(node(), "Root/Top/Debug")) {
@@ -80,11 +86,15 @@ void MainPanel::Init() {
         Bottom->Init();
         Bottom->BtnClick<LevelPanel>();
     }
-    // A new level announces the fight gears it opens. (The car tutorial starts from here once
-    // the tutorial manager has it; its flag stays set until then.)
+    // A new level announces the fight gears it opens; otherwise a player past the first fights
+    // is led through the car upgrade once.
+    PlayerInfo* player = DataContral::playerData.get();
     if (DataContral::Player && DataContral::CurrentWorld().IsNewLevel) {
         DataContral::CurrentWorld().IsNewLevel = false;
         StartCoroutine(IAnnounceNewGears());
+    } else if (player && !player->ShowNewTutorial && player->ShowCarTutorial) {
+        player->ShowCarTutorial = false;
+        TutorialManager::ShowCarTutorial();
     }
 }
 
@@ -110,6 +120,7 @@ void MainPanel::Close() {
     EvtDispatcher::RemoveListener(Events::OnCurrencyChange, EvtCallback::Bind(this, &MainPanel::OnCurrencyChange));
     for (gc::Button* b : {SettingBtn.Get(), SignBtn.Get(), ShopBtn.Get()})
         if (b) b->RemoveAllListeners();
+    BaseTask::ShowCurrency = nullptr;
 }
 
 gc::Canvas* MainPanel::BarCanvas() const {

@@ -102,12 +102,14 @@ std::string BaseItemCom::ValueStr() const {
     return SceneExtension::ToNumString(value, 2);
 }
 
+bool BaseItemCom::IsForOtherItem(const EvtParam* args) const {
+    if (!ItemModel || !args || args->empty()) return false;
+    const auto* id = std::any_cast<int>(&(*args)[0]);
+    return id && *id != ItemModel->ID;
+}
+
 void BaseItemCom::RefreshUI(const EvtParam* args) {
-    if (!ItemModel) return;
-    if (args && !args->empty()) {
-        const auto* id = std::any_cast<int>(&(*args)[0]);
-        if (id && *id != ItemModel->ID) return;
-    }
+    if (!ItemModel || IsForOtherItem(args)) return;
     const bool canUp = ItemModel->CanUp(), isMax = ItemModel->IsMax();
     if (ConsumeTmp) {
         ConsumeTmp->SetText(SceneExtension::ToNumString(ItemModel->Consume(), 0));

@@ -44,6 +44,10 @@ public:
     void BuyBtnCB();
     void ADButtonCB();
 
+protected:
+    // The payload names another item than this row's.
+    bool IsForOtherItem(const EvtParam* args) const;
+
 private:
     void OnCurrencyChange(const EvtParam&) { RefreshUI(nullptr); }
     gc::Routine IAdCoolDown();
