@@ -107,6 +107,8 @@ void RunPeakFrames(benchmark::State& state, GameControl& game) {
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(AllocationCounter::Count() - before),
                                                         benchmark::Counter::kAvgIterations);
     state.counters["bullets"] = static_cast<double>(Pool_OBJ::pool->SpawnedCount("Bullet_Gatling"));
+    // The peak's own drones and those the board's drone gear sends.
+    state.counters["drones"] = static_cast<double>(kDrones + Pool_OBJ::pool->SpawnedCount("BaseUAV"));
     state.counters["bulletInstances"] = static_cast<double>(Pool_OBJ::pool->SpawnedCount("Bullet_Gatling") +
                                                             Pool_OBJ::pool->FreeCount("Bullet_Gatling"));
 }

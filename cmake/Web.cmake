@@ -4,8 +4,10 @@
 
 set(GEARCAR_WEB_PREFIX "$ENV{HOME}/.cache/gearcar-web/prefix" CACHE PATH "the browser's libraries (scripts/web.sh deps)")
 set(GEARCAR_TABLES_TOOL "" CACHE FILEPATH "a native gearcar-tables, which builds the configuration document")
-set(GEARCAR_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH "the CJK font the page carries")
-foreach(need IN ITEMS "${GEARCAR_WEB_PREFIX}/lib/libSDL2.a" "${GEARCAR_TABLES_TOOL}" "${GEARCAR_WEB_FONT}")
+set(GEARCAR_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH "the CJK font the page carries, cut down")
+# Debian's Python, which has python3-fonttools (another python3 on the path may not).
+set(GEARCAR_WEB_PYTHON "/usr/bin/python3" CACHE FILEPATH "a Python with fontTools")
+foreach(need IN ITEMS "${GEARCAR_WEB_PREFIX}/lib/libSDL2.a" "${GEARCAR_TABLES_TOOL}" "${GEARCAR_WEB_FONT}" "${GEARCAR_WEB_PYTHON}")
   if(NOT EXISTS "${need}")
     message(FATAL_ERROR "The browser build needs ${need}: build it with bash scripts/web.sh")
   endif()
@@ -44,6 +46,17 @@ add_link_options(-mtail-call)
 function(gearcar_web_page target)
   set(site ${PROJECT_BINARY_DIR}/site)
   set(web ${PROJECT_SOURCE_DIR}/src/platform/web)
+  # The font, cut down to the characters the game can show (tools/web/subset_font.py).
+  set(font ${PROJECT_BINARY_DIR}/generated/font/wqy-microhei-game.ttf)
+  file(GLOB_RECURSE texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.json ${PROJECT_SOURCE_DIR}/data/tables/*.tsv
+       ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+  add_custom_command(OUTPUT ${font}
+    COMMAND ${GEARCAR_WEB_PYTHON} ${PROJECT_SOURCE_DIR}/tools/web/subset_font.py ${GEARCAR_WEB_FONT} ${font}
+            ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/data/tables ${PROJECT_SOURCE_DIR}/src
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/web/subset_font.py ${GEARCAR_WEB_FONT} ${texts}
+    COMMENT "Cutting the page's font down to the game's characters")
+  add_custom_target(gearcar_web_font DEPENDS ${font})
+  add_dependencies(${target} gearcar_web_font)
   set_target_properties(gearcar PROPERTIES OUTPUT_NAME gearcar SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
@@ -54,8 +67,8 @@ function(gearcar_web_page target)
     --pre-js ${web}/pre.js
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/game/assets"
     "SHELL:--preload-file ${GEARCAR_GENERATED_ASSETS}@/game/generated/assets"
-    "SHELL:--preload-file ${GEARCAR_WEB_FONT}@/game/fonts/wqy-microhei.ttc")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/link.rsp)
+    "SHELL:--preload-file ${font}@/game/fonts/wqy-microhei-game.ttf")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/link.rsp ${font})
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${web}/index.html ${site}/index.html
     COMMENT "The page is in ${site}")

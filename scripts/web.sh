@@ -38,7 +38,7 @@ libraries=(sqlite3 box2d protobuf freetype libsdl2 libsdl2-image libsdl2-ttf lib
 
 install_tools() {
     local packages=(emscripten build-essential dpkg-dev tcl cmake ninja-build pkg-config protobuf-compiler python3
-                    fonts-wqy-microhei)
+                    fonts-wqy-microhei python3-fonttools)
     local missing=()
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -71,8 +71,10 @@ public:
         bool destroyedCalled = false;
         std::uint8_t hooks = kAllHooks;
         std::size_t engineIndex = 0;
+        std::uint32_t routines = 0; // started routines of its own not yet finished
     };
     Lifecycle& lifecycle() { return life_; }
+    const Lifecycle& lifecycle() const { return life_; }
     void Attach(Node* node, std::string typeName);
 
 protected:

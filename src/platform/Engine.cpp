@@ -36,6 +36,7 @@ void Engine::RunStage(Stage s) {
 void Engine::RegisterComponent(Component* c) {
     c->lifecycle().engineIndex = components_.size();
     components_.push_back(c);
+    passes_.push_back(static_cast<std::uint8_t>((c->lifecycle().hooks & Component::kAllHooks) | kWaitsStart));
     ++liveComponents_;
 }
 
@@ -43,6 +44,7 @@ void Engine::UnregisterComponent(Component* c) {
     const std::size_t i = c->lifecycle().engineIndex;
     if (i < components_.size() && components_[i] == c) {
         components_[i] = nullptr;
+        passes_[i] = 0;
         --liveComponents_;
     }
 }
@@ -56,9 +58,23 @@ void Engine::ForEachComponent(std::uint8_t hook, F&& f) {
     // New components are appended and wait for the next frame; removed ones leave a null.
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (!(passes_[i] & hook)) continue;
         Component* c = components_[i];
-        if (c && (c->lifecycle().hooks & hook) && c->lifecycle().started && c->IsActiveAndEnabled()) f(c);
+        if (c && c->lifecycle().started && c->IsActiveAndEnabled()) f(c);
     }
+}
+
+void Engine::CompactComponents() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (!components_[i]) continue;
+        components_[kept] = components_[i];
+        passes_[kept] = passes_[i];
+        components_[kept]->lifecycle().engineIndex = kept;
+        ++kept;
+    }
+    components_.resize(kept);
+    passes_.resize(kept);
 }
 
 void Engine::Frame(float realSeconds) {
@@ -66,9 +82,11 @@ void Engine::Frame(float realSeconds) {
     RunStage(Stage::Input);
 
     for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (!(passes_[i] & kWaitsStart)) continue;
         Component* c = components_[i];
         if (c && !c->lifecycle().started && c->lifecycle().awoken && c->IsActiveAndEnabled()) {
             c->lifecycle().started = true;
+            passes_[i] &= static_cast<std::uint8_t>(~kWaitsStart);
             c->Start();
         }
     }
@@ -93,10 +111,7 @@ void Engine::Frame(float realSeconds) {
     RunStage(Stage::EndOfFrame);
     scenes_.ApplyPendingLoad();
     // Removed components left nulls; close the gaps (only when there are any).
-    if (components_.size() != liveComponents_) {
-        std::erase(components_, nullptr);
-        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->lifecycle().engineIndex = i;
-    }
+    if (components_.size() != liveComponents_) CompactComponents();
     std::erase_if(hooks_, [](const HookEntry& h) { return !h.hook; });
 }
 
@@ -138,7 +153,7 @@ void Engine::Shutdown() {
     ProcessDestroys();
     destroyQueue_.clear();
     routines_.StopAll();
-    std::erase(components_, nullptr);
+    CompactComponents();
     fixedAccumulator_ = 0;
 }
 

@@ -51,10 +51,17 @@ private:
     void ProcessDestroys();
     template <class F>
     void ForEachComponent(std::uint8_t hook, F&& f);
+    // Closes the gaps removed components left in the list.
+    void CompactComponents();
 
     RoutineScheduler routines_; // destroyed after the scenes, whose components stop their routines
     SceneManager scenes_;
     std::vector<Component*> components_;
+    // Beside each listed component: the passes it takes part in (its Hooks) and whether it still
+    // waits for its Start. The passes read these bytes in a row instead of visiting every
+    // component, most of which have nothing to do in a pass.
+    std::vector<std::uint8_t> passes_;
+    static constexpr std::uint8_t kWaitsStart = 8;
     std::size_t liveComponents_ = 0;
     std::vector<Ref<Object>> destroyQueue_;
     struct HookEntry {

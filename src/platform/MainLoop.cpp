@@ -68,10 +68,10 @@ EMSCRIPTEN_KEEPALIVE const char* gearcar_get(const char* key) {
 }
 
 // The page was hidden (another tab, the phone's home screen, a closing tab): the browser stops
-// calling frames, so the game hears of it now rather than at its next frame, and saves.
-EMSCRIPTEN_KEEPALIVE void gearcar_page_hidden() {
-    if (gc::Application::IsFocused()) gc::Application::NotifyFocus(false);
-}
+// calling frames, so the game hears of it now rather than at its next frame, and saves. Every hiding
+// counts, even when the window's own focus events did not say the page came back in between (losing
+// focus twice only saves twice).
+EMSCRIPTEN_KEEPALIVE void gearcar_page_hidden() { gc::Application::NotifyFocus(false); }
 
 } // extern "C"
 

@@ -38,6 +38,7 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
     task->current = task->root;
     task->ownerKey = owner;
     task->owner = owner;
+    if (owner) ++owner->lifecycle().routines;
     task->suspendedFrame = Time::frameCount();
     task->root.promise().task = task.get();
     RoutineTask* t = task.get();
@@ -62,6 +63,7 @@ void RoutineScheduler::Finish(RoutineTask& task) {
         return;
     }
     if (task.root) {
+        if (Component* owner = task.owner.Get()) --owner->lifecycle().routines;
         auto root = task.root;
         task.root = {};
         task.current = {};
@@ -75,6 +77,8 @@ void RoutineScheduler::Stop(RoutineId id) {
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
+    // Every component that goes off asks; most own no routine, and need no walk of the list.
+    if (owner && owner->lifecycle().routines == 0) return;
     for (std::size_t i = 0; i < tasks_.size(); ++i)
         if (tasks_[i]->root && tasks_[i]->ownerKey == owner) Finish(*tasks_[i]);
 }

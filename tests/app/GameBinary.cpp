@@ -36,6 +36,13 @@ GameRun GameBinary::Run(const std::string& args, const std::string& input) const
     return run;
 }
 
+bool GameBinary::SkipTutorials() const {
+    const std::string file = saveDir_ + "/no-tutorials.json";
+    std::ofstream(file) << R"({"PlayerInfo": {"ShowNewTutorial": false, "ShowWeaponTutorial": false,
+                                              "ShowCarTutorial": false, "ShowFlyTutorial": false}})";
+    return Run("save import --save-dir '" + saveDir_ + "' '" + file + "'").exitCode == 0;
+}
+
 std::vector<nlohmann::json> Answers(const std::string& out) {
     std::vector<nlohmann::json> answers;
     std::istringstream lines(out);

@@ -21,6 +21,10 @@ public:
     const std::string& SaveDir() const { return saveDir_; }
     // args are passed through the shell as written; tests pass only fixed words.
     GameRun Run(const std::string& args, const std::string& input = "") const;
+    // Stores a new player record whose guided sequences are all done (the privacy consent is still
+    // asked for), for tests that are not about the tutorial: a new player's workshop would send
+    // them straight into the first fight and its sequences. True when the save took it.
+    bool SkipTutorials() const;
 
 private:
     std::string saveDir_;

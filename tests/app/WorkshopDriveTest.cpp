@@ -17,6 +17,7 @@ const std::string kRedeem = R"({"cmd":"click","path":"UIRoot/MainPanel/Root/Top/
 
 TEST(WorkshopDrive, UpgradesVolumesAndTheRedeemCodeSurviveARestart) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string first = R"({"cmd":"wait","frames":1}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
 {"cmd":"wait","frames":200}
@@ -59,9 +60,9 @@ TEST(WorkshopDrive, UpgradesVolumesAndTheRedeemCodeSurviveARestart) {
     EXPECT_EQ(b[11]["value"].get<double>(), coins);
 }
 
-TEST(WorkshopDrive, PlayLeavesForTheFightAndTheWorkshopComesBackFresh) {
-    GameBinary game;
-    // A player past the scripted first fight (which holds the settings back).
+// A save of a player past the scripted first fight (which holds the settings back) and the car's
+// guided upgrade.
+void MakeVeteran(GameBinary& game) {
     ASSERT_EQ(game.Run("--headless --drive --save-dir " + game.SaveDir(), R"({"cmd":"wait","frames":1}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
 {"cmd":"wait","frames":10}
@@ -70,9 +71,15 @@ TEST(WorkshopDrive, PlayLeavesForTheFightAndTheWorkshopComesBackFresh) {
     ASSERT_EQ(exported.exitCode, 0) << exported.err;
     nlohmann::json records = nlohmann::json::parse(exported.out);
     records["PlayerInfo"]["ShowNewTutorial"] = false;
+    records["PlayerInfo"]["ShowCarTutorial"] = false; // its guided sequence would cover the workshop
     const std::string file = game.SaveDir() + "/veteran.json";
     std::ofstream(file) << records.dump();
     ASSERT_EQ(game.Run("save import --save-dir " + game.SaveDir() + " " + file).exitCode, 0);
+}
+
+TEST(WorkshopDrive, PlayLeavesForTheFightAndTheWorkshopComesBackFresh) {
+    GameBinary game;
+    ASSERT_NO_FATAL_FAILURE(MakeVeteran(game));
 
     const GameRun run = game.Run("--headless --drive --save-dir " + game.SaveDir(), R"({"cmd":"wait","frames":1}
 {"cmd":"wait","frames":1}
@@ -105,6 +112,46 @@ TEST(WorkshopDrive, PlayLeavesForTheFightAndTheWorkshopComesBackFresh) {
     EXPECT_EQ(a[15]["value"], nlohmann::json::array({"MainPanel", "LevelPanel"}));
     EXPECT_TRUE(a[16]["active"]);
     EXPECT_TRUE(a[17]["active"]);
+}
+
+// The shop from outside: the main panel's 商店 button, the resources tab, a watched video for the
+// free diamonds (the day's first pays double), and the day's count found again at the next start.
+TEST(WorkshopDrive, TheShopsFreeDiamondsArePaidForAWatchedVideo) {
+    GameBinary game;
+    ASSERT_NO_FATAL_FAILURE(MakeVeteran(game));
+    const GameRun run = game.Run("--headless --drive --save-dir " + game.SaveDir(), R"({"cmd":"wait","frames":200}
+{"cmd":"set","key":"diamond","value":0}
+{"cmd":"click","path":"UIRoot/MainPanel/Root/Top/Shop"}
+{"cmd":"wait","frames":40}
+{"cmd":"click","path":"UIRoot/ShopPanel/Root/BtnList/Resource"}
+{"cmd":"click","path":"UIRoot/ShopPanel/Root/ResourcesRoot/Diamond/Get"}
+{"cmd":"click","path":"UIRoot/ResourcesItemPanel/Root/ADButton"}
+{"cmd":"get","key":"ads.pending"}
+{"cmd":"ad","watch":true}
+{"cmd":"wait","seconds":1.5}
+{"cmd":"get","key":"diamond"}
+{"cmd":"get","key":"ui.panels"}
+{"cmd":"quit"}
+)");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto a = Answers(run.out);
+    ASSERT_EQ(a.size(), 13u) << run.out;
+    for (const auto& answer : a) ASSERT_TRUE(answer["ok"].get<bool>()) << answer.dump();
+    EXPECT_EQ(a[7]["value"], "Diamond");
+    EXPECT_EQ(a[10]["value"].get<double>(), 60) << "twice the 30 diamonds of the resources asset";
+    EXPECT_EQ(a[11]["value"], nlohmann::json::array({"MainPanel", "ShopPanel"}));
+
+    const GameRun again = game.Run("--headless --drive --save-dir " + game.SaveDir(), R"({"cmd":"wait","frames":200}
+{"cmd":"click","path":"UIRoot/MainPanel/Root/Top/Shop"}
+{"cmd":"wait","frames":40}
+{"cmd":"click","path":"UIRoot/ShopPanel/Root/BtnList/Resource"}
+{"cmd":"click","path":"UIRoot/ShopPanel/Root/ResourcesRoot/Diamond/Get"}
+{"cmd":"node","path":"UIRoot/ResourcesItemPanel/Root/Num/DoubleIcon"}
+)");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    const auto b = Answers(again.out);
+    ASSERT_EQ(b.size(), 6u) << again.out;
+    EXPECT_FALSE(b[5]["active"]) << "the day's first use is gone: no double mark";
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 //   node browser-test.mjs URL SCREENSHOT [CHROMIUM]
 //
 // Prints what it measured (download size, start time, the board's frame time) as JSON on its last
-// line; exits with 1 and the reason on the first check that fails.
+// line; exits with 1 and the reason on the first check that fails. GEARCAR_WEB_VIEWPORT=WxHxRATIO
+// picks another screen than the phone's 412 × 892 CSS pixels at twice the pixels (to compare frame
+// times with a desktop window of the same size).
 import puppeteer from 'puppeteer-core';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -88,13 +90,14 @@ const browser = await puppeteer.launch({
   executablePath: chromium,
   headless: true,
   userDataDir: profile,
-  args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'],
+  args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
 });
 let code = 0;
 try {
   const page = await browser.newPage();
   // A phone: portrait, touch, twice the CSS pixels.
-  await page.setViewport({ width: 412, height: 892, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const [width, height, ratio] = (process.env.GEARCAR_WEB_VIEWPORT || '412x892x2').split('x').map(Number);
+  await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true });
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
@@ -117,6 +120,9 @@ try {
   measured.download = sizes;
   measured.downloadBytes = bytes;
 
+  const backend = await page.evaluate(() => Module.gearcarGet('audio.backend'));
+  if (backend !== 'SDL_mixer') fail(`the sound plays through ${backend}`);
+
   step('opening the privacy policy, which comes up in a new tab');
   const opened = new Promise((resolve) => browser.on('targetcreated', (t) => { if (t.type() === 'page') resolve(t.url()); }));
   await touchTap(page, await nodeScreen(page, 'UIRoot/PrivacyPanel/Root/Privacy'));
@@ -129,6 +135,9 @@ try {
   await touchTap(page, await nodeScreen(page, 'UIRoot/PrivacyPanel/Root/Yes'));
   await until(page, 'scene', (s) => s === 'ReadyScene', 60, 'the workshop');
   await until(page, 'boot.state', (s) => s === 'running', 30, 'the boot');
+  // (Headless Chromium lets audio start without a gesture, so this shows the sound runs, not the unlock.)
+  const sound = await page.evaluate(() => Module.SDL2.audioContext.state);
+  if (sound !== 'running') fail(`the sound is ${sound} after the first touches`);
   const flushes = await page.evaluate(() => Module.gearcarFlushes);
   if (!(flushes > 0)) fail('the consent was not written to the browser storage');
 
@@ -169,6 +178,15 @@ try {
   }));
   await page.screenshot({ path: screenshot });
   step(`screenshot ${screenshot}`);
+
+  step('hiding the page saves');
+  const flushed = await page.evaluate(() => Module.gearcarFlushes);
+  await page.evaluate(() => Module._gearcar_page_hidden());
+  const end = Date.now() + 5000;
+  while ((await page.evaluate(() => Module.gearcarFlushes)) <= flushed) {
+    if (Date.now() > end) fail('hiding the page wrote nothing to the browser storage');
+    await new Promise((r) => setTimeout(r, 100));
+  }
 
   const before = await page.evaluate(() => ({ days: Module.gearcarGet('game.gameDays'), level: Module.gearcarGet('level.max') }));
   step('reloading');

@@ -79,7 +79,11 @@ TEST_F(ShopTest, TheFreeResourcesOfferPaysDoubleFirstAndLocksWhenTheDayIsSpent) 
     UIRoot::Inst->Get<ResourcesItemPanel>()->ADButtonBtnCB();
     Seconds(1.5f);
     EXPECT_FLOAT_EQ(Diamonds(), static_cast<float>(diamonds));
-    // A new day gives the uses back.
+    // The count outlives a restart on the same day; a new day gives the uses back.
+    UIRoot::Inst->Close<ResourcesItemPanel>();
+    ResetData();
+    ASSERT_TRUE(DataContral::LoadData([] {}));
+    EXPECT_FALSE(DataContral::Shop()->CanShowResources(CurrencyType::Diamond));
     EvtDispatcher::Trigger(Events::OnNewDay);
     EXPECT_TRUE(DataContral::Shop()->CanShowResources(CurrencyType::Diamond));
 }
@@ -100,6 +104,11 @@ TEST_F(ShopTest, TheCardOfferIsTakenByTapAndRenewedForDiamonds) {
 
     Click("ShopPanel/Root/EquipRoot/List/CardItem");
     EXPECT_EQ(first->LV(), lvBefore + cards); // all at once, while the count runs down
+    const CardItemModel& level = DataContral::Shop()->Card;
+    EXPECT_EQ(DataContral::Shop()->CardOpenNum(), cards); // the cards raise the shop's card level
+    EXPECT_EQ(level.LV(), cards);
+    EXPECT_EQ(TextAt("ShopPanel/Root/EquipRoot/Level"),
+              "补给等级 " + std::to_string(level.Rank() + 1) + "（" + level.ScaleStr() + "）");
     EXPECT_EQ(Equip().CurrentCardNum()[0], 0);
     EXPECT_TRUE(Active("ShopPanel/Root/EquipRoot/List/CardItem/Check"));
     EXPECT_FALSE(Active("ShopPanel/Root/EquipRoot/List/CardItem1/Check"));
@@ -120,6 +129,20 @@ TEST_F(ShopTest, TheCardOfferIsTakenByTapAndRenewedForDiamonds) {
     EXPECT_EQ(Tip(), "货币不足");
     EXPECT_FLOAT_EQ(Diamonds(), 10);
     EXPECT_EQ(Equip().CurrentSelectEquip(), offer);
+
+    // The offer, its cards and the items' levels outlive a restart.
+    std::vector<int> ids, levels;
+    for (const EquipItemModel* item : offer) ids.push_back(item->ID()), levels.push_back(item->LV());
+    const std::vector<int> cardsLeft = Equip().CurrentCardNum();
+    UIRoot::Inst->Close<ShopPanel>();
+    ResetData();
+    ASSERT_TRUE(DataContral::LoadData([] {}));
+    ASSERT_EQ(Equip().CurrentSelectEquip().size(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(Equip().CurrentSelectEquip()[i]->ID(), ids[i]);
+        EXPECT_EQ(Equip().CurrentSelectEquip()[i]->LV(), levels[i]);
+    }
+    EXPECT_EQ(Equip().CurrentCardNum(), cardsLeft);
 }
 
 } // namespace

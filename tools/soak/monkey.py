@@ -6,13 +6,16 @@ event dispatcher's listeners are back at their baselines.
 Counts come from the driver key "scene.switches": the game samples them at each switch between the
 old scene's teardown and the new one's build, when only what survives loads is alive (nodes of pools,
 which grow to the most used at once, counted apart). The baseline of a switch is the first sample with
-the same scenes and the same open panels; the nodes and the listeners must equal it.
+the same scenes and the same open panels: the smallest count seen there. A sample may lie above it
+(reward icons still flying when the scene switched, a panel's widgets switched off and their listeners
+with them), but three switches like it in a row above it are a finding: something was not given back.
 
 Clicks pick among the widgets shown (the driver key "ui.clickables"): mostly a tap on the widget's
 centre, which goes through whatever lies on top as a finger's would, and now and then a click by
 path, which presses the widget itself. The tutorial's overlay swallows taps off its target, so the
 clicks by path, which draw from every shown widget and so hit the tutorial's target too, keep a
-tutorial from holding the soak up.
+tutorial from holding the soak up; and half the time a guided step shows (the key "tutorial.target"),
+the monkey taps its target or drags its hint, so the guided sequences are played through as well.
 
 Runs of the game: every --levels-per-run levels the game quits (saving) and starts again, every other
 run from a new save (the tutorial, the first level) and the others from a save with every level open
@@ -42,6 +45,8 @@ RETURN = "UIRoot/CompletePanel/View/Root/ReturnBtn"
 # Frames a level may take before the monkey ends it (the car's HP set to 0), so that random play
 # that never loses or wins (the fight stands still while the board is edited) still moves on.
 LEVEL_FRAMES = 12000
+# Switches in a row above the baseline that make a finding.
+STAY = 3
 
 
 class GameDied(Exception):
@@ -87,8 +92,7 @@ class Monkey:
         self.args = args
         self.rng = random.Random(args.seed)
         self.levels = 0
-        self.baselines = {}  # (from, to, panels) -> first sample
-        self.history = {}  # (from, to, panels) -> node counts seen
+        self.history = {}  # (from, to, panels) -> the samples of such switches
         self.seen_switch = 0
         self.findings = []
         self.switches = 0
@@ -111,36 +115,50 @@ class Monkey:
                 continue
             self.seen_switch = sample["index"]
             self.switches += 1
-            key = (sample["from"], sample["to"], tuple(sample["panels"]))
-            base = self.baselines.setdefault(key, sample)
-            seen = self.history.setdefault(key, [])
-            seen.append(sample["nodes"])
-            if sample["listeners"] != base["listeners"]:
-                self.finding("run %d: switch %d %s -> %s at frame %d: %d event listeners, baseline %d (panels %s)" % (
-                    number, sample["index"], sample["from"], sample["to"], sample["frame"], sample["listeners"],
-                    base["listeners"], ",".join(sample["panels"])))
-                base["listeners"] = sample["listeners"]  # report each change once
-            if sample["nodes"] != base["nodes"]:
-                self.finding("run %d: switch %d %s -> %s at frame %d: %d live nodes, baseline %d (panels %s)" % (
-                    number, sample["index"], sample["from"], sample["to"], sample["frame"], sample["nodes"], base["nodes"],
-                    ",".join(sample["panels"])))
-                base["nodes"] = sample["nodes"]
             self.pooled = max(self.pooled, sample["pooled"])
+            key = (sample["from"], sample["to"], tuple(sorted(sample["panels"])))
+            seen = self.history.setdefault(key, [])
+            seen.append(sample)
+            for count in ("nodes", "listeners"):
+                values = [x[count] for x in seen]
+                base = min(values)
+                # A sample above the baseline is allowed once in a while (reward icons still in flight,
+                # a panel's widgets switched off); one that stays above it is something not given back.
+                if len(values) >= STAY and all(v > base for v in values[-STAY:]) and (key, count) not in self.reported:
+                    self.reported.add((key, count))
+                    self.finding("run %d: %s -> %s with panels %s: %s stayed above the baseline %d over the last "
+                                 "%d switches like it: %s (last at frame %d)" % (
+                                     number, key[0], key[1], ",".join(key[2]), count, base, STAY, values[-STAY:],
+                                     sample["frame"]))
 
     def random_point(self):
         return [self.rng.uniform(0, 1080), self.rng.uniform(0, 2340)]
 
+    def follow_tutorial(self, s):
+        """Half the time a guided step shows, does what it points at (the key tutorial.target: a point to
+        tap, or a drag from a gear to a seat); the rest of the time the monkey plays on over it."""
+        target = s.get("tutorial.target")
+        if not target or self.rng.random() < 0.5:
+            return False
+        if "focus" in target:
+            s.cmd(cmd="tap", x=target["focus"][0], y=target["focus"][1])
+        elif "start" in target and "end" in target:
+            s.cmd(cmd="drag", **{"from": target["start"], "to": target["end"]})
+        else:
+            return False
+        self.actions["tutorial"] = self.actions.get("tutorial", 0) + 1
+        return True
+
     def act(self, s, scene):
+        if self.follow_tutorial(s):
+            return
         r = self.rng.random()
         if r < 0.40:
             widgets = [w for w in (s.get("ui.clickables") or []) if w not in NEVER_CLICK]
             if widgets:
                 # Mostly a finger on the widget (through whatever lies on top of it); now and then
                 # a click by path, which reaches it under a pop-up or a tutorial's overlay too.
-                if self.rng.random() < 0.85:
-                    s.cmd(cmd="tap", path=self.rng.choice(widgets))
-                else:
-                    s.cmd(cmd="click", path=self.rng.choice(widgets))
+                self.press(s, self.rng.choice(widgets))
                 self.actions["click"] += 1
                 self.panels_seen.update(s.get("ui.panels") or [])
         elif r < 0.60:
@@ -163,25 +181,29 @@ class Monkey:
             if s.cmd(cmd="ad", watch=self.rng.random() < 0.6).get("ok"):
                 self.actions["ad"] += 1
 
+    def press(self, s, path):
+        """Presses a widget as a finger does (a tap on it, which a pop-up on top takes), now and then by path."""
+        s.cmd(cmd="tap" if self.rng.random() < 0.85 else "click", path=path)
+
     def steer(self, s, scene, frame):
         """Moves the run on: starts levels from the workshop, starts fights and ends overlong levels."""
         if scene == "ReadyScene" and self.rng.random() < 0.15:
             for _ in range(self.rng.choice([0, 0, 1, 3])):  # another level, where the selector has one
-                s.cmd(cmd="click", path=self.rng.choice(("UIRoot/LevelPanel/Root/Left", "UIRoot/LevelPanel/Root/Right")))
+                self.press(s, self.rng.choice(("UIRoot/LevelPanel/Root/Left", "UIRoot/LevelPanel/Root/Right")))
             if self.rng.random() < 0.3:  # money, so that the workshop's buttons buy rather than refuse
                 s.cmd(cmd="set", key="coin", value=self.rng.choice([0, 500, 100000]))
                 s.cmd(cmd="set", key="diamond", value=self.rng.choice([0, 50, 5000]))
-            s.cmd(cmd="click", path=PLAY)
+            self.press(s, PLAY)
         elif scene == "MainScene":
             state = s.get("battle.state")
             if state == "Assembly" and self.rng.random() < 0.2:
-                s.cmd(cmd="click", path=FIGHT)
+                self.press(s, FIGHT)
             elif state == "Fighting":
                 s.cmd(cmd="wait", frames=self.rng.randint(30, 240))
             if frame - self.level_started > LEVEL_FRAMES and state in ("Assembly", "Fighting"):
                 s.cmd(cmd="set", key="car.hp", value=0)
             if s.get("battle.state") == "Ending" and self.rng.random() < 0.3:
-                s.cmd(cmd="click", path=RETURN)
+                self.press(s, RETURN)
 
     def unlocked_save(self, save_dir):
         """A save with every level open and no tutorial pending, for the runs that play the later levels."""
@@ -202,7 +224,7 @@ class Monkey:
         fresh = number % 2 == 0 or self.args.new_saves_only
         if not fresh:
             self.unlocked_save(save_dir)
-        self.baselines, self.history, self.seen_switch = {}, {}, 0
+        self.history, self.reported, self.seen_switch = {}, set(), 0
         log_path = os.path.join(save_dir, "soak-stderr.log")
         log = open(log_path, "w")
         record = os.path.join(save_dir, "soak.replay") if self.args.record else None
@@ -256,9 +278,10 @@ class Monkey:
                 number, code, " (its recording: %s)" % record if record else ""))
         self.runs.append({"run": number, "save": "new" if fresh else "unlocked", "levels": played, "frames": frame,
                           "exitCode": code,
-                          "baselines": [{"from": k[0], "to": k[1], "panels": list(k[2]), "nodes": v["nodes"],
-                                         "listeners": v["listeners"], "nodesSeen": self.history[k]}
-                                        for k, v in sorted(self.baselines.items())]})
+                          "baselines": [{"from": k[0], "to": k[1], "panels": list(k[2]),
+                                         "nodes": min(x["nodes"] for x in v), "listeners": min(x["listeners"] for x in v),
+                                         "nodesSeen": [x["nodes"] for x in v], "listenersSeen": [x["listeners"] for x in v]}
+                                        for k, v in sorted(self.history.items())]})
 
     def run(self):
         root = self.args.save_dir or tempfile.mkdtemp(prefix="gearcar-soak-")

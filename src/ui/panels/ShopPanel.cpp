@@ -41,6 +41,7 @@ void ShopPanel::Awake() {
         for (std::size_t i = 0; i < list->ChildCount(); ++i)
             if (auto* card = list->Child(i)->Get<CardItem>()) CardItems.emplace_back(card);
     TimeTmp = ChildAt<gc::Text>("Root/EquipRoot/Time");
+    LevelTmp = ChildAt<gc::Text>("Root/EquipRoot/Level");
     RefreshBtn = ChildAt<gc::Button>("Root/EquipRoot/Refresh");
 }
 
@@ -102,8 +103,9 @@ void ShopPanel::TakeCards(int index) {
     if (!equip || index < 0 || index >= static_cast<int>(CardItems.size())) return;
     const auto slot = static_cast<std::size_t>(index);
     if (slot >= equip->CurrentSelectEquip().size() || slot >= equip->CurrentCardNum().size() || !CardItems[slot]) return;
-    if (equip->CurrentCardNum()[slot] > 0) {
+    if (const int cards = equip->CurrentCardNum()[slot]; cards > 0) {
         equip->GetSelectEquipCards(index);
+        if (ShopModel* shop = Shop()) shop->AddCardNum(cards);
         CardItems[slot]->GetReward();
         CardItems[slot]->Hide(false);
         RefreshTime();
@@ -144,6 +146,9 @@ void ShopPanel::RefreshEquip() {
 }
 
 void ShopPanel::RefreshTime() {
+    if (const ShopModel* shop = Shop(); shop && LevelTmp)
+        LevelTmp->SetText(Texts::Get("shop.cardLevel", {{"lv", std::to_string(shop->Card.Rank() + 1)},
+                                                        {"scale", shop->Card.ScaleStr()}}));
     const EquipModel* equip = Equip();
     if (TimeTmp && equip)
         TimeTmp->SetText(Texts::Get("shop.nextOffer", {{"time", SceneExtension::GetTimeStr(static_cast<float>(std::max(equip->SleepTime(), 0)))}}));

@@ -1,7 +1,8 @@
 #pragma once
 // The shop page with its two tabs, equipment and resources: choosing a tab shows its page, slides
 // the marker under its button in 0.25 s and colours its label (the other label white).
-// The equipment tab shows the card offer (up to three items with their cards; a tap takes a
+// The equipment tab shows the card offer (up to three items with their cards, which also raise the
+// shop's card level shown above them; a tap takes a
 // tile's cards, a tap on a taken tile with the rank-up arrow advances its item), the time to the next free offer, which is made when the time runs out or when
 // no offer was ever made, and a paid new offer for diamonds. The resources tab lists the free
 // coin and diamond offers with the day's free uses left; "领取" opens the offer.
@@ -31,6 +32,7 @@ public:
     gc::Ref<gc::Text> EquipTmp, ResourceTmp; // their "Text"
     std::vector<gc::Ref<CardItem>> CardItems; // under "Root/EquipRoot/List", in order
     gc::Ref<gc::Text> TimeTmp;          // "Root/EquipRoot/Time"
+    gc::Ref<gc::Text> LevelTmp;         // "Root/EquipRoot/Level", the shop's card level
     gc::Ref<gc::Button> RefreshBtn;     // "Root/EquipRoot/Refresh", its price in "Num"
 
     float ShowScale() const override { return 1; }
