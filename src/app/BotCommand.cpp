@@ -109,7 +109,8 @@ std::vector<BotCommand::Job> BotCommand::Plan(const BotOptions& options) {
 bool BotCommand::PrepareSave(const Job& job, const BotOptions& options) {
     PlayerInfo player;
     // The greedy and random bots play with the tutorials done, so no tutorial holds the input;
-    // the tutorial bot starts as a new player does.
+    // the tutorial bot starts as a new player does (its first level has the scripted offers) and
+    // plays greedily.
     if (options.strategy != "tutorial") {
         player.ShowNewTutorial = player.ShowWeaponTutorial = player.ShowCarTutorial = player.ShowPowerTutorial = false;
         player.ShowBoxTutorial = player.ShowGearTutorial = player.ShowStudyTutorial = player.ShowMoveTutorial = false;
