@@ -277,12 +277,15 @@ int BotCommand::Run(const Options& options, std::ostream& out, std::ostream& err
         }
     }
     out << BalanceReport::Summary(report);
-    if (!keepSaves) fs::remove_all(root, ec);
+    out.flush();
     int failed = 0;
     for (const json& r : results)
         if (r.contains("error")) {
             err << "gearcar: run " << r["job"].get<std::string>() << ": " << r["error"].get<std::string>() << "\n";
             ++failed;
         }
+    // The saves and logs of a run that failed stay for a look, even in the temporary folder.
+    if (failed && !keepSaves) err << "gearcar: the runs' saves and logs are kept in " << root.string() << "\n";
+    if (!failed && !keepSaves) fs::remove_all(root, ec);
     return failed ? 1 : 0;
 }
