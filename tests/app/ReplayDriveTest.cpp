@@ -26,8 +26,9 @@ nlohmann::json Result(const GameRun& run) {
     return answers.empty() ? nlohmann::json() : answers.back();
 }
 
-// The first level won from a new save (tests/fixtures/first_level_win.jsonl, which
-// tools/battle/record_first_level.py re-records), recorded once for the whole suite.
+// The first level won from a new save (tests/fixtures/first_level_win.jsonl, the session of
+// BattleDrive.ANewPlayerWinsTheFirstLevel, which tools/battle/record_first_level.py re-records),
+// recorded once for the whole suite.
 class ReplayDrive : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -46,14 +47,18 @@ protected:
     }
     static std::string Recording() { return dir_->Path() + "/first_level.replay"; }
     static std::string Dir() { return dir_->Path(); }
-    // The recording with its first line (the header) changed by edit.
-    static std::string WithHeader(const std::string& name, const std::function<void(nlohmann::json&)>& edit) {
+    // The recording's text with its first line (the header) changed by edit; only the header
+    // (and its newline) when the rest is not kept.
+    static std::string EditedHeader(const std::function<void(nlohmann::json&)>& edit, bool keepRest = true) {
         const std::string text = ReadText(Recording());
         const auto eol = text.find('\n');
         nlohmann::json header = nlohmann::json::parse(text.substr(0, eol));
         edit(header);
+        return header.dump() + (keepRest ? text.substr(eol) : "\n");
+    }
+    static std::string WithHeader(const std::string& name, const std::function<void(nlohmann::json&)>& edit) {
         const std::string path = Dir() + "/" + name;
-        WriteText(path, header.dump() + text.substr(eol));
+        WriteText(path, EditedHeader(edit));
         return path;
     }
 
@@ -121,6 +126,7 @@ TEST_F(ReplayDrive, AChangedTableNamesTheFirstDifferingFrame) {
 // recording holds the run from its first frame (and the save it started from), so it replays.
 TEST_F(ReplayDrive, TheDriverStartsAndStopsARecordingMidRun) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string first = R"({"cmd":"wait","frames":120}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
 {"cmd":"wait","frames":120}
@@ -163,8 +169,8 @@ TEST_F(ReplayDrive, TheDriverStartsAndStopsARecordingMidRun) {
 // anything else that is not a recording, or is damaged, is refused with the line and the reason.
 TEST_F(ReplayDrive, DamagedAndForeignRecordingsAreRefusedWithTheirReason) {
     const std::string text = ReadText(Recording());
-    const auto eol = text.find('\n');
-    const std::string header = text.substr(0, eol + 1);
+    const std::string header = EditedHeader([](nlohmann::json&) {}, false);
+    auto edited = [](const std::function<void(nlohmann::json&)>& edit) { return EditedHeader(edit, false); };
     struct Case {
         const char* name;
         std::string content;
@@ -174,9 +180,9 @@ TEST_F(ReplayDrive, DamagedAndForeignRecordingsAreRefusedWithTheirReason) {
         {"empty", "", 3, "is empty, not a gearcar recording"},
         {"foreign", "{\"cmd\":\"wait\",\"frames\":1}\n", 3, "is not a gearcar recording"},
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 3, "is not a gearcar recording"},
-        {"version", std::string(header).replace(header.find("\"version\":1"), 11, "\"version\":7"), 3,
+        {"version", edited([](nlohmann::json& h) { h["version"] = 7; }), 3,
          "line 1: a recording of version 7; this game plays version 1"},
-        {"seed", std::string(header).replace(header.find("\"seed\":5"), 8, "\"seed\":-5"), 3, "\"seed\" must be"},
+        {"seed", edited([](nlohmann::json& h) { h["seed"] = -5; }), 3, "\"seed\" must be"},
         {"frame", header + "{\"f\":-1,\"in\":\"down\",\"at\":[1,2]}\n", 3, "line 2: no frame \"f\" from 0 to 10^9"},
         {"kind", header + "{\"f\":1,\"in\":\"explode\"}\n", 3, "line 2: an input of unknown kind \"explode\""},
         {"point", header + "{\"f\":1,\"in\":\"down\",\"at\":[1e300,2]}\n", 3, "outside the screen's range"},
@@ -185,12 +191,11 @@ TEST_F(ReplayDrive, DamagedAndForeignRecordingsAreRefusedWithTheirReason) {
         {"check", header + "{\"f\":1,\"check\":[\"zz\"],\"scene\":\"Start\"}\n", 3, "six parts"},
         {"middle", header + "{\"f\":1,\"in\":\"up\",\"at\":[1,2]}\n{\"f\":2,\"in\n{\"f\":3,\"end\":true}\n", 3,
          "line 3: not a JSON object (the file is damaged)"},
-        {"times", std::string(header).replace(header.find("\"frameTime\":"), 12, "\"frameTime\":null,\"x\":") +
+        {"times", edited([](nlohmann::json& h) { h["frameTime"] = nullptr; }) +
                       "{\"f\":0,\"dt\":[0.016]}\n{\"f\":40,\"end\":true}\n",
          3, "lacks the frame times"},
-        {"save", std::string(header).replace(header.find("\"save\":null"), 11,
-                                             "\"save\":{\"PlayerInfo\":{\"WorldInfos\":[{\"Currency\":[-5]}]}}"),
-         3, "the save"},
+        {"save", edited([](nlohmann::json& h) { h["save"] = {{"PlayerInfo", {{"WorldInfos", {{{"Currency", {-5}}}}}}}}; }), 3,
+         "the save"},
         {"cut", text.substr(0, text.size() / 2), 0, ""},
     };
     for (const Case& c : cases) {
@@ -215,6 +220,7 @@ TEST_F(ReplayDrive, DamagedAndForeignRecordingsAreRefusedWithTheirReason) {
 TEST_F(ReplayDrive, AWindowedRecordingReplaysHeadless) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string path = Dir() + "/window.replay";
     const std::string session = R"({"cmd":"wait","frames":120}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}

@@ -13,6 +13,7 @@
 // for the car the ending took away, and the result screen follows.
 TEST(Soak, LeavingALevelWhileItsBoardOpensEndsIt) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string input = R"({"cmd":"wait","frames":120}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
 {"cmd":"wait","frames":100}
@@ -43,6 +44,7 @@ TEST(Soak, LeavingALevelWhileItsBoardOpensEndsIt) {
 // of the same kind: what the scenes made went with them (the counts the soak compares).
 TEST(Soak, SceneSwitchesLeaveTheSameCountsBehind) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string input = R"({"cmd":"wait","frames":120}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
 {"cmd":"wait","frames":100}
