@@ -120,6 +120,26 @@ TEST_F(ReplayDrive, AChangedTableNamesTheFirstDifferingFrame) {
     EXPECT_EQ(result["frame"].get<long long>(), result["lastMatch"].get<long long>() + 60) << result.dump();
     EXPECT_NE(std::find(result["parts"].begin(), result["parts"].end(), "battle"), result["parts"].end()) << result.dump();
     EXPECT_NE(run.err.find("the configuration tables differ from the recording's"), std::string::npos);
+
+    // Checked at every frame, the same run up to its first fight names the very frame in that stretch
+    // where it went another way.
+    GameBinary again;
+    const std::string fine = Dir() + "/every_frame.replay";
+    std::string session = ReadText(std::string(GEARCAR_SOURCE_DIR) + "/tests/fixtures/first_level_win.jsonl");
+    const auto fight = session.find("AssemblePanel/View/Root/FightBtn");
+    ASSERT_NE(fight, std::string::npos);
+    session = session.substr(0, session.find('\n', fight) + 1) + "{\"cmd\":\"wait\",\"frames\":900}\n";
+    ASSERT_EQ(again.Run("--headless --drive --seed 5 --check-every 1 --save-dir " + again.SaveDir() + " --record " + fine, session)
+                  .exitCode,
+              0);
+    setenv("GEARCAR_GENERATED_ASSETS", assets.c_str(), 1);
+    const GameRun exact = again.Run("--headless --replay " + fine);
+    unsetenv("GEARCAR_GENERATED_ASSETS");
+    ASSERT_EQ(exact.exitCode, 4) << exact.out << exact.err;
+    const auto first = Result(exact);
+    EXPECT_EQ(first["frame"].get<long long>(), first["lastMatch"].get<long long>() + 1) << first.dump();
+    EXPECT_GT(first["frame"].get<long long>(), result["lastMatch"].get<long long>()) << first.dump();
+    EXPECT_LE(first["frame"].get<long long>(), result["frame"].get<long long>()) << first.dump();
 }
 
 // The driver records a part of a run on an existing save, with a focus change before it: the
