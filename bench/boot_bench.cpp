@@ -246,11 +246,15 @@ int main(int argc, char** argv) {
                fs::temp_directory_path() / ("gearcar-boot-bench-" + std::to_string(getpid()))};
     fs::create_directories(p.work / "agreed");
     {
-        // The existing save: a first start whose consent is given, then quit.
+        // The existing save: a first start whose consent is given, then quit; its player is past the
+        // guided sequences, so the workshop stays open and the fight starts from its button.
         Child game;
         if (!game.Start({p.game, "--headless", "--drive", "--save-dir", (p.work / "agreed").string()}))
             return Fail("cannot start " + p.game);
         game.Ask({{"cmd", "wait"}, {"frames", 3}});
+        game.Ask({{"cmd", "set"},
+                  {"key", "tutorial.flags"},
+                  {"value", {{"new", false}, {"weapon", false}, {"car", false}, {"fly", false}}}});
         game.Ask({{"cmd", "click"}, {"path", "UIRoot/PrivacyPanel/Root/Yes"}});
         game.Ask({{"cmd", "wait"}, {"frames", 30}});
         game.Ask({{"cmd", "quit"}});

@@ -151,6 +151,7 @@ json BotCommand::Play(const Job& job, const Options& options, const std::string&
     if (!player.Start(error)) {
         result["error"] = error;
     } else if (!job.campaign) {
+        player.EquipFightGears();
         if (bot.budget > 0) result["spent"] = player.Upgrade();
         result["plays"].push_back(player.PlayLevel(job.levelIndex));
         if (result["plays"].back().contains("error")) result["error"] = result["plays"].back()["error"];
@@ -161,6 +162,7 @@ json BotCommand::Play(const Job& job, const Options& options, const std::string&
         for (int level = 0; level <= Const::MaxLevelIndex && !result.contains("error"); ++level) {
             bool won = false;
             for (int attempt = 1; attempt <= kCampaignAttempts && !won; ++attempt) {
+                player.EquipFightGears();
                 if (job.bot == "upgrade") spent += player.Upgrade();
                 json play = player.PlayLevel(level);
                 play["attempt"] = attempt;

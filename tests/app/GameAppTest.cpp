@@ -23,6 +23,7 @@ void ExpectInOrder(const std::string& log, std::initializer_list<const char*> st
 
 TEST(GameApp, ANewSaveAsksForConsentOnceThenBootsInOrderToTheWorkshop) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const GameRun first = game.Run("--headless --drive --seed 7 --save-dir " + game.SaveDir(),
                                    R"({"cmd":"wait","frames":1}
 {"cmd":"get","key":"boot.state"}
@@ -86,6 +87,7 @@ TEST(GameApp, RefusingConsentQuitsAndAsksAgainNextTime) {
 
 TEST(GameApp, DriverAnswersEveryRequestOnItsOwnLine) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string shot = game.SaveDir() + "/shot.png";
     const std::string input = R"({"cmd":"wait","frames":1}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
