@@ -217,7 +217,7 @@ std::optional<std::map<std::string, double>> BareMemory(const Programs& p) {
     bare.Finish();
     if (!out.is_object() || !out.contains("rssKiB")) return std::nullopt;
     static bool said = false;
-    if (!said) std::printf("both sides draw with SDL's \"%s\" renderer\n", out.value("renderer", "?").c_str());
+    if (!said) std::printf("the bare window draws with SDL's \"%s\" renderer (the game asks for the same)\n", out.value("renderer", "?").c_str());
     said = true;
     return std::map<std::string, double>{{"rss", out["rssKiB"].get<double>()}, {"peak", out["peakKiB"].get<double>()}};
 }
