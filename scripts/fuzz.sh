@@ -23,7 +23,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 root="$PWD"
 export GEARCAR_ASSETS="$root/assets"
-for target in config_decoder save_record driver_request; do
+for target in config_decoder save_record driver_request replay_file; do
   mkdir -p "$work/$target/corpus"
   log="$work/$target/log"
   if ! (cd "$work/$target" && "$root/build/fuzz/fuzz/gearcar_${target}_fuzz" -max_total_time="$seconds" \

@@ -14,6 +14,7 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/ADVideoPanel.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -93,6 +94,17 @@ InputEvent InputEvent::Pointer(const gc::PointerEvent& e) {
     out.position = e.position;
     out.delta = e.delta;
     return out;
+}
+
+InputEvent InputEvent::Keyboard(const gc::TextInput::Typed& t) {
+    switch (t.kind) {
+    case gc::TextInput::Typed::Kind::Text: return Named(Kind::Text, t.text);
+    case gc::TextInput::Typed::Kind::Composition: return Named(Kind::Compose, t.text);
+    case gc::TextInput::Typed::Kind::Key: break;
+    }
+    for (const auto& [key, name] : kKeys)
+        if (key == t.key) return Named(Kind::Key, name);
+    return Named(Kind::Key, "");
 }
 
 InputEvent InputEvent::Named(Kind kind, std::string text, json value) {
@@ -194,6 +206,10 @@ std::optional<InputEvent> InputEvent::FromJson(const json& line, std::string& wh
             return std::nullopt;
         }
         e.text = it->get<std::string>();
+        if (e.kind == Kind::Key && std::none_of(kKeys.begin(), kKeys.end(), [&](const auto& k) { return e.text == k.second; })) {
+            why = "a \"key\" input of unknown key \"" + e.text + "\"";
+            return std::nullopt;
+        }
     }
     if (e.kind == Kind::Set) {
         const auto it = line.find("value");

@@ -4,6 +4,7 @@
 // the end of a video, a set or get of a key, a scene load). Replaying the same events at the
 // same frames plays the same run.
 #include "platform/Input.h"
+#include "platform/TextInput.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -21,6 +22,7 @@ public:
     nlohmann::json value; // Set
 
     static InputEvent Pointer(const gc::PointerEvent& e);
+    static InputEvent Keyboard(const gc::TextInput::Typed& t);
     static InputEvent Named(Kind kind, std::string text, nlohmann::json value = {});
     static InputEvent Flag(Kind kind, bool flag);
 

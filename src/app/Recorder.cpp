@@ -1,5 +1,6 @@
 #include "app/Recorder.h"
 
+#include "app/GameApp.h"
 #include "app/ReplayFile.h"
 #include "app/SaveCommand.h"
 #include "app/StateDigest.h"
@@ -120,20 +121,11 @@ void Recorder::Begin(const Options& options) {
     const std::int64_t now = gc::Clock::UtcNowTicks();
     s.header.utcOffsetSeconds = gc::Clock::LocalOffsetTicks(now) / gc::Clock::TicksPerSecond;
     s.header.tables = ReplayFile::TablesPrint();
-    s.header.checkEvery = kCheckEvery;
-    if (options.headless) s.header.frameTime = 1.0f / 60.0f;
+    s.header.checkEvery = options.checkEvery;
+    if (options.headless) s.header.frameTime = GameApp::kHeadlessFrame;
     s.timesFirst = gc::Time::frameCount();
     gc::Input::SetObserver([](const gc::PointerEvent& e) { Note(InputEvent::Pointer(e)); });
-    gc::TextInput::SetObserver([](const gc::TextInput::Typed& t) {
-        static const char* keys[] = {"Backspace", "Enter", "Escape"};
-        switch (t.kind) {
-        case gc::TextInput::Typed::Kind::Text: Note(InputEvent::Named(InputEvent::Kind::Text, t.text)); break;
-        case gc::TextInput::Typed::Kind::Composition: Note(InputEvent::Named(InputEvent::Kind::Compose, t.text)); break;
-        case gc::TextInput::Typed::Kind::Key:
-            Note(InputEvent::Named(InputEvent::Kind::Key, keys[static_cast<int>(t.key)]));
-            break;
-        }
-    });
+    gc::TextInput::SetObserver([](const gc::TextInput::Typed& t) { Note(InputEvent::Keyboard(t)); });
     s.focusListener = gc::Application::AddFocusListener([](bool gained) { Note(InputEvent::Flag(InputEvent::Kind::Focus, gained)); });
     gc::Clock::SetSource([] {
         const std::int64_t t = gc::Clock::SystemNowTicks();

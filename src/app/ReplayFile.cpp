@@ -84,6 +84,10 @@ std::optional<ReplayFile> ReplayFile::Read(const std::string& path, std::string&
         why = path + " is larger than 512 MiB, more than any recording holds";
         return std::nullopt;
     }
+    return Read(in, path, why);
+}
+
+std::optional<ReplayFile> ReplayFile::Read(std::istream& in, const std::string& path, std::string& why) {
     ReplayFile file;
     std::string text;
     bool tooLong = false, complete = false;

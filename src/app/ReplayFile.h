@@ -14,6 +14,7 @@
 #include "app/StateDigest.h"
 
 #include <cstdint>
+#include <istream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -62,6 +63,8 @@ public:
     // Reads a recording; nullopt with the reason in why (naming the line) when the file cannot be
     // read, is not a recording, comes from another version or is damaged.
     static std::optional<ReplayFile> Read(const std::string& path, std::string& why);
+    // The same from a stream; name stands for the file in the messages.
+    static std::optional<ReplayFile> Read(std::istream& in, const std::string& name, std::string& why);
 
     static nlohmann::json HeaderLine(const Header& h);
     static nlohmann::json InputLine(long long frame, const InputEvent& e);

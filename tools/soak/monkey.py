@@ -14,7 +14,8 @@ Clicks pick among the widgets shown (the driver key "ui.clickables"): mostly a t
 centre, which goes through whatever lies on top as a finger's would, and now and then a click by
 path, which presses the widget itself. The tutorial's overlay swallows taps off its target, so the
 clicks by path, which draw from every shown widget and so hit the tutorial's target too, keep a
-tutorial from holding the soak up.
+tutorial from holding the soak up; and half the time a guided step shows (the key "tutorial.target"),
+the monkey taps its target or drags its hint, so the guided sequences are played through as well.
 
 Runs of the game: every --levels-per-run levels the game quits (saving) and starts again, every other
 run from a new save (the tutorial, the first level) and the others from a save with every level open
@@ -133,7 +134,24 @@ class Monkey:
     def random_point(self):
         return [self.rng.uniform(0, 1080), self.rng.uniform(0, 2340)]
 
+    def follow_tutorial(self, s):
+        """Half the time a guided step shows, does what it points at (the key tutorial.target: a point to
+        tap, or a drag from a gear to a seat); the rest of the time the monkey plays on over it."""
+        target = s.get("tutorial.target")
+        if not target or self.rng.random() < 0.5:
+            return False
+        if "focus" in target:
+            s.cmd(cmd="tap", x=target["focus"][0], y=target["focus"][1])
+        elif "start" in target and "end" in target:
+            s.cmd(cmd="drag", **{"from": target["start"], "to": target["end"]})
+        else:
+            return False
+        self.actions["tutorial"] = self.actions.get("tutorial", 0) + 1
+        return True
+
     def act(self, s, scene):
+        if self.follow_tutorial(s):
+            return
         r = self.rng.random()
         if r < 0.40:
             widgets = [w for w in (s.get("ui.clickables") or []) if w not in NEVER_CLICK]
