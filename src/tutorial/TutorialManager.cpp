@@ -273,7 +273,7 @@ void TutorialManager::OnFinish(TutorialPanel* pnl, bool close) {
 
 void TutorialManager::Abort() {
     if (!hasShow) return;
-    gc::Log::Info("tutorial ended with its level");
+    gc::Log::Info("tutorial sequence ended early: its level or board is gone");
     OnFinish(UIRoot::Inst ? UIRoot::Inst->Get<TutorialPanel>() : nullptr, true);
     hasShow = false;
 }

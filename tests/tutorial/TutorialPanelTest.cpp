@@ -6,6 +6,7 @@
 #include "core/EvtDispatcher.h"
 #include "platform/Button.h"
 #include "platform/FocusCover.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/RectTransform.h"
@@ -110,6 +111,37 @@ TEST_F(TutorialPanelTest, AClickStepWithoutItsWidgetIsPassedOver) {
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(panel->ClickRoot->ActiveSelf());
     EXPECT_TRUE(Logged("its widget is not there"));
+}
+
+// The drag hint: the hand grows at the gear (0.6 s), then fades out while it moves to the seat
+// (2 s), and starts over at the gear until it is stopped.
+TEST_F(TutorialPanelTest, TheDragHintGrowsThenFadesOnItsWayAndLoops) {
+    gc::Node* gear = gc::Node::Create("Gear");
+    gc::Node* seat = gc::Node::Create("Seat");
+    gear->SetPosition({-2, -3, 0});
+    seat->SetPosition({1, 2, 0});
+    const gc::Vec3 from = UIRoot::Inst->GetUIPos(gear->Position()), to = UIRoot::Inst->GetUIPos(seat->Position());
+    gc::Node* hand = panel->MoveHand.Get();
+    const gc::Image* picture = panel->MoveHandImg.Get();
+    panel->StartHandMove(false, gear, seat);
+    EXPECT_TRUE(panel->Mask->ActiveSelf() && panel->MoveRoot->ActiveSelf());
+    EXPECT_EQ(hand->LocalScale(), (gc::Vec2{0, 0}));
+    EXPECT_EQ(hand->LocalPosition(), from);
+    Frames(37); // grown, and just setting off
+    EXPECT_NEAR(hand->LocalScale().x, 1, 1e-3);
+    EXPECT_NEAR(picture->GetColor().a, 1, 0.01);
+    EXPECT_LT((hand->LocalPosition() - from).Length(), 0.05f * (to - from).Length());
+    Frames(60); // halfway: most of the way (cubic out), barely faded (cubic in)
+    EXPECT_GT((hand->LocalPosition() - from).Length(), 0.8f * (to - from).Length());
+    EXPECT_GT(picture->GetColor().a, 0.8f);
+    Frames(61); // arrived, faded out, and starting over at the gear
+    EXPECT_LT(hand->LocalScale().x, 0.2f);
+    EXPECT_EQ(hand->LocalPosition(), from);
+    EXPECT_NEAR(picture->GetColor().a, 1, 0.01);
+    panel->EndHandMove();
+    EXPECT_FALSE(panel->Mask->ActiveSelf() || panel->MoveRoot->ActiveSelf());
+    Frames(10);
+    EXPECT_LT(hand->LocalScale().x, 0.2f); // stopped
 }
 
 } // namespace
