@@ -11,6 +11,7 @@
 #include "board/GameSeat.h"
 #include "board/GearControl.h"
 #include "core/DataContral.h"
+#include "core/save/PlayerInfo.h"
 #include "core/GameSupport.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -46,6 +47,10 @@ bool OpenBattleScene(bool withClock, const std::function<void()>& beforeLoad) {
     }();
     gc::Paths::SetUserDataDir(saves);
     if (!DataContral::Player && !DataContral::LoadData([] {})) return false;
+    // A player past the guided sequences: no tutorial overlay or board masks in what is measured.
+    for (bool PlayerInfo::*flag : {&PlayerInfo::ShowNewTutorial, &PlayerInfo::ShowWeaponTutorial,
+                                   &PlayerInfo::ShowCarTutorial, &PlayerInfo::ShowFlyTutorial})
+        DataContral::playerData.get()->*flag = false;
     gc::Node::Create("UIRoot")->Add<UIRoot>();
     if (withClock) gc::Node::Create("GameSupport")->Add<GameSupport>();
     if (beforeLoad) beforeLoad();

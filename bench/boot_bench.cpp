@@ -216,8 +216,10 @@ std::optional<std::map<std::string, double>> BareMemory(const Programs& p) {
     const json out = json::parse(bare.ReadLine(), nullptr, false);
     bare.Finish();
     if (!out.is_object() || !out.contains("rssKiB")) return std::nullopt;
-    return std::map<std::string, double>{{"rss", out["rssKiB"].get<double>()}, {"peak", out["peakKiB"].get<double>()},
-                                         {"renderer_opengl", out.value("renderer", "") == "opengl"}};
+    static bool said = false;
+    if (!said) std::printf("the bare window draws with SDL's \"%s\" renderer (the game asks for the same)\n", out.value("renderer", "?").c_str());
+    said = true;
+    return std::map<std::string, double>{{"rss", out["rssKiB"].get<double>()}, {"peak", out["peakKiB"].get<double>()}};
 }
 
 int Fail(const std::string& why) {
@@ -246,11 +248,15 @@ int main(int argc, char** argv) {
                fs::temp_directory_path() / ("gearcar-boot-bench-" + std::to_string(getpid()))};
     fs::create_directories(p.work / "agreed");
     {
-        // The existing save: a first start whose consent is given, then quit.
+        // The existing save: a first start whose consent is given, then quit; its player is past the
+        // guided sequences, so the workshop stays open and the fight starts from its button.
         Child game;
         if (!game.Start({p.game, "--headless", "--drive", "--save-dir", (p.work / "agreed").string()}))
             return Fail("cannot start " + p.game);
         game.Ask({{"cmd", "wait"}, {"frames", 3}});
+        game.Ask({{"cmd", "set"},
+                  {"key", "tutorial.flags"},
+                  {"value", {{"new", false}, {"weapon", false}, {"car", false}, {"fly", false}}}});
         game.Ask({{"cmd", "click"}, {"path", "UIRoot/PrivacyPanel/Root/Yes"}});
         game.Ask({{"cmd", "wait"}, {"frames", 30}});
         game.Ask({{"cmd", "quit"}});

@@ -7,7 +7,9 @@
 #include "AllocationCounter.h"
 
 #include "app/GameApp.h"
+#include "core/DataContral.h"
 #include "core/SceneControl.h"
+#include "core/save/PlayerInfo.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Picture.h"
@@ -53,6 +55,10 @@ bool BattleScene() {
             // A new player agrees to the privacy terms first.
             if (auto* consent = UIRoot::Inst ? UIRoot::Inst->Get<PrivacyPanel>() : nullptr) consent->YesBtnCB();
         }
+        // A player past the guided sequences: the measured frame has no tutorial overlay over it.
+        for (bool PlayerInfo::*flag : {&PlayerInfo::ShowNewTutorial, &PlayerInfo::ShowWeaponTutorial,
+                                       &PlayerInfo::ShowCarTutorial, &PlayerInfo::ShowFlyTutorial})
+            DataContral::playerData.get()->*flag = false;
         SceneControl::LoadScene(SceneType::MainScene, LevelType::Main, true, nullptr);
         for (int i = 0; i < 600; ++i) engine.Frame(kFrame); // past the cover that opens the assembly
         return engine.Scenes().ActiveScene().Name() == "MainScene";

@@ -3,6 +3,7 @@
 #include "app/ComponentTypes.h"
 #include "app/DriverKeys.h"
 #include "core/EvtDispatcher.h"
+#include "core/SceneControl.h"
 #include "platform/Application.h"
 #include "platform/EventSystem.h"
 #include "platform/Gestures.h"
@@ -15,6 +16,7 @@
 #include "platform/Screen.h"
 #include "platform/Settings.h"
 #include "platform/Tweens.h"
+#include "tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -35,6 +37,8 @@ void TestWorld::SetUp() {
     gc::Screen::Reset();
     gc::Settings::Clear();
     EvtDispatcher::RemoveAllListener();
+    TutorialManager::hasShow = false;
+    SceneControl::CurrentScene = SceneType::ReadyScene;
     RegisterComponentTypes();
     RegisterAutomationKeys();
     gc::Log::SetEchoToStderr(false);

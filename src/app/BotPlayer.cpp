@@ -109,22 +109,36 @@ double BotPlayer::Upgrade() {
         ClosePopups();
         return clicked && Number(Get("coin")) < coins;
     };
-    for (int step = 0; step < 4000; ++step) {
+    // A weapon line that is locked at the car's rank (a rank up locks the drone and the roller
+    // again) is unlocked before anything is levelled: its gears are offered only while it is.
+    const auto unlockAll = [&] {
+        for (Row& row : rows)
+            if (!row.unlock.empty()) pays(row.unlock);
+    };
+    const auto locked = [&](const Row& row) {
+        if (row.unlock.empty()) return false;
+        const json lock = Ask({{"cmd", "node"}, {"path", row.unlock}});
+        return lock.value("ok", false) && lock.value("active", false);
+    };
+    const auto anyLocked = [&] { return std::any_of(rows.begin(), rows.end(), locked); };
+    unlockAll();
+    // Coins short of an unlock are kept for it rather than spent on levels.
+    for (int step = 0; step < 4000 && !anyLocked(); ++step) {
         Row* pick = nullptr;
         int lowest = 0;
         for (Row& row : rows) {
-            if (!row.open) continue;
+            if (!row.open || locked(row)) continue;
             const int lv = static_cast<int>(Number(Get("item." + std::to_string(row.item) + ".lv")));
             if (!pick || lv < lowest) pick = &row, lowest = lv;
         }
         if (!pick) {
             // Every row is at its cap or too dear: a rank up raises the caps.
             if (!pays(kWeapons + "Upgrade/Buy")) break;
+            unlockAll();
             for (Row& row : rows) row.open = true;
             continue;
         }
-        const bool unlocked = !pick->unlock.empty() && pays(pick->unlock);
-        if (!unlocked && !pays(pick->buy)) pick->open = false;
+        if (!pays(pick->buy)) pick->open = false;
     }
     Tap("UIRoot/MainPanel/Root/BottomRoot/Btns/Level");
     WaitFor([&] { return HasPanel("LevelPanel"); }, 120);
@@ -132,7 +146,34 @@ double BotPlayer::Upgrade() {
     return before - Number(Get("coin"));
 }
 
+void BotPlayer::EquipFightGears() {
+    if (!Tap("UIRoot/MainPanel/Root/BottomRoot/Btns/Player") || !WaitFor([&] { return HasPanel("GearPanel"); }, 120))
+        return;
+    const std::string list = "UIRoot/GearPanel/Root/Bottom/AllGearList/Viewport/Content/UnlockGear/Gear_";
+    // The fight gears unlock one a level; the later ones first, while a slot is free.
+    for (int id = kFightGears; id >= 1; --id) {
+        std::vector<int> equipped;
+        for (int slot = 0; slot < kFightGearSlots; ++slot) {
+            const json g = Get("fightgear." + std::to_string(slot));
+            if (g.is_number_integer() && g.get<int>() != 0) equipped.push_back(g.get<int>());
+        }
+        if (equipped.size() >= static_cast<std::size_t>(kFightGearSlots)) break;
+        if (std::find(equipped.begin(), equipped.end(), id) != equipped.end()) continue;
+        const json entry = Ask({{"cmd", "node"}, {"path", list + std::to_string(id)}});
+        if (!entry.value("ok", false) || !entry.value("active", false)) continue;
+        Click(list + std::to_string(id));
+        Wait(10);
+        ClosePopups();
+    }
+    Click("UIRoot/GearPanel/Root/Close");
+    Wait(20);
+    if (!HasPanel("LevelPanel")) Tap("UIRoot/MainPanel/Root/BottomRoot/Btns/Level");
+    WaitFor([&] { return InWorkshop(); }, 120);
+    ClosePopups();
+}
+
 void BotPlayer::OpenBoxes(int levelIndex) {
+    if (!SelectLevel(levelIndex)) return;
     for (int i = 0; i < 3; ++i) {
         const std::string key = "box." + std::to_string(levelIndex) + "." + std::to_string(i);
         if (Get(key) != 0) continue;
@@ -169,12 +210,23 @@ void BotPlayer::Assemble() {
     // The last area's coins fly into the counter before the offers are all there.
     Wait(180);
     if (watchVideos_ && Click("UIRoot/AssemblePanel/View/Root/FreeCoin")) WatchVideo();
-    for (int moves = 0; moves < 40; ++moves) {
-        const auto move = strategy_.Next(Get("board.seats"), Get("board.ready"), Number(Get("fight.coin")));
-        if (!move) break;
+    std::vector<BotStrategy::Move> refused;
+    int refreshes = 0;
+    for (int moves = 0; moves < kMaxMoves; ++moves) {
+        const json seats = Get("board.seats"), offers = Get("board.ready");
+        const double coins = Number(Get("fight.coin"));
+        const auto move = strategy_.Next(seats, offers, coins, refused);
+        if (!move) {
+            if (!strategy_.WantsRefresh(seats, coins, refreshes) || !Click("UIRoot/AssemblePanel/View/Root/Refresh")) break;
+            ++refreshes;
+            Wait(10);
+            continue;
+        }
         gc::Log::Info("bot: drag " + move->from + " to " + move->to);
         Ask({{"cmd", "drag"}, {"fromPath", move->from}, {"toPath", move->to}, {"seconds", 0.3}});
         Wait(20); // the lock-out after each lift
+        // A drag the game did not take (a merge at the top level, a full board) is not tried again.
+        if (Get("board.seats") == seats && Get("board.ready") == offers) refused.push_back(*move);
     }
 }
 
@@ -248,6 +300,16 @@ json BotPlayer::PlayLevel(int levelIndex) {
         }
     }
     const json car = Get("car");
+    // What the bot had built: the function ids of its function gears and the other gears by kind.
+    json board = {{"functions", json::array()}, {"Level", 0}, {"Multiple", 0}};
+    for (const auto& seat : Get("board.seats")) {
+        const json& gear = seat["gear"];
+        if (!gear.is_object()) continue;
+        const std::string kind = gear.value("kind", "");
+        if (kind == "Func") board["functions"].push_back(gear.value("funcId", 0));
+        else if (kind == "Level" || kind == "Multiple") board[kind] = board[kind].get<int>() + 1;
+    }
+    result["board"] = board;
     result["won"] = Get("battle.result") == true;
     result["seconds"] = Number(Get("time")) - start;
     result["carHp"] = car.is_object() ? Number(car["hp"]) : 0.0;

@@ -15,6 +15,10 @@ class BotPlayer {
 public:
     // The longest a level may run (game time) before the bot gives it up as lost.
     static constexpr long long kMaxLevelFrames = 60LL * 60 * 30;
+    // The most drags and refreshes of one assembly.
+    static constexpr int kMaxMoves = 60;
+    // The fight gears (ids 1 to 8) and their slots.
+    static constexpr int kFightGears = 8, kFightGearSlots = 4;
 
     BotPlayer(Driver& driver, BotStrategy& strategy, bool watchVideos)
         : driver_(driver), strategy_(strategy), watchVideos_(watchVideos) {}
@@ -22,10 +26,15 @@ public:
     // Gives the privacy consent of a new save and waits for the workshop's level selector; false
     // with the reason in error when it does not open.
     bool Start(std::string& error);
-    // Buys upgrades in the weapon workshop while the coins last (the weapon lines and the car row
-    // in turn, the lowest level first; a rank up when every row is at its cap) and goes back to the
-    // level selector. Returns the coins spent.
+    // Buys upgrades in the weapon workshop while the coins last: first the unlock of a weapon line
+    // locked at the car's rank (and nothing else while one stays locked: the coins are kept for
+    // it), then levels of the car row and the weapon lines in turn, the lowest level first, and a
+    // rank up when every row is at its cap; then back to the level selector. Returns the coins
+    // spent.
     double Upgrade();
+    // Equips the unlocked fight gears in the free slots of the fight-gear screen, the later ones
+    // first (their slot gears are then offered in the assemblies).
+    void EquipFightGears();
     // Opens the reward boxes of level index that were reached and not opened.
     void OpenBoxes(int levelIndex);
     // Plays level index (0-based) from the level selector and returns to it. The figures:

@@ -167,10 +167,14 @@ std::vector<BotStrategy::Move> BotStrategy::Purchases(const json& seats, const j
     return moves;
 }
 
-std::optional<BotStrategy::Move> BotStrategy::Next(const json& seats, const json& offers, double coins) {
+std::optional<BotStrategy::Move> BotStrategy::Next(const json& seats, const json& offers, double coins,
+                                                   const std::vector<Move>& refused) {
     if (!seats.is_array() || !offers.is_array()) return std::nullopt;
     auto merges = Merges(seats);
     auto purchases = Purchases(seats, offers, coins);
+    const auto isRefused = [&](const Move& m) { return std::find(refused.begin(), refused.end(), m) != refused.end(); };
+    std::erase_if(merges, isRefused);
+    std::erase_if(purchases, isRefused);
     if (kind_ == Kind::Greedy) {
         if (!merges.empty()) return merges.front();
         if (!purchases.empty()) return purchases.front();
@@ -183,4 +187,16 @@ std::optional<BotStrategy::Move> BotStrategy::Next(const json& seats, const json
     const std::size_t i = pick(random_);
     if (i == all.size()) return std::nullopt;
     return all[i];
+}
+
+bool BotStrategy::WantsRefresh(const json& seats, double coins, int refreshes) {
+    if (!seats.is_array()) return false;
+    const auto gears = BySeat(seats);
+    const auto driven = Driven(seats, 0);
+    bool freeSeat = false;
+    for (int id = 1; id <= kSeats && !freeSeat; ++id)
+        freeSeat = !gears[static_cast<std::size_t>(id)] && JoinAt(gears, driven, id).driven;
+    if (!freeSeat) return false;
+    if (kind_ == Kind::Greedy) return coins >= kRefreshReserve && refreshes < kMaxRefreshes;
+    return coins >= kRefreshReserve && refreshes < kMaxRefreshes / 4 && std::bernoulli_distribution(0.5)(random_);
 }

@@ -4,7 +4,10 @@
 //   greedy: merges equal level gears on the board when the gear it lifts holds nothing else to the
 //           main gear; buys the offers it can pay for, function gears first, and sets each on an
 //           equal level gear (a merge) or on a free seat beside the gears driven by the main gear.
-//   random: any of the moves greedy would consider, or stopping, chosen at random.
+//           When no move is left it refreshes the offers while it keeps the price of a gear and a
+//           driven seat is free.
+//   random: any of the moves greedy would consider, or stopping, chosen at random; now and then
+//           a refresh.
 // Offers that need a video are left alone. The random choices come from the bot's own source
 // (seeded per run), never from the game's.
 #include <cstdint>
@@ -21,14 +24,23 @@ public:
     // A drag from one node path to another.
     struct Move {
         std::string from, to;
+        bool operator==(const Move&) const = default;
     };
 
     static constexpr int kColumns = 5, kRows = 4;
+    // A refresh (5 fight coins and one more each time) is bought while this many coins are left,
+    // at most kMaxRefreshes times an assembly.
+    static constexpr double kRefreshReserve = 20;
+    static constexpr int kMaxRefreshes = 12;
 
     BotStrategy(Kind kind, std::uint64_t seed) : kind_(kind), random_(seed) {}
 
-    // The next move for seats (board.seats), offers (board.ready) and coins (fight.coin).
-    std::optional<Move> Next(const nlohmann::json& seats, const nlohmann::json& offers, double coins);
+    // The next move for seats (board.seats), offers (board.ready) and coins (fight.coin), leaving
+    // out the moves the game refused in this assembly.
+    std::optional<Move> Next(const nlohmann::json& seats, const nlohmann::json& offers, double coins,
+                             const std::vector<Move>& refused);
+    // Whether to pay for new offers now, with refreshes bought already in this assembly.
+    bool WantsRefresh(const nlohmann::json& seats, double coins, int refreshes);
 
     static std::string SeatPath(int id);
     static std::string ReadySeatPath(int index);

@@ -68,6 +68,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/FrameAnimator.h"
 #include "platform/GraphicRaycaster.h"
+#include "platform/FocusCover.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/LayoutGroup.h"
@@ -89,6 +90,7 @@
 #include "platform/Tweens.h"
 #include "platform/UIParticles.h"
 #include "platform/WorldText.h"
+#include "progression/EquipModel.h"
 #include "progression/PlayerModel.h"
 #include "services/LocalADHandler.h"
 #include "services/SDKManager.h"
@@ -110,6 +112,9 @@
 #include "ui/panels/AssemblePanel.h"
 #include "ui/panels/BottomRoot.h"
 #include "ui/panels/CDKEYPanel.h"
+#include "tutorial/EventPermeate.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialPanel.h"
 #include "ui/panels/CompletePanel.h"
 #include "ui/panels/DeathPanel.h"
 #include "ui/panels/FightGearInfoPanel.h"
@@ -188,6 +193,8 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<GearPanel>("GearPanel");
     ComponentRegistry::Register<GearUIItem>("GearUIItem");
     ComponentRegistry::Register<FightGearInfoPanel>("FightGearInfoPanel");
+    ComponentRegistry::Register<TutorialPanel>("TutorialPanel");
+    ComponentRegistry::Register<EventPermeate>("EventPermeate");
     ComponentRegistry::Register<NewFightPanel>("NewFightPanel");
     ComponentRegistry::Register<TapTapControl>("TapTapControl");
     ComponentRegistry::Register<ReadyScene>("ReadyScene");
@@ -287,6 +294,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<gc::Canvas>("Canvas");
     ComponentRegistry::Register<gc::RectTransform>("RectTransform");
     ComponentRegistry::Register<gc::Image>("Image");
+    ComponentRegistry::Register<gc::FocusCover>("FocusCover");
     ComponentRegistry::Register<gc::Text>("Text");
     ComponentRegistry::Register<gc::Button>("Button");
     ComponentRegistry::Register<gc::Toggle>("Toggle");
@@ -317,6 +325,8 @@ void RegisterComponentTypes() {
     SceneControl::ShowLoading = [] {
         if (UIRoot::Inst) UIRoot::Inst->Add<LoadPanel>()->Show(1.5f, nullptr);
     };
+    // The card offer is fixed while a guided sequence runs.
+    EquipModel::IsTutorialShowing = [] { return TutorialManager::IsShowTutorial(); };
     Analytics::Send = [](const std::string& name, const std::map<std::string, int>& params) {
         SDKManager::SendEvent(name, params);
     };

@@ -9,6 +9,7 @@
 #include "app/Recorder.h"
 #include "app/S0.h"
 #include "app/SceneSwitchProbe.h"
+#include "app/TutorialKeys.h"
 #include "app/UiKeys.h"
 #include "core/DataContral.h"
 #include "core/EvtDispatcher.h"
@@ -53,6 +54,7 @@ void RegisterAutomationKeys() {
     RegisterProgressionKeys();
     RegisterUiKeys();
     RegisterFightKeys();
+    RegisterTutorialKeys();
     using gc::AutomationKeys;
     using nlohmann::json;
     AutomationKeys::Add("scene", [] { return json(gc::Engine::Inst().Scenes().ActiveScene().Name()); });

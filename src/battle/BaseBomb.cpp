@@ -2,6 +2,7 @@
 
 #include "battle/WeaponHit.h"
 #include "core/Const.h"
+#include "core/DataContral.h"
 #include "core/GameSupport.h"
 #include "fx/AudioControl.h"
 #include "fx/Pool_Effect.h"
@@ -9,6 +10,7 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/RigidBody2D.h"
+#include "tutorial/TutorialManager.h"
 
 void BaseBomb::Awake() { rigidbody = node()->Get<gc::RigidBody2D>(); }
 
@@ -53,6 +55,11 @@ void BaseBomb::OnFixedUpdate() {
 
 gc::Routine BaseBomb::IFuse(float seconds) {
     co_await gc::Wait{seconds};
+    // The first blast a player sees may come with the picture that explains the bombs' flight.
+    if (DataContral::playerData && DataContral::playerData->ShowFlyTutorial) {
+        DataContral::playerData->ShowFlyTutorial = false;
+        TutorialManager::ShowFlyTutorial();
+    }
     AudioControl::ShowSFX("手雷爆炸", 4);
 }
 

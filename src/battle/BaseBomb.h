@@ -39,7 +39,8 @@ public:
 
 protected:
     virtual gc::Routine IBomb();
-    // The fuse's common start: the wait, then the blast sound.
+    // The fuse's common start: the wait, the flight picture while its tutorial is due, then the
+    // blast sound.
     gc::Routine IFuse(float seconds);
     // Hands the bomb back and leaves the named effect at its place, scaled by Range.
     void Explode(const std::string& effect);

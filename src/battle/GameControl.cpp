@@ -19,6 +19,7 @@
 #include "platform/Tweens.h"
 #include "progression/PlayerModel.h"
 #include "services/SDKManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/AssemblePanel.h"
 #include "ui/panels/CompletePanel.h"
@@ -246,6 +247,8 @@ void GameControl::EndGame(bool result) {
     SDKManager::SendEvent("levelend", {{"number", std::to_string(DataContral::CurrentWorld().CurrentLevel() + 1)},
                                        {"result", result ? "True" : "False"},
                                        {"nodeIndex", std::to_string(HouseIndex + 1)}});
+    // A guided step cannot outlive its level (the flight picture may be up when the car dies).
+    TutorialManager::Abort();
     if (GearControl* board = GearControl::Inst.Get()) board->EndPlay();
     if (car) car->EndGame(result);
     if (EnemyHouse* house = CurrentHouse.Get()) house->EndPlay();

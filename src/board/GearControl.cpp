@@ -86,6 +86,8 @@ void GearControl::Init() {
 }
 
 void GearControl::OnDestroy() {
+    // A guided sequence over this board cannot outlive it (the scene was left or loaded again).
+    TutorialManager::Abort();
     for (int id : gestureIds_) gc::Gestures::Unsubscribe(id);
     gestureIds_.clear();
     SceneService::OnDestroy();

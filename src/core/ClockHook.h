@@ -18,11 +18,19 @@ public:
     void Clear();
 
 private:
+    // A callback and whether it is still in the list; shared with the copy a running list walks,
+    // so a callback removed meanwhile stays alive (and is skipped) until the walk ends.
+    struct Slot {
+        std::function<void()> cb;
+        bool live = true;
+    };
     struct Entry {
         const void* owner;
-        std::shared_ptr<std::function<void()>> cb;
-        std::shared_ptr<bool> live;
+        std::shared_ptr<Slot> slot;
     };
     std::vector<Entry> entries_;
+    // Slots of removed callbacks that no walk holds, reused by later adds: callbacks are added
+    // and removed all through a fight (each bomb's braking, each drone's aim).
+    std::vector<std::shared_ptr<Slot>> spare_;
     gc::Snapshot<Entry> running_;
 };

@@ -8,6 +8,7 @@
 
 TEST(AccountDrive, AFailedSignInWaitsOnTheRetryButtonAndARetryThatSignsInBootsOn) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string settings = game.SaveDir() + "/settings.json";
     std::ofstream(settings) << R"({"account.mode": "fail"})";
     const GameRun run = game.Run("--headless --drive --seed 3 --settings " + settings + " --save-dir " + game.SaveDir(),

@@ -6,12 +6,14 @@
 #include <fstream>
 #include <sstream>
 
-// A new player's first level runs by itself through the driver, with no weapons: the assembly
+// The first level runs by itself through the driver, with no weapons (a player past the guided
+// sequences, which would hold the fight button back): the assembly
 // opens after the start, the fight button starts the fight, the car drives, the zombies come in
 // and hit it; the car dies, the revival offer's video is watched (revived), the car dies again and
 // the level is lost; the completion screen returns to the workshop.
 TEST(BattleDrive, TheFirstLevelRunsToALossWithOneRevival) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string input = R"({"cmd":"wait","frames":120}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
 {"cmd":"wait","frames":60}
@@ -84,26 +86,27 @@ TEST(BattleDrive, TheFirstLevelRunsToALossWithOneRevival) {
     EXPECT_TRUE(a[33]["value"].is_null());
 }
 
-// The first offer of a new player, the drone gear, bought and set beside the main gear: in the
-// fight it charges, its drones fly and shoot, and the zombies of the first area die of it; the
-// driver sees the drones, the charge and the damage dealt.
+// The first offer of a new player, the drone gear, bought and set beside the main gear where the
+// first guided sequence leads it (then a level-1 gear beside it, and the fight button through
+// the sequence's overlay): in the fight it charges, its drones fly and shoot, and the zombies of
+// the first area die of it; the driver sees the drones, the charge and the damage dealt.
 TEST(BattleDrive, TheFirstOffersDroneGearFightsTheFirstArea) {
     GameBinary game;
     const std::string input = R"({"cmd":"wait","frames":120}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
-{"cmd":"wait","frames":60}
-{"cmd":"load","scene":"MainScene"}
-{"cmd":"wait","frames":200}
+{"cmd":"wait","frames":260}
 {"cmd":"drag","fromPath":"MainScene/GearControl/ReadySeatList/ReadySeat_0","toPath":"MainScene/GearControl/CarBG/SeatList/Seat_8"}
 {"cmd":"wait","frames":30}
-{"cmd":"click","path":"UIRoot/AssemblePanel/View/Root/FightBtn"}
+{"cmd":"drag","fromPath":"MainScene/GearControl/ReadySeatList/ReadySeat_1","toPath":"MainScene/GearControl/CarBG/SeatList/Seat_9"}
+{"cmd":"wait","frames":30}
+{"cmd":"tap","path":"UIRoot/AssemblePanel/View/Root/FightBtn"}
 {"cmd":"wait","frames":150}
 {"cmd":"get","key":"battle.damageDealt"}
 {"cmd":"wait","frames":240}
 {"cmd":"get","key":"board.seats"}
-{"cmd":"wait","frames":2400}
-{"cmd":"get","key":"battle.projectiles"}
 {"cmd":"wait","frames":600}
+{"cmd":"get","key":"battle.projectiles"}
+{"cmd":"wait","frames":2400}
 {"cmd":"get","key":"battle.damageDealt"}
 {"cmd":"get","key":"battle.houseIndex"}
 )";

@@ -3,23 +3,26 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-// A new player agrees to the privacy terms (the consent covers the screen until then) and opens
-// the battle: the scripted first offer waits on the ready seats; two bought
-// level-1 gears dragged onto one seat merge into a level-2 gear.
-TEST(BoardDrive, ABoughtOfferIsDraggedOntoTheBoardAndTwoLevelOneGearsMerge) {
+// A new player agrees to the privacy terms (the consent covers the screen until then) and the
+// workshop opens the battle by itself: the scripted first offer waits on the ready seats; the
+// bought offers are dragged where the first guided sequence points (the drone gear beside the
+// main gear, a level-1 gear beside it), and the second level-1 gear, held back by the sequence,
+// stays where it is. (Two level-1 gears merge in the second house's sequence, TutorialDrive.)
+TEST(BoardDrive, BoughtOffersAreDraggedWhereTheFirstSequencePointsAndNowhereElse) {
     GameBinary game;
-    const std::string seat8 = "MainScene/GearControl/CarBG/SeatList/Seat_8";
+    const std::string seats = "MainScene/GearControl/CarBG/SeatList/Seat_";
+    const std::string ready = "MainScene/GearControl/ReadySeatList/ReadySeat_";
     const std::string input = R"({"cmd":"wait","frames":120}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
-{"cmd":"wait","frames":60}
-{"cmd":"load","scene":"MainScene"}
-{"cmd":"wait","frames":200}
+{"cmd":"wait","frames":260}
 {"cmd":"get","key":"board.seats"}
 {"cmd":"get","key":"board.ready"}
 {"cmd":"get","key":"fight.coin"}
-{"cmd":"drag","fromPath":"MainScene/GearControl/ReadySeatList/ReadySeat_1","toPath":")" + seat8 + R"("}
+{"cmd":"drag","fromPath":")" + ready + R"(0","toPath":")" + seats + R"(8"}
 {"cmd":"wait","frames":30}
-{"cmd":"drag","fromPath":"MainScene/GearControl/ReadySeatList/ReadySeat_2","toPath":")" + seat8 + R"("}
+{"cmd":"drag","fromPath":")" + ready + R"(1","toPath":")" + seats + R"(9"}
+{"cmd":"wait","frames":30}
+{"cmd":"drag","fromPath":")" + ready + R"(2","toPath":")" + seats + R"(9"}
 {"cmd":"wait","frames":30}
 {"cmd":"get","key":"board.seats"}
 {"cmd":"get","key":"fight.coin"}
@@ -30,7 +33,7 @@ TEST(BoardDrive, ABoughtOfferIsDraggedOntoTheBoardAndTwoLevelOneGearsMerge) {
     ASSERT_EQ(answers.size(), 14u) << run.out;
     for (const auto& a : answers) ASSERT_TRUE(a["ok"].get<bool>()) << a.dump();
 
-    const auto& before = answers[5]["value"];
+    const auto& before = answers[3]["value"];
     ASSERT_EQ(before.size(), 20u);
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(before[i]["id"], i + 1);
     EXPECT_EQ(before[6]["gear"]["kind"], "Main");
@@ -40,20 +43,19 @@ TEST(BoardDrive, ABoughtOfferIsDraggedOntoTheBoardAndTwoLevelOneGearsMerge) {
     EXPECT_LT(before[0]["screen"][0].get<float>(), before[1]["screen"][0].get<float>());
     EXPECT_LT(before[0]["screen"][1].get<float>(), before[5]["screen"][1].get<float>());
 
-    const auto& ready = answers[6]["value"];
-    ASSERT_EQ(ready.size(), 3u);
-    EXPECT_EQ(ready[0]["gear"]["creatId"], 402);
-    EXPECT_EQ(ready[1]["gear"]["creatId"], 101);
-    EXPECT_EQ(ready[2]["gear"]["creatId"], 101);
-    const int price = ready[1]["price"].get<int>();
-    const int coins = answers[7]["value"].get<int>();
+    const auto& offers = answers[4]["value"];
+    ASSERT_EQ(offers.size(), 3u);
+    EXPECT_EQ(offers[0]["gear"]["creatId"], 402);
+    EXPECT_EQ(offers[1]["gear"]["creatId"], 101);
+    EXPECT_EQ(offers[2]["gear"]["creatId"], 101);
+    const int coins = answers[5]["value"].get<int>();
     EXPECT_EQ(coins, 22 + 5);
 
     const auto& after = answers[12]["value"];
-    EXPECT_EQ(after[7]["gear"]["kind"], "Level");
-    EXPECT_EQ(after[7]["gear"]["lv"], 2);
-    EXPECT_EQ(after[7]["gear"]["creatId"], 102);
-    EXPECT_EQ(answers[13]["value"].get<int>(), coins - 2 * price);
+    EXPECT_EQ(after[7]["gear"]["creatId"], 402);
+    EXPECT_EQ(after[8]["gear"]["kind"], "Level");
+    EXPECT_EQ(after[8]["gear"]["lv"], 1); // no merge: the third offer was held back
+    EXPECT_EQ(answers[13]["value"].get<int>(), coins - offers[0]["price"].get<int>() - offers[1]["price"].get<int>());
 }
 
 // "load" answers once the battle is ready for input: right after it the board has its main gear,

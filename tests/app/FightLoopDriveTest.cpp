@@ -40,13 +40,14 @@ public:
         Wait(200);
         return pending;
     }
-    // Ends the session and plays it headless from a save past the guided sequences (these tests are
-    // not about them); one answer per request, or none if the run failed.
+    // The run starts from a save whose guided sequences are done.
+    void SkipTutorials() { skipTutorials_ = true; }
+    // Ends the session and plays it headless; one answer per request, or none if the run failed.
     std::vector<json> Run() {
         Add({{"cmd", "quit"}});
         GameBinary game;
-        if (!game.SkipTutorials()) {
-            ADD_FAILURE() << "the save without tutorials was not taken";
+        if (skipTutorials_ && !game.SkipTutorials()) {
+            ADD_FAILURE() << "the save did not take the cleared tutorial flags";
             return {};
         }
         const GameRun run = game.Run("--headless --drive --seed 5 --save-dir " + game.SaveDir(), input_);
@@ -61,6 +62,7 @@ public:
 private:
     std::string input_;
     int count_ = 0;
+    bool skipTutorials_ = false;
 };
 
 const std::string kAssembly = "UIRoot/AssemblePanel/View/Root/";
@@ -82,6 +84,7 @@ bool Contains(const json& list, const std::string& name) {
 // unlocked by a loss.
 TEST(FightLoopDrive, ALevelPlaysThroughItsScreensAndPaysItsDoubledRewardInTheWorkshop) {
     Session s;
+    s.SkipTutorials();
     s.Wait(120);
     s.Click("UIRoot/PrivacyPanel/Root/Yes");
     s.Wait(200);
@@ -172,17 +175,18 @@ TEST(FightLoopDrive, ALevelPlaysThroughItsScreensAndPaysItsDoubledRewardInTheWor
     EXPECT_EQ(value(level), 0);
 }
 
-// A player past the guided sequences wins the first level through the screens with the videos a
-// player would take (tests/fixtures/first_level_videos.jsonl, recorded by
-// tools/battle/record_first_level.py --videos:
+// A new player wins the first level through the screens with the videos a player would take
+// (tests/fixtures/first_level_videos.jsonl, recorded by tools/battle/record_first_level.py --videos:
 // free coins in every assembly, the acceleration, free power held on the accelerate button, and a
 // revival after the car is destroyed once); the result's reward is doubled through a video and
 // credited in the workshop, the second level is unlocked and announces the bomber it opens, and
 // the level selector's fight button starts it.
-TEST(FightLoopDrive, APlayerWinsTheFirstLevelDoublesItsRewardAndStartsTheSecond) {
+TEST(FightLoopDrive, ANewPlayerWinsTheFirstLevelDoublesItsRewardAndStartsTheSecond) {
     Session s;
     s.AddFile(std::string(GEARCAR_SOURCE_DIR) + "/tests/fixtures/first_level_videos.jsonl");
     const int recorded = s.Count();
+    // The workshop's guided sequences are not what this test is about.
+    s.Add({{"cmd", "set"}, {"key", "tutorial.flags"}, {"value", {{"weapon", false}, {"car", false}}}});
     const int result = s.Get("battle.result");
     const int reached = s.Get("battle.houseIndex");
     const int panels = s.Get("ui.panels");

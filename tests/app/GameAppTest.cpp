@@ -23,6 +23,7 @@ void ExpectInOrder(const std::string& log, std::initializer_list<const char*> st
 
 TEST(GameApp, ANewSaveAsksForConsentOnceThenBootsInOrderToTheWorkshop) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const GameRun first = game.Run("--headless --drive --seed 7 --save-dir " + game.SaveDir(),
                                    R"({"cmd":"wait","frames":1}
 {"cmd":"get","key":"boot.state"}
@@ -86,6 +87,7 @@ TEST(GameApp, RefusingConsentQuitsAndAsksAgainNextTime) {
 
 TEST(GameApp, DriverAnswersEveryRequestOnItsOwnLine) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string shot = game.SaveDir() + "/shot.png";
     const std::string input = R"({"cmd":"wait","frames":1}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
@@ -135,6 +137,28 @@ not json
     EXPECT_TRUE(a[14]["ok"]);
     EXPECT_TRUE(a[15]["ok"]) << a[15];
     EXPECT_TRUE(a[16]["ok"]);
+}
+
+// The keys the web page reads instead of the commands: a node as the node command tells of it (null
+// for none), and the windowed frames' cost (none headless).
+TEST(GameApp, TheNodeKeysAnswerAsTheNodeCommand) {
+    GameBinary game;
+    const GameRun run = game.Run("--headless --drive --save-dir " + game.SaveDir(), R"({"cmd":"wait","frames":2}
+{"cmd":"node","path":"UIRoot/PrivacyPanel/Root/Yes"}
+{"cmd":"get","key":"node.UIRoot/PrivacyPanel/Root/Yes"}
+{"cmd":"get","key":"node.UIRoot/Nothing"}
+{"cmd":"get","key":"frame.ms"}
+)");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto a = Answers(run.out);
+    ASSERT_EQ(a.size(), 5u) << run.out;
+    ASSERT_TRUE(a[1]["ok"]) << a[1];
+    a[1].erase("ok");
+    EXPECT_EQ(a[2]["value"], a[1]);
+    EXPECT_TRUE(a[2]["value"]["active"]);
+    EXPECT_TRUE(a[3]["ok"]);
+    EXPECT_TRUE(a[3]["value"].is_null());
+    EXPECT_EQ(a[4]["value"], 0.0);
 }
 
 // A tap without a place is refused naming the fields it takes.

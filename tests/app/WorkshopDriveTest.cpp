@@ -17,6 +17,7 @@ const std::string kRedeem = R"({"cmd":"click","path":"UIRoot/MainPanel/Root/Top/
 
 TEST(WorkshopDrive, UpgradesVolumesAndTheRedeemCodeSurviveARestart) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string first = R"({"cmd":"wait","frames":1}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
 {"cmd":"wait","frames":200}
@@ -59,7 +60,8 @@ TEST(WorkshopDrive, UpgradesVolumesAndTheRedeemCodeSurviveARestart) {
     EXPECT_EQ(b[11]["value"].get<double>(), coins);
 }
 
-// A save of a player past the scripted first fight (which holds the settings back).
+// A save of a player past the scripted first fight (which holds the settings back) and the car's
+// guided upgrade.
 void MakeVeteran(GameBinary& game) {
     ASSERT_EQ(game.Run("--headless --drive --save-dir " + game.SaveDir(), R"({"cmd":"wait","frames":1}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
@@ -69,6 +71,7 @@ void MakeVeteran(GameBinary& game) {
     ASSERT_EQ(exported.exitCode, 0) << exported.err;
     nlohmann::json records = nlohmann::json::parse(exported.out);
     records["PlayerInfo"]["ShowNewTutorial"] = false;
+    records["PlayerInfo"]["ShowCarTutorial"] = false; // its guided sequence would cover the workshop
     const std::string file = game.SaveDir() + "/veteran.json";
     std::ofstream(file) << records.dump();
     ASSERT_EQ(game.Run("save import --save-dir " + game.SaveDir() + " " + file).exitCode, 0);

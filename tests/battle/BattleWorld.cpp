@@ -10,6 +10,7 @@
 void BattleWorld::SetUp() {
     SaveWorld::SetUp();
     ASSERT_TRUE(DataContral::LoadData([] {})) << DataContral::LoadError();
+    ClearTutorialFlags();
     gc::Node::Create("UIRoot")->Add<UIRoot>();
     gc::Node::Create("SDKManager")->Add<SDKManager>()->Init();
     gc::Node::Create("GameSupport")->Add<GameSupport>();

@@ -1,6 +1,6 @@
 #pragma once
 // The battle scene over the real tables and a fresh save, with the game clock running: level 1
-// of a new player, or a level of made-up areas, and helpers to reach its phases and units.
+// of a player past the guided sequences, or a level of made-up areas, and helpers to reach its phases and units.
 #include "battle/BaseEnemy.h"
 #include "battle/Car.h"
 #include "battle/EnemyHouse.h"

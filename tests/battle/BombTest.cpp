@@ -10,9 +10,13 @@
 #include "board/GearControl.h"
 #include "fx/Pool_Effect.h"
 #include "fx/Pool_OBJ.h"
+#include "platform/Button.h"
 #include "platform/Collider2D.h"
 #include "platform/Resources.h"
 #include "platform/RigidBody2D.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialPanel.h"
+#include "ui/framework/UIRoot.h"
 
 namespace {
 
@@ -98,6 +102,34 @@ TEST_F(BombTest, AFrostBombHurtsTheHouseAndFreezesOnlyTheZombies) {
     EXPECT_FLOAT_EQ(House().HP, houseHp - 30);
     EXPECT_FLOAT_EQ(zombie->HP, std::max(0.f, zombieHp - 30));
     EXPECT_FLOAT_EQ(zombie->Speed, row->Value2);
+}
+
+// While the flight picture is due, the first blast of a bomb or a frost bomb shows it (picture 1
+// of the tutorial's set, alone) and clears the flag; the next blast shows nothing; a tap on the
+// picture ends the sequence.
+TEST_F(BombTest, TheFirstBlastShowsTheFlightPictureOnce) {
+    for (const char* bomb : {"Other/BaseBomb_1", "Other/Bomb_Frost"}) {
+        SCOPED_TRACE(bomb);
+        DataContral::playerData->ShowFlyTutorial = true;
+        for (int i = 0; i < 2; ++i) {
+            gc::Node* n = gc::Resources::Instantiate(bomb);
+            ASSERT_TRUE(n);
+            n->SetPosition(House().Pos() + gc::Vec3{-0.5f, 0.5f, 0});
+            n->Get<BaseBomb>()->Init(1, 1);
+            ASSERT_TRUE(RunUntil([] { return Live<BaseBomb>().empty(); }, 150));
+        }
+        EXPECT_FALSE(DataContral::playerData->ShowFlyTutorial);
+        TutorialPanel* panel = UIRoot::Inst->Get<TutorialPanel>();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->tutorials.size(), 1u);
+        EXPECT_TRUE(panel->ImageRoot->ActiveSelf());
+        EXPECT_FALSE(panel->ImageRoot->Child(0)->ActiveSelf());
+        EXPECT_TRUE(panel->ImageRoot->Child(1)->ActiveSelf());
+        panel->ImageBtn->Click();
+        Frames(2);
+        EXPECT_FALSE(TutorialManager::IsShowTutorial());
+        EXPECT_FALSE(UIRoot::Inst->Get<TutorialPanel>());
+    }
 }
 
 TEST_F(BombTest, AGroundFireTicksUntilItsDurationAndGoesBackToThePool) {

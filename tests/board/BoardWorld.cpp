@@ -3,7 +3,9 @@
 #include "core/DataContral.h"
 #include "platform/View.h"
 #include "progression/PlayerModel.h"
+#include "platform/Button.h"
 #include "services/SDKManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/AssemblePanel.h"
 #include "ui/panels/FightPanel.h"
@@ -22,6 +24,17 @@ void BoardWorld::SetUp() {
     ASSERT_TRUE(UIRoot::Inst->Get<AssemblePanel>());
     ASSERT_TRUE(GearControl::Inst);
     ASSERT_TRUE(FightPanel::Current());
+    if (!keepTutorial) SetAsideTutorial();
+}
+
+void BoardWorld::SetAsideTutorial() {
+    TutorialManager::Abort();
+    Board().SetAllSeatState(true, {});
+    Board().SetAllGearState(true, {});
+    AssemblePanel* assembly = UIRoot::Inst->Get<AssemblePanel>();
+    for (gc::Button* b : {assembly->CleanBtn.Get(), assembly->RefreshBtn.Get(), assembly->FightBtn.Get()})
+        if (b) b->node()->SetActive(true);
+    assembly->RefreshAllBtn();
 }
 
 void BoardWorld::TearDown() {

@@ -28,6 +28,11 @@ protected:
     void Drag(const BaseSeat* from, const BaseSeat* to);
     int Coins() const;
     void SetCoins(int coins) const;
+    // The new player's first guided sequence over the board is ended, its masks lifted and the
+    // assembly's buttons shown again: the board's tests start from the scripted first offer alone,
+    // unless a test sets keepTutorial before SetUp.
+    void SetAsideTutorial();
+    bool keepTutorial = false;
     // Empties the ready seats and the board but for the main gear.
     void ClearBoard();
 };

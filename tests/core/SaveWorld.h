@@ -6,6 +6,7 @@
 #include "TestWorld.h"
 #include "core/DataContral.h"
 #include "core/GameSupport.h"
+#include "core/save/PlayerInfo.h"
 #include "platform/Paths.h"
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,13 @@ protected:
         for (ClockHook* hook : {&GameSupport::OnUpdate, &GameSupport::OnLaterUpdate, &GameSupport::OnFreeUpdate,
                                 &GameSupport::OnFixedUpdate})
             hook->Clear();
+    }
+    // A player past every guided sequence, for tests that are not about them (the new player's
+    // workshop would otherwise send them straight into the first fight).
+    static void ClearTutorialFlags() {
+        for (bool PlayerInfo::*flag : {&PlayerInfo::ShowNewTutorial, &PlayerInfo::ShowWeaponTutorial,
+                                       &PlayerInfo::ShowCarTutorial, &PlayerInfo::ShowFlyTutorial})
+            DataContral::playerData.get()->*flag = false;
     }
     // The record as it is stored now (null when it is not).
     static nlohmann::json Stored(const std::string& key) {

@@ -2,6 +2,7 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
+#include "platform/FocusCover.h"
 #include "platform/Graphic.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -233,6 +234,63 @@ TEST_F(UiWidgets, AFrameAnimatorStepsThroughItsPicturesAndPointsConvertBothWays)
     EXPECT_NEAR(back.x, 50, 1e-3);
     EXPECT_NEAR(back.y, 50, 1e-3);
     EXPECT_EQ(gc::UiPoints::WorldToScreen({1, 1, 0}), (Vec2{640, 1070})) << "the default view: 100 pixels a unit";
+}
+
+// How dark the cover's triangles make a point: the summed alpha of those that hold it (points on
+// the edge between two pieces would count twice; the cases keep off them).
+float CoverAt(const gc::RenderList& list, Vec2 p) {
+    const auto cross = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    float alpha = 0;
+    const auto& v = list.Vertices();
+    const auto& idx = list.Indices();
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+        const auto &a = v[static_cast<std::size_t>(idx[i])], &b = v[static_cast<std::size_t>(idx[i + 1])],
+                   &c = v[static_cast<std::size_t>(idx[i + 2])];
+        const float d1 = cross(a.position, b.position, p), d2 = cross(b.position, c.position, p),
+                    d3 = cross(c.position, a.position, p);
+        if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) alpha += a.color.a;
+    }
+    return alpha;
+}
+
+// The focus cover darkens the whole screen but its round hole, whose radius and centre are its
+// material values; the hole follows "_Center" (y up), and a hole larger than the screen leaves
+// nothing to darken.
+TEST_F(UiWidgets, TheFocusCoverDarkensAllButItsHole) {
+    gc::Node* screen = Screen(R"({"name": "Focus", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+        {"type": "FocusCover", "color": [0, 0, 0, 0.6], "radius": 100, "feather": 0, "raycastTarget": false}]})");
+    auto* cover = screen->Find("Focus")->Get<gc::FocusCover>();
+    const auto drawn = [] {
+        gc::RenderList list;
+        gc::Canvas::EmitAll(list);
+        return list;
+    };
+    struct Case {
+        const char* name;
+        float radius;
+        Vec2 center; // canvas units from the screen's middle, y up
+        Vec2 point;  // reference frame
+        float alpha;
+    };
+    const Case cases[] = {
+        {"the hole's middle", 100, {0, 0}, {540, 1170}, 0},
+        {"just inside its edge", 100, {0, 0}, {634, 1166}, 0},
+        {"just outside it", 100, {0, 0}, {644, 1166}, 0.6f},
+        {"a corner of the screen", 100, {0, 0}, {5, 40}, 0.6f},
+        {"the hole moved up and right", 100, {300, 800}, {840, 370}, 0},
+        {"where it was", 100, {300, 800}, {540, 1170}, 0.6f},
+        {"a hole larger than the screen", 1000, {0, 0}, {30, 1170}, 0},
+        {"a hole at the screen's edge", 100, {-540, 0}, {20, 1170}, 0},
+    };
+    for (const Case& c : cases) {
+        cover->SetFloat("_Silder", c.radius);
+        cover->SetVector("_Center", c.center);
+        EXPECT_NEAR(CoverAt(drawn(), c.point), c.alpha, 1e-4) << c.name;
+    }
+    EXPECT_EQ(cover->GetFloat("_Silder"), 100);
+    EXPECT_EQ(cover->GetFloat("_Fade"), 0); // no such value: said once in the log, read as 0
+    EXPECT_TRUE(Logged("focus cover has no material value \"_Fade\""));
 }
 
 } // namespace

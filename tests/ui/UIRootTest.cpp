@@ -11,6 +11,7 @@
 #include "platform/Screen.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
+#include "tutorial/TutorialPanel.h"
 #include "ui/framework/LongPressButton.h"
 #include "ui/framework/TipPanel.h"
 #include "ui/framework/UIRoot.h"
@@ -25,8 +26,7 @@
 
 namespace {
 
-// Stand-ins for panels this folder does not build: the tutorial overlay and a plain page.
-class TutorialPanel : public BasePanel {};
+// A stand-in for a plain page.
 class PagePanel : public BasePanel {};
 // A subclass is not its base for UIRoot.
 class OtherPagePanel : public PagePanel {};
@@ -35,10 +35,10 @@ class UIRootTest : public SaveWorld {
 protected:
     void SetUp() override {
         SaveWorld::SetUp();
-        gc::ComponentRegistry::Register<TutorialPanel>("TutorialPanel");
         gc::ComponentRegistry::Register<PagePanel>("PagePanel");
         gc::ComponentRegistry::Register<OtherPagePanel>("OtherPagePanel");
         DataContral::LoadData(nullptr);
+        ClearTutorialFlags();
         BuildInScene(R"({"name": "UIRoot", "components": [{"type": "UIRoot"}]})");
         ASSERT_TRUE(UIRoot::Inst);
         for (Events e : {Events::OnNewPanelAdd, Events::OnBackMainPanel})
@@ -61,14 +61,16 @@ protected:
 
 TEST_F(UIRootTest, OpensPanelsByExactClassWithSortOrdersGrowingByThree) {
     PagePanel* page = Root().Add<PagePanel>();
+    // The tutorial overlay presets its order above the panels and takes none of theirs.
     TutorialPanel* tutorial = Root().Add<TutorialPanel>();
     EXPECT_EQ(page->GetCurrentSortLayer(), 3);
-    EXPECT_EQ(tutorial->GetCurrentSortLayer(), 6);
+    EXPECT_EQ(tutorial->GetCurrentSortLayer(), 998);
+    EXPECT_EQ(tutorial->node()->Get<gc::Canvas>()->SortOrder(), 998);
     EXPECT_EQ(page->node()->Get<gc::Canvas>()->SortOrder(), 3);
     EXPECT_EQ(page->node()->Path(), "UIRoot/PagePanel");
     // The loading screen sets its own order in Init, above everything.
     EXPECT_EQ(Root().Add<LoadPanel>()->node()->Get<gc::Canvas>()->SortOrder(), 1000);
-    EXPECT_EQ(Root().currentUILayer, 9);
+    EXPECT_EQ(Root().currentUILayer, 6);
     EXPECT_EQ(Root().PanelNames(), (std::vector<std::string>{"PagePanel", "TutorialPanel", "LoadPanel"}));
     EXPECT_EQ(events, (std::vector<std::string>{"add", "add", "add"}));
 

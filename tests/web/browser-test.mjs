@@ -211,6 +211,14 @@ try {
   if (!said.includes('WebAssembly')) fail(`no message without WebAssembly (${JSON.stringify(said)})`);
   await plain.close();
 
+  step('a browser without WebAssembly tail calls gets a message');
+  const old = await browser.newPage();
+  await old.evaluateOnNewDocument(() => { WebAssembly.validate = () => false; });
+  await old.goto(url, { waitUntil: 'load' });
+  const told = await old.$eval('#message', (m) => (m.style.display === 'block' ? m.textContent : ''));
+  if (!told.includes('版本太旧')) fail(`no message without tail calls (${JSON.stringify(told)})`);
+  await old.close();
+
   step('a browser without storage plays, and says the progress ends with the tab');
   const bare = await browser.newPage();
   await bare.evaluateOnNewDocument(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });

@@ -15,7 +15,10 @@
 void WorkshopWorld::SetUp() {
     SaveWorld::SetUp();
     ASSERT_TRUE(DataContral::LoadData([] {})) << DataContral::LoadError();
+    // Past the first fights and the car's sequence; the fight-gear button stays locked until
+    // its sequence.
     DataContral::playerData->ShowNewTutorial = false;
+    DataContral::playerData->ShowCarTutorial = false;
     gc::Node::Create("GameSupport")->Add<GameSupport>()->Init();
     gc::Node::Create("UIRoot")->Add<UIRoot>();
     gc::Node::Create("SDKManager")->Add<SDKManager>()->Init();

@@ -12,6 +12,7 @@ import icon_art
 import street_art
 import street_sheet
 import track_art
+import tutorial_art
 import screen_art
 import ui_art
 import weapon_art
@@ -33,3 +34,4 @@ if __name__ == "__main__":
     ui_art.main()
     screen_art.main()
     workshop_art.main()
+    tutorial_art.main()

@@ -412,18 +412,27 @@ def _frame(name, pos, size, children=(), raycast=False):
                                             "border": [40, 40, 40, 40], "raycastTarget": raycast}], list(children))
 
 
+def _on_ui_layer(node):
+    """Puts a template made at run time on the interface layer (5), the only layer the panels' ray casters see."""
+    node["layer"] = 5
+    for child in node.get("children", []):
+        _on_ui_layer(child)
+    return node
+
+
 def gear_ui_item():
-    """One fight gear of the fight-gear list (a button; its look follows lock and equip)."""
+    """One fight gear of the fight-gear list (a button; its look follows lock and equip). The screen makes the
+    entries after it opened, so the template carries the interface layer itself."""
     lock = _node("Lock", (0, 0), [_rect((220, 260)), {"type": "Image", "color": [0, 0, 0, 0.55], "raycastTarget": False}],
                  [_icon("Icon", "UI/Fight/Lock", (80, 80), (0, 30)), _text("LockInfo", "", 30, (210, 50), (0, -60))])
     equip = _node("Equip", (70, 90), [_rect((70, 70))], [_icon("Check", "UI/Frame/Check", (64, 64))])
     info = _painted("Info", (0, -100), "Orange", (160, 60), [_node("Border", (0, 0), [_rect((0, 0), anchor=STRETCH)]),
                                                             _text("Label", "详情", 30, (140, 50))])
-    return {"name": "GearUIItem", "components": [_rect((220, 260)), {"type": "Image", "sprite": "UI/Frame/Panel",
+    return _on_ui_layer({"name": "GearUIItem", "components": [_rect((220, 260)), {"type": "Image", "sprite": "UI/Frame/Panel",
                                                                       "imageType": "Sliced", "border": [40, 40, 40, 40]},
                                                   {"type": "Button", "pressedColor": "#c8c8c8"}, {"type": "GearUIItem"}],
             "children": [_node("GearUI", (0, 20), [_rect((150, 150))], [_icon("Icon", "", (140, 140))]), info, lock,
-                         equip]}
+                         equip]})
 
 
 def _list_title(name, text):

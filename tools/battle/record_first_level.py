@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Plays a new player's first level through the driver and records the session for the test that
-replays it (tests/fixtures/first_level_win.jsonl). In each assembly it buys every offer it can pay for,
-merges a level gear into an equal one on the board or sets the gear on a free seat beside the gears
-already there, presses fight and waits for the next assembly or the end.
+"""Plays a new player's first level through the driver and records the session for the tests that
+replay it (tests/fixtures/first_level_win.jsonl). While a guided sequence runs it does only what the
+sequence points at (the drag from the hand's start to its end, a tap on the focused widget), asking for
+the target before each action so that a replay can check it; in the other assemblies it buys every
+offer it can pay for, merges a level gear into an equal one on the board or sets the gear on a free seat
+beside the gears already there, presses fight and waits for the next assembly or the end. After the win
+it goes back to the workshop and follows the fight-gear and car sequences to the next level's fight
+(tests/fixtures/tutorial_workshop.jsonl).
 
 With --videos it plays, from a save past the guided sequences, as a player who takes the screens' video offers
 (tests/fixtures/first_level_videos.jsonl):
@@ -116,22 +120,57 @@ def boost(session, first):
         session.cmd(cmd="drag", fromPath=FIGHT + "Accelerate", toPath=FIGHT + "Accelerate", seconds=25)
 
 
+def follow(session):
+    """Does what the running sequence points at until it ends (at most 40 steps)."""
+    for _ in range(40):
+        if not session.get("tutorial.running"):
+            return
+        target = session.get("tutorial.target")
+        if target and "start" in target:
+            session.cmd(cmd="drag", **{"from": target["start"], "to": target["end"]})
+        elif target and "focus" in target:
+            session.cmd(cmd="tap", x=target["focus"][0], y=target["focus"][1])
+        session.cmd(cmd="wait", frames=30)
+
+
+def kept(commands):
+    """What a replay needs: what advances the game, the waits merged, and the tutorial's targets."""
+    out = []
+    for c in commands:
+        if c["cmd"] in ("quit", "node") or (c["cmd"] == "get" and c["key"] != "tutorial.target"):
+            continue
+        if c["cmd"] == "wait" and out and out[-1]["cmd"] == "wait" and "frames" in c and "frames" in out[-1]:
+            out[-1]["frames"] += c["frames"]
+        else:
+            out.append(dict(c))
+    # A target asked for and not acted on (the sequence ended meanwhile) is left out.
+    return [c for i, c in enumerate(out)
+            if not (c["cmd"] == "get" and (i + 1 == len(out) or out[i + 1]["cmd"] not in ("drag", "tap")))]
+
+
+def write(name, commands):
+    with open(os.path.join(FIXTURES, name), "w", encoding="utf-8") as f:
+        f.write("".join(json.dumps(c, ensure_ascii=False, separators=(",", ":")) + "\n" for c in commands))
+
+
 def main():
     videos = "--videos" in sys.argv[1:]
     s = Session(5, skip_tutorials=videos)
     s.cmd(cmd="wait", frames=120)
     s.cmd(cmd="click", path="UIRoot/PrivacyPanel/Root/Yes")
     s.cmd(cmd="wait", frames=200)
-    s.cmd(cmd="click", path="UIRoot/LevelPanel/Root/Play")  # the workshop opens the level
-    s.cmd(cmd="wait", frames=300)
+    s.cmd(cmd="wait", frames=300)  # a new player's workshop opens the level by itself
     state = s.get("battle.state")
     fights = 0
     while state == "Assembly":
         s.cmd(cmd="wait", frames=180)  # the last area's reward flies in
         if videos:
             watch(s, ASSEMBLY + "FreeCoin")
-        buy(s)
-        s.cmd(cmd="click", path=ASSEMBLY + "FightBtn")
+        if s.get("tutorial.running"):
+            follow(s)  # its last step presses the fight button
+        else:
+            buy(s)
+            s.cmd(cmd="click", path=ASSEMBLY + "FightBtn")
         if videos:
             boost(s, fights == 0)
         fights += 1
@@ -149,25 +188,28 @@ def main():
             if "CompletePanel" in s.get("ui.panels"):
                 break
             s.cmd(cmd="wait", frames=30)
-    s.cmd(cmd="quit")
+        s.cmd(cmd="quit")
+        print("won" if result else "lost")
+        # The replay with videos reads every ad command's answer.
+        write("first_level_videos.jsonl", kept(s.sent))
+        return 0 if result else 1
     print("won" if result else "lost")
-    # The replay needs only what advances the game, the waits merged, and the answers it checks: the
-    # plain replay its last three; the one with videos reads every ad command's answer.
-    kept = []
-    for c in s.sent:
-        if c["cmd"] in ("get", "quit", "node"):
-            continue
-        if c["cmd"] == "wait" and kept and kept[-1]["cmd"] == "wait" and "frames" in c:
-            kept[-1]["frames"] += c["frames"]
-        else:
-            kept.append(c)
-    if not videos:
-        kept += [{"cmd": "get", "key": k} for k in ("battle.houseIndex", "battle.damageDealt", "battle.result")]
-    name = "first_level_videos.jsonl" if videos else "first_level_win.jsonl"
-    with open(os.path.join(FIXTURES, name), "w", encoding="utf-8") as f:
-        f.write("".join(json.dumps(c, ensure_ascii=False, separators=(",", ":")) + "\n" for c in kept))
-    return 0 if result else 1
-
+    # The plain replay checks its last three answers.
+    write("first_level_win.jsonl",
+          kept(s.sent) + [{"cmd": "get", "key": k} for k in ("battle.houseIndex", "battle.damageDealt", "battle.result")])
+    # Back in the workshop the new fight gear's announcement opens after 1.5 s with its sequence,
+    # which leads into the car's.
+    start = len(s.sent)
+    s.cmd(cmd="wait", frames=200)
+    s.cmd(cmd="click", path="UIRoot/CompletePanel/View/Root/ReturnBtn")
+    s.cmd(cmd="wait", frames=300)
+    follow(s)
+    s.cmd(cmd="wait", frames=100)
+    flags = s.get("tutorial.flags")
+    s.cmd(cmd="quit")
+    print("workshop sequences done" if not any(flags.values()) else "flags left: %s" % flags)
+    write("tutorial_workshop.jsonl", kept(s.sent[start:]))
+    return 0 if result and not any(flags.values()) else 1
 
 if __name__ == "__main__":
     sys.exit(main())

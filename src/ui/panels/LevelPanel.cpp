@@ -42,10 +42,15 @@ void LevelPanel::Init() {
     EvtDispatcher::Trigger(Events::OnEnterLevelPanel);
     if (!DataContral::Player) return;
     CurrentLevelIndex = DataContral::CurrentWorld().CurrentLevel();
-    // A new player's first fight is started from here by the new-player tutorial, which also
-    // ends that tutorial; until the tutorial runs, pressing Play is left to the player, or a
-    // new player could never reach the workshop.
     RefreshLevelInfo(CurrentLevelIndex);
+    // A new player goes straight into the first fight, where the new-player sequences run; the
+    // press waits a frame, so the panel is fully open when it closes itself.
+    if (DataContral::playerData && DataContral::playerData->ShowNewTutorial) StartCoroutine(IAutoPlay());
+}
+
+gc::Routine LevelPanel::IAutoPlay() {
+    co_await gc::NextFrame{};
+    PlayBtnCB();
 }
 
 void LevelPanel::Close() {

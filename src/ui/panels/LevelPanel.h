@@ -2,8 +2,9 @@
 // The level selector, the default page of the bottom bar: the chosen level's name and step,
 // arrows to step between the unlocked levels (each with a dot when a level that way has an
 // unopened chest), the level's three reward chests (none on the first level), the magic cube
-// button and Play, which starts the fight.
+// button and Play, which starts the fight (at once, for a new player).
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "ui/panels/BottomPanel.h"
 
 #include <vector>
@@ -41,4 +42,7 @@ public:
     void LeftBtnCB();
     void RightBtnCB();
     void MagicBtnCB();
+
+private:
+    gc::Routine IAutoPlay();
 };

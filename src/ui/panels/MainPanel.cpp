@@ -17,6 +17,7 @@
 #include "progression/BaseTask.h"
 #include "progression/PlayerModel.h"
 #include "ui/framework/UIGraphicRaycaster.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/BottomRoot.h"
 #include "ui/panels/DebugPanel.h"
@@ -85,11 +86,15 @@ void MainPanel::Init() {
         Bottom->Init();
         Bottom->BtnClick<LevelPanel>();
     }
-    // A new level announces the fight gears it opens. (The car tutorial starts from here once
-    // the tutorial manager has it; its flag stays set until then.)
+    // A new level announces the fight gears it opens; otherwise a player past the first fights
+    // is led through the car upgrade once.
+    PlayerInfo* player = DataContral::playerData.get();
     if (DataContral::Player && DataContral::CurrentWorld().IsNewLevel) {
         DataContral::CurrentWorld().IsNewLevel = false;
         StartCoroutine(IAnnounceNewGears());
+    } else if (player && !player->ShowNewTutorial && player->ShowCarTutorial) {
+        player->ShowCarTutorial = false;
+        TutorialManager::ShowCarTutorial();
     }
 }
 

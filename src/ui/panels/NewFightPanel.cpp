@@ -3,10 +3,10 @@
 #include "core/DataContral.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/Tweens.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/NodeFind.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/GearUIItem.h"
@@ -24,7 +24,7 @@ void NewFightPanel::Init() {
     BasePanel::Init();
     if (CloseBtn) CloseBtn->AddListener([this] { CloseBtnCB(); });
     if (DataContral::playerData && DataContral::playerData->ShowWeaponTutorial) {
-        gc::Log::Info("ShowWeaponTutorial [placeholder: no weapon tutorial steps yet]");
+        TutorialManager::ShowWeaponTutorial();
         DataContral::playerData->ShowWeaponTutorial = false;
     }
 }
