@@ -109,7 +109,8 @@ std::vector<BotCommand::Job> BotCommand::Plan(const BotOptions& options) {
 bool BotCommand::PrepareSave(const Job& job, const BotOptions& options) {
     PlayerInfo player;
     // The greedy and random bots play with the tutorials done, so no tutorial holds the input;
-    // the tutorial bot starts as a new player does.
+    // the tutorial bot starts as a new player does (its first level has the scripted offers) and
+    // plays greedily.
     if (options.strategy != "tutorial") {
         player.ShowNewTutorial = player.ShowWeaponTutorial = player.ShowCarTutorial = player.ShowPowerTutorial = false;
         player.ShowBoxTutorial = player.ShowGearTutorial = player.ShowStudyTutorial = player.ShowMoveTutorial = false;
@@ -276,12 +277,15 @@ int BotCommand::Run(const Options& options, std::ostream& out, std::ostream& err
         }
     }
     out << BalanceReport::Summary(report);
-    if (!keepSaves) fs::remove_all(root, ec);
+    out.flush();
     int failed = 0;
     for (const json& r : results)
         if (r.contains("error")) {
             err << "gearcar: run " << r["job"].get<std::string>() << ": " << r["error"].get<std::string>() << "\n";
             ++failed;
         }
+    // The saves and logs of a run that failed stay for a look, even in the temporary folder.
+    if (failed && !keepSaves) err << "gearcar: the runs' saves and logs are kept in " << root.string() << "\n";
+    if (!failed && !keepSaves) fs::remove_all(root, ec);
     return failed ? 1 : 0;
 }
