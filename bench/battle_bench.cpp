@@ -8,6 +8,7 @@
 // states; only the bare steps are timed.
 #include "AllocationCounter.h"
 #include "BattleScene.h"
+#include "SteadyAllocations.h"
 #include "StepRecording.h"
 #include "ThreadClock.h"
 #include "battle/EnemyHouse.h"
@@ -35,14 +36,19 @@ void BM_FightFrameWith60Zombies(benchmark::State& state) {
     auto& engine = gc::Engine::Inst();
     // One physics step a frame: a frame of one fixed step.
     const std::uint64_t allocations = AllocationCounter::Count();
+    SteadyAllocations steady;
     for (auto _ : state) {
+        steady.Begin();
         const double start = ThreadSeconds();
         engine.Frame(gc::Time::fixedDeltaTime);
         state.SetIterationTime(ThreadSeconds() - start);
+        steady.End();
     }
     state.counters["zombies"] = static_cast<double>(game->CurrentHouse->EnemyList.size());
     state.counters["allocationsPerFrame"] =
         static_cast<double>(AllocationCounter::Count() - allocations) / static_cast<double>(state.iterations());
+    state.counters["allocsPerSteadyFrame"] = steady.PerFrame();
+    state.counters["steadyFrames"] = static_cast<double>(steady.Frames());
     engine.Shutdown();
 }
 BENCHMARK(BM_FightFrameWith60Zombies)->Unit(benchmark::kMicrosecond)->Iterations(kFrames)->UseManualTime();

@@ -216,8 +216,10 @@ std::optional<std::map<std::string, double>> BareMemory(const Programs& p) {
     const json out = json::parse(bare.ReadLine(), nullptr, false);
     bare.Finish();
     if (!out.is_object() || !out.contains("rssKiB")) return std::nullopt;
-    return std::map<std::string, double>{{"rss", out["rssKiB"].get<double>()}, {"peak", out["peakKiB"].get<double>()},
-                                         {"renderer_opengl", out.value("renderer", "") == "opengl"}};
+    static bool said = false;
+    if (!said) std::printf("the bare window draws with SDL's \"%s\" renderer (the game asks for the same)\n", out.value("renderer", "?").c_str());
+    said = true;
+    return std::map<std::string, double>{{"rss", out["rssKiB"].get<double>()}, {"peak", out["peakKiB"].get<double>()}};
 }
 
 int Fail(const std::string& why) {

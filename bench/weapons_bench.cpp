@@ -7,6 +7,7 @@
 // and the frame drawn by the software renderer at 540 × 1170.
 #include "AllocationCounter.h"
 #include "BattleScene.h"
+#include "SteadyAllocations.h"
 #include "StepRecording.h"
 #include "ThreadClock.h"
 
@@ -98,14 +99,19 @@ GameControl* PeakScene() {
 void RunPeakFrames(benchmark::State& state, GameControl& game) {
     auto& engine = gc::Engine::Inst();
     const std::uint64_t before = AllocationCounter::Count();
+    SteadyAllocations steady;
     for (auto _ : state) {
+        steady.Begin();
         const double start = ThreadSeconds();
         TopUpBullets(game);
         engine.Frame(kStep);
         state.SetIterationTime(ThreadSeconds() - start);
+        steady.End();
     }
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(AllocationCounter::Count() - before),
                                                         benchmark::Counter::kAvgIterations);
+    state.counters["allocs/steadyFrame"] = steady.PerFrame();
+    state.counters["steadyFrames"] = static_cast<double>(steady.Frames());
     state.counters["bullets"] = static_cast<double>(Pool_OBJ::pool->SpawnedCount("Bullet_Gatling"));
     // The peak's own drones and those the board's drone gear sends.
     state.counters["drones"] = static_cast<double>(kDrones + Pool_OBJ::pool->SpawnedCount("BaseUAV"));

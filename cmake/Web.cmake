@@ -69,7 +69,10 @@ function(gearcar_web_page target)
     "SHELL:--preload-file ${GEARCAR_GENERATED_ASSETS}@/game/generated/assets"
     "SHELL:--preload-file ${font}@/game/fonts/wqy-microhei-game.ttf")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/link.rsp ${font})
-  add_custom_command(TARGET ${target} POST_BUILD
+  add_custom_command(OUTPUT ${site}/index.html
     COMMAND ${CMAKE_COMMAND} -E copy ${web}/index.html ${site}/index.html
+    DEPENDS ${web}/index.html
     COMMENT "The page is in ${site}")
+  add_custom_target(gearcar_web_shell DEPENDS ${site}/index.html)
+  add_dependencies(${target} gearcar_web_shell)
 endfunction()

@@ -112,11 +112,16 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Options& 
     auto* record = app.add_option("--record", options.record,
                                   "Record the run (seed, settings, save, every input and checkpoints of the state) "
                                   "to this file, for --replay");
+    app.add_option("--check-every", options.checkEvery,
+                   "Frames between the checkpoints of a recording (default 60; 1 checks every frame)")
+        ->check(WholeNumber(100000))
+        ->check(CLI::Range(1, 100000));
     auto* replay = app.add_option("--replay", options.replay,
                                   "Play a recording headless and report whether the game's state matches it at "
                                   "every checkpoint (exit code 0: it does, 4: it differs, 3: the file does not read)")
                        ->check(CLI::ExistingFile);
-    for (const char* other : {"--drive", "--seed", "--scene", "--settings", "--save-dir", "--frames", "--screenshot"})
+    for (const char* other :
+         {"--drive", "--seed", "--scene", "--settings", "--save-dir", "--frames", "--screenshot", "--check-every"})
         replay->excludes(app.get_option(other));
     replay->excludes(record);
     auto* save = app.add_subcommand("save", "Work on the saved progress instead of running the game");

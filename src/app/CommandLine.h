@@ -29,6 +29,9 @@ struct Options {
     std::string scene = "Start"; // the first scene
     std::string record; // write a recording of the run to this file
     std::string replay; // play this recording headless and compare it
+    // Frames between a recording's checkpoints (1 names the very frame a replay first differs in,
+    // at about 150 bytes a frame).
+    int checkEvery = 60;
     // `gearcar save export|import FILE|check`: work on the saves instead of running the game.
     enum class SaveAction { None, Export, Import, Check };
     SaveAction saveAction = SaveAction::None;

@@ -11,6 +11,7 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
+#include "platform/FreedMemory.h"
 #include "platform/Log.h"
 #include "platform/MainLoop.h"
 #include "platform/Paths.h"
@@ -113,6 +114,7 @@ bool GameApp::Boot(const Options& options, std::ostream& err) {
     // A closed pipe on an output is an error of that write, not the end of the process: the
     // driver then ends its run and the progress is saved.
     std::signal(SIGPIPE, SIG_IGN);
+    gc::FreedMemory::KeepLargeBlocksApart();
     if (options.drive && gc::MainLoop::PacedByBrowser()) {
         err << "gearcar: --drive reads requests on standard input, which a page has not; the page reads the "
                "driver's keys through Module.gearcarGet (docs/driver.md)\n";

@@ -121,7 +121,7 @@ void Recorder::Begin(const Options& options) {
     const std::int64_t now = gc::Clock::UtcNowTicks();
     s.header.utcOffsetSeconds = gc::Clock::LocalOffsetTicks(now) / gc::Clock::TicksPerSecond;
     s.header.tables = ReplayFile::TablesPrint();
-    s.header.checkEvery = kCheckEvery;
+    s.header.checkEvery = options.checkEvery;
     if (options.headless) s.header.frameTime = GameApp::kHeadlessFrame;
     s.timesFirst = gc::Time::frameCount();
     gc::Input::SetObserver([](const gc::PointerEvent& e) { Note(InputEvent::Pointer(e)); });

@@ -13,9 +13,6 @@
 
 class Recorder {
 public:
-    // Every this many frames the state is checked.
-    static constexpr int kCheckEvery = 60;
-
     // Starts keeping the run's inputs when options ask for a recording or the driver; called
     // after the seed and the settings are set and before the first scene loads.
     static void Begin(const Options& options);

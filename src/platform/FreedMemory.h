@@ -7,6 +7,12 @@ namespace gc {
 
 class FreedMemory {
 public:
+    // Gives blocks of kLargeBlock bytes and more (pictures, their copies, textures, sounds) mappings
+    // of their own, so freeing one hands its pages back at once. Otherwise the C library raises
+    // that limit as such blocks come and go and places them in the heap, where a freed one left a
+    // hole the resident set kept (10 MB after the switch to the battle).
+    static constexpr int kLargeBlock = 128 * 1024;
+    static void KeepLargeBlocksApart();
     static void Return();
 };
 

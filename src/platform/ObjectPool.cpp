@@ -58,6 +58,7 @@ ObjectPool::Entry* ObjectPool::Make(const std::string& name) {
     e.node = made.get();
     node()->AdoptChild(std::move(made));
     entries_.push_back(e);
+    ++made_;
     return &entries_.back();
 }
 

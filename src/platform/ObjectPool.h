@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     std::size_t SpawnedCount(const std::string& name) const;
     // The resource path the name stands for.
     std::string TemplatePath(const std::string& name) const;
+    // Instances every pool has made so far: a frame that made none ran on what the pools hold.
+    static std::uint64_t MadeCount() { return made_; }
 
     void Load(const nlohmann::json& fields) override;
     void Start() override;
@@ -47,6 +50,7 @@ private:
     Entry* Find(const Node* instance);
     void Prune();
     std::vector<Entry> entries_;
+    static inline std::uint64_t made_ = 0;
 };
 
 } // namespace gc

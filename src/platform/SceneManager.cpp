@@ -38,6 +38,7 @@ void SceneManager::ApplyPendingLoad() {
     // Objects created while the scene loads (hooks of its components) land in the new scene.
     active_ = std::make_unique<Scene>(name);
     if (!Resources::LoadScene(name, *active_, error)) Log::Error("scene \"" + name + "\" failed to load: " + error);
+    ++loads_;
     FreedMemory::Return(); // the scene left behind and the trial build
 }
 

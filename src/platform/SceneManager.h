@@ -4,6 +4,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@ public:
     // False (and an error in the log) when no such scene exists; the current scene stays.
     bool LoadScene(const std::string& name);
     bool HasPendingLoad() const { return pending_.has_value(); }
+    // How many loads have completed (a drawing backend sheds what the new scene does not draw).
+    std::uint64_t Loads() const { return loads_; }
     // Performs a requested load (the engine calls it at the end of the frame).
     void ApplyPendingLoad();
     // Keeps a root node (and its children) alive across scene loads.
@@ -41,6 +44,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::optional<std::string> pending_;
+    std::uint64_t loads_ = 0;
     std::function<void(const std::string&, const std::string&)> betweenScenes_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/SdlRenderBackend.h"
 
+#include "platform/Engine.h"
 #include "platform/FreedMemory.h"
 #include "platform/Log.h"
 #include "platform/Picture.h"
@@ -106,9 +107,9 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Picture* picture, bool silhouett
     return texture;
 }
 
-void SdlRenderBackend::DropIdleTextures() {
+void SdlRenderBackend::DropIdleTextures(std::uint64_t idleFrames) {
     const std::size_t dropped = std::erase_if(textures_, [&](const auto& entry) {
-        if (entry.second.lastFrame + kIdleFrames >= frame_) return false;
+        if (entry.second.lastFrame + idleFrames >= frame_) return false;
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
         return true;
     });
@@ -116,7 +117,7 @@ void SdlRenderBackend::DropIdleTextures() {
 }
 
 void SdlRenderBackend::Draw(const RenderList& list, Color background) {
-    if (++frame_ % kIdleFrames == 0) DropIdleTextures();
+    if (++frame_ % kIdleFrames == 0) DropIdleTextures(kIdleFrames);
     const Placement place = CurrentPlacement();
     SDL_Rect frame{static_cast<int>(place.offset.x + 0.5f), static_cast<int>(place.offset.y + 0.5f),
                    static_cast<int>(Screen::Size().x * place.scale + 0.5f),
@@ -179,6 +180,10 @@ void SdlRenderBackend::Draw(const RenderList& list, Color background) {
         }
     }
     if (bars) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (const std::uint64_t loads = Engine::Inst().Scenes().Loads(); loads != loadsSeen_) {
+        loadsSeen_ = loads;
+        DropIdleTextures(0);
+    }
 }
 
 void SdlRenderBackend::Present() { SDL_RenderPresent(renderer_); }

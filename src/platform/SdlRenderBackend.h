@@ -4,7 +4,9 @@
 // or not) go through SDL's copy calls, which the software renderer draws several times faster
 // than triangles; everything else (tilted views, fills, fans) through SDL's geometry call.
 // Keeps one texture per picture while it is drawn: a texture not drawn for kIdleFrames frames
-// is dropped (its picture may be gone, as sprite rasters follow the sizes drawn).
+// is dropped (its picture may be gone, as sprite rasters follow the sizes drawn), and so is one
+// not drawn in the first frame after a scene load (the scene left behind would otherwise keep
+// its textures beside the new scene's for two seconds).
 #include "platform/RenderBackend.h"
 
 #include <SDL.h> // SDL_Vertex is held by value in the scratch buffer
@@ -58,8 +60,8 @@ private:
     // Draws the quad starting at vertex v as a copy when it is a rectangle; false otherwise.
     bool CopyQuad(SDL_Texture* texture, const Picture& picture, int v);
 
-    // Drops the textures not drawn for kIdleFrames frames.
-    void DropIdleTextures();
+    // Drops the textures not drawn in the last idleFrames frames (0: this one).
+    void DropIdleTextures(std::uint64_t idleFrames);
 
     struct Texture {
         SDL_Texture* texture;
@@ -68,6 +70,7 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Texture> textures_;
     std::uint64_t frame_ = 0;
+    std::uint64_t loadsSeen_ = 0; // scene loads as of the last frame drawn
     std::vector<SDL_Vertex> scratch_;
 };
 

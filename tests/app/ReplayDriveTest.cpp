@@ -26,8 +26,9 @@ nlohmann::json Result(const GameRun& run) {
     return answers.empty() ? nlohmann::json() : answers.back();
 }
 
-// The first level won from a new save (tests/fixtures/first_level_win.jsonl, which
-// tools/battle/record_first_level.py re-records), recorded once for the whole suite.
+// The first level won from a new save (tests/fixtures/first_level_win.jsonl, the session of
+// BattleDrive.ANewPlayerWinsTheFirstLevel, which tools/battle/record_first_level.py re-records),
+// recorded once for the whole suite.
 class ReplayDrive : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -46,14 +47,18 @@ protected:
     }
     static std::string Recording() { return dir_->Path() + "/first_level.replay"; }
     static std::string Dir() { return dir_->Path(); }
-    // The recording with its first line (the header) changed by edit.
-    static std::string WithHeader(const std::string& name, const std::function<void(nlohmann::json&)>& edit) {
+    // The recording's text with its first line (the header) changed by edit; only the header
+    // (and its newline) when the rest is not kept.
+    static std::string EditedHeader(const std::function<void(nlohmann::json&)>& edit, bool keepRest = true) {
         const std::string text = ReadText(Recording());
         const auto eol = text.find('\n');
         nlohmann::json header = nlohmann::json::parse(text.substr(0, eol));
         edit(header);
+        return header.dump() + (keepRest ? text.substr(eol) : "\n");
+    }
+    static std::string WithHeader(const std::string& name, const std::function<void(nlohmann::json&)>& edit) {
         const std::string path = Dir() + "/" + name;
-        WriteText(path, header.dump() + text.substr(eol));
+        WriteText(path, EditedHeader(edit));
         return path;
     }
 
@@ -115,12 +120,33 @@ TEST_F(ReplayDrive, AChangedTableNamesTheFirstDifferingFrame) {
     EXPECT_EQ(result["frame"].get<long long>(), result["lastMatch"].get<long long>() + 60) << result.dump();
     EXPECT_NE(std::find(result["parts"].begin(), result["parts"].end(), "battle"), result["parts"].end()) << result.dump();
     EXPECT_NE(run.err.find("the configuration tables differ from the recording's"), std::string::npos);
+
+    // Checked at every frame, the same run up to its first fight names the very frame in that stretch
+    // where it went another way.
+    GameBinary again;
+    const std::string fine = Dir() + "/every_frame.replay";
+    std::string session = ReadText(std::string(GEARCAR_SOURCE_DIR) + "/tests/fixtures/first_level_win.jsonl");
+    const auto fight = session.find("AssemblePanel/View/Root/FightBtn");
+    ASSERT_NE(fight, std::string::npos);
+    session = session.substr(0, session.find('\n', fight) + 1) + "{\"cmd\":\"wait\",\"frames\":900}\n";
+    ASSERT_EQ(again.Run("--headless --drive --seed 5 --check-every 1 --save-dir " + again.SaveDir() + " --record " + fine, session)
+                  .exitCode,
+              0);
+    setenv("GEARCAR_GENERATED_ASSETS", assets.c_str(), 1);
+    const GameRun exact = again.Run("--headless --replay " + fine);
+    unsetenv("GEARCAR_GENERATED_ASSETS");
+    ASSERT_EQ(exact.exitCode, 4) << exact.out << exact.err;
+    const auto first = Result(exact);
+    EXPECT_EQ(first["frame"].get<long long>(), first["lastMatch"].get<long long>() + 1) << first.dump();
+    EXPECT_GT(first["frame"].get<long long>(), result["lastMatch"].get<long long>()) << first.dump();
+    EXPECT_LE(first["frame"].get<long long>(), result["frame"].get<long long>()) << first.dump();
 }
 
 // The driver records a part of a run on an existing save, with a focus change before it: the
 // recording holds the run from its first frame (and the save it started from), so it replays.
 TEST_F(ReplayDrive, TheDriverStartsAndStopsARecordingMidRun) {
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string first = R"({"cmd":"wait","frames":120}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
 {"cmd":"wait","frames":120}
@@ -163,8 +189,8 @@ TEST_F(ReplayDrive, TheDriverStartsAndStopsARecordingMidRun) {
 // anything else that is not a recording, or is damaged, is refused with the line and the reason.
 TEST_F(ReplayDrive, DamagedAndForeignRecordingsAreRefusedWithTheirReason) {
     const std::string text = ReadText(Recording());
-    const auto eol = text.find('\n');
-    const std::string header = text.substr(0, eol + 1);
+    const std::string header = EditedHeader([](nlohmann::json&) {}, false);
+    auto edited = [](const std::function<void(nlohmann::json&)>& edit) { return EditedHeader(edit, false); };
     struct Case {
         const char* name;
         std::string content;
@@ -174,9 +200,9 @@ TEST_F(ReplayDrive, DamagedAndForeignRecordingsAreRefusedWithTheirReason) {
         {"empty", "", 3, "is empty, not a gearcar recording"},
         {"foreign", "{\"cmd\":\"wait\",\"frames\":1}\n", 3, "is not a gearcar recording"},
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 3, "is not a gearcar recording"},
-        {"version", std::string(header).replace(header.find("\"version\":1"), 11, "\"version\":7"), 3,
+        {"version", edited([](nlohmann::json& h) { h["version"] = 7; }), 3,
          "line 1: a recording of version 7; this game plays version 1"},
-        {"seed", std::string(header).replace(header.find("\"seed\":5"), 8, "\"seed\":-5"), 3, "\"seed\" must be"},
+        {"seed", edited([](nlohmann::json& h) { h["seed"] = -5; }), 3, "\"seed\" must be"},
         {"frame", header + "{\"f\":-1,\"in\":\"down\",\"at\":[1,2]}\n", 3, "line 2: no frame \"f\" from 0 to 10^9"},
         {"kind", header + "{\"f\":1,\"in\":\"explode\"}\n", 3, "line 2: an input of unknown kind \"explode\""},
         {"point", header + "{\"f\":1,\"in\":\"down\",\"at\":[1e300,2]}\n", 3, "outside the screen's range"},
@@ -185,12 +211,11 @@ TEST_F(ReplayDrive, DamagedAndForeignRecordingsAreRefusedWithTheirReason) {
         {"check", header + "{\"f\":1,\"check\":[\"zz\"],\"scene\":\"Start\"}\n", 3, "six parts"},
         {"middle", header + "{\"f\":1,\"in\":\"up\",\"at\":[1,2]}\n{\"f\":2,\"in\n{\"f\":3,\"end\":true}\n", 3,
          "line 3: not a JSON object (the file is damaged)"},
-        {"times", std::string(header).replace(header.find("\"frameTime\":"), 12, "\"frameTime\":null,\"x\":") +
+        {"times", edited([](nlohmann::json& h) { h["frameTime"] = nullptr; }) +
                       "{\"f\":0,\"dt\":[0.016]}\n{\"f\":40,\"end\":true}\n",
          3, "lacks the frame times"},
-        {"save", std::string(header).replace(header.find("\"save\":null"), 11,
-                                             "\"save\":{\"PlayerInfo\":{\"WorldInfos\":[{\"Currency\":[-5]}]}}"),
-         3, "the save"},
+        {"save", edited([](nlohmann::json& h) { h["save"] = {{"PlayerInfo", {{"WorldInfos", {{{"Currency", {-5}}}}}}}}; }), 3,
+         "the save"},
         {"cut", text.substr(0, text.size() / 2), 0, ""},
     };
     for (const Case& c : cases) {
@@ -215,6 +240,7 @@ TEST_F(ReplayDrive, DamagedAndForeignRecordingsAreRefusedWithTheirReason) {
 TEST_F(ReplayDrive, AWindowedRecordingReplaysHeadless) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
     const std::string path = Dir() + "/window.replay";
     const std::string session = R"({"cmd":"wait","frames":120}
 {"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}

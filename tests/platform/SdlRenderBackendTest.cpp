@@ -1,3 +1,6 @@
+#include "TestWorld.h"
+
+#include "platform/Engine.h"
 #include "platform/Picture.h"
 #include "platform/RenderList.h"
 #include "platform/SdlRenderBackend.h"
@@ -86,6 +89,40 @@ TEST(SdlRenderBackend, TexturesOfPicturesNoLongerDrawnAreDropped) {
         EXPECT_EQ(backend.TextureCount(), 2u) << "not yet idle long enough";
         for (std::uint64_t i = 0; i < Backend::kIdleFrames; ++i) backend.Draw(one, {0, 0, 0, 1});
         EXPECT_EQ(backend.TextureCount(), 1u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+using SdlRenderBackendScenes = TestWorld;
+
+// After a scene load, what its first frame does not draw goes at once: the scene left behind
+// keeps no textures beside the new one's.
+TEST_F(SdlRenderBackendScenes, TexturesTheFirstFrameAfterALoadDoesNotDrawGo) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 108, 234, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(target);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_TRUE(renderer);
+    {
+        Backend backend(renderer);
+        gc::Picture kept(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+        gc::Picture left(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+        const gc::Vec2 corners[4] = {{0, 0}, {80, 0}, {80, 80}, {0, 80}};
+        const gc::Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        gc::RenderList both, one;
+        both.Quad(&kept, corners, uvs, {1, 1, 1, 1});
+        both.Quad(&left, corners, uvs, {1, 1, 1, 1});
+        one.Quad(&kept, corners, uvs, {1, 1, 1, 1});
+        backend.Draw(both, {0, 0, 0, 1});
+        backend.Draw(one, {0, 0, 0, 1});
+        EXPECT_EQ(backend.TextureCount(), 2u) << "without a load a texture waits out its idle frames";
+        auto& scenes = gc::Engine::Inst().Scenes();
+        ASSERT_TRUE(scenes.LoadScene("Widgets"));
+        scenes.ApplyPendingLoad();
+        backend.Draw(one, {0, 0, 0, 1});
+        EXPECT_EQ(backend.TextureCount(), 1u);
+        backend.Draw(both, {0, 0, 0, 1});
+        EXPECT_EQ(backend.TextureCount(), 2u) << "later frames keep theirs again";
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
