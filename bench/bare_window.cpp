@@ -4,12 +4,17 @@
 //   {"firstFrame": ms, "frames": N, "rssKiB": ..., "peakKiB": ...}
 // firstFrame is the monotonic clock (milliseconds) just after the first frame was presented, so
 // the measuring program that started it can subtract its own start; the memory is read from
-// /proc/self/status after the last frame. Usage: gearcar_bare_window [--frames N] (default 1;
-// frames after the first are paced at 60 a second, as the game's are).
+// /proc/self/status after the last frame. Usage: gearcar_bare_window [--frames N] [--replay FILE]
+// (default 1 frame; frames after the first are paced at 60 a second, as the game's are). Without
+// --replay a frame only clears; with it, each frame replays the draws recorded in FILE (a frame of
+// the game as bare SDL calls from pictures made at the size they are drawn, written by
+// gearcar_frame_bench --record-draws), so the floor pays the renderer's and the textures' price.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+
+#include "DrawReplay.h"
 
 #include <chrono>
 #include <cstdio>
@@ -38,13 +43,21 @@ long StatusKiB(const char* field) {
 
 int main(int argc, char** argv) {
     long frames = 1;
+    const char* replayFile = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::strtol(argv[++i], nullptr, 10);
+        } else if (std::strcmp(argv[i], "--replay") == 0 && i + 1 < argc) {
+            replayFile = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: gearcar_bare_window [--frames N]\n");
+            std::fprintf(stderr, "usage: gearcar_bare_window [--frames N] [--replay FILE]\n");
             return 2;
         }
+    }
+    DrawReplay replay;
+    if (std::string error; replayFile && !replay.Load(replayFile, error)) {
+        std::fprintf(stderr, "gearcar_bare_window: %s\n", error.c_str());
+        return 1;
     }
     if (frames < 1) frames = 1;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -69,23 +82,32 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create a renderer: %s\n", SDL_GetError());
         return 1;
     }
+    if (replayFile && !replay.Upload(renderer)) {
+        std::fprintf(stderr, "cannot make the textures: %s\n", SDL_GetError());
+        return 1;
+    }
     double first = 0;
     for (long f = 0; f < frames; ++f) {
         const auto start = std::chrono::steady_clock::now();
         for (SDL_Event e; SDL_PollEvent(&e);) {
         }
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
+        if (replayFile) {
+            replay.Replay(renderer);
+        } else {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+        }
         SDL_RenderPresent(renderer);
         if (f == 0) first = NowMs();
         std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / 60));
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    std::printf("{\"firstFrame\": %.3f, \"frames\": %ld, \"renderer\": \"%s\", \"audio\": %s, \"rssKiB\": %ld, "
-                "\"peakKiB\": %ld}\n",
-                first, frames, info.name, audio ? "true" : "false", StatusKiB("VmRSS"), StatusKiB("VmHWM"));
+    std::printf("{\"firstFrame\": %.3f, \"frames\": %ld, \"renderer\": \"%s\", \"audio\": %s, \"draws\": %zu, "
+                "\"rssKiB\": %ld, \"peakKiB\": %ld}\n",
+                first, frames, info.name, audio ? "true" : "false", replay.Calls(), StatusKiB("VmRSS"), StatusKiB("VmHWM"));
     std::fflush(stdout);
+    replay.Unload();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     if (audio) Mix_CloseAudio();

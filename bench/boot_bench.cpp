@@ -5,7 +5,10 @@
 //   driver) — for an existing save with the privacy terms agreed to, and for a new save whose
 //   consent the driver gives as soon as it shows;
 // - memory: resident set (VmRSS) and its peak (VmHWM) from /proc/<pid>/status of the bare window
-//   after 5 s of frames, and of the game after 5 s in the workshop and after 10 s of a fight.
+//   after 5 s of frames, and of the game after 5 s in the workshop and after 10 s of a fight; the
+//   bare window twice more, drawing the workshop's and the fight's frame as bare SDL calls
+//   (recorded once at the start by gearcar_frame_bench --record-draws), for a floor that pays
+//   the renderer's and the textures' price.
 // Both sides use whatever display and sound the environment gives (scripts/bootmem.sh runs it
 // under Xvfb with SDL's dummy sound driver). Prints one line per run, then the medians and the
 // game's multiples of the floor, and the same figures as one JSON line.
@@ -129,7 +132,7 @@ double Median(std::vector<double> v) {
 }
 
 struct Programs {
-    std::string game, bare;
+    std::string game, bare, recorder;
     fs::path work; // a temporary folder for the saves
 };
 
@@ -210,9 +213,13 @@ std::optional<std::map<std::string, double>> GameMemory(const Programs& p, int r
     return m;
 }
 
-std::optional<std::map<std::string, double>> BareMemory(const Programs& p) {
+// The bare window's memory after 5 s of frames that only clear (no recording) or that replay the
+// draws of a recorded frame of the game.
+std::optional<std::map<std::string, double>> BareMemory(const Programs& p, const std::string& recording = {}) {
     Child bare;
-    if (!bare.Start({p.bare, "--frames", "300"})) return std::nullopt;
+    std::vector<std::string> args{p.bare, "--frames", "300"};
+    if (!recording.empty()) args.insert(args.end(), {"--replay", recording});
+    if (!bare.Start(args)) return std::nullopt;
     const json out = json::parse(bare.ReadLine(), nullptr, false);
     bare.Finish();
     if (!out.is_object() || !out.contains("rssKiB")) return std::nullopt;
@@ -245,7 +252,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     const fs::path self = fs::read_symlink("/proc/self/exe");
     Programs p{(self.parent_path().parent_path() / "gearcar").string(), (self.parent_path() / "gearcar_bare_window").string(),
-               fs::temp_directory_path() / ("gearcar-boot-bench-" + std::to_string(getpid()))};
+               (self.parent_path() / "gearcar_frame_bench").string(), fs::temp_directory_path() / ("gearcar-boot-bench-" + std::to_string(getpid()))};
     fs::create_directories(p.work / "agreed");
     {
         // The existing save: a first start whose consent is given, then quit; its player is past the
@@ -261,6 +268,16 @@ int main(int argc, char** argv) {
         game.Ask({{"cmd", "wait"}, {"frames", 30}});
         game.Ask({{"cmd", "quit"}});
         game.Finish();
+    }
+
+    {
+        // The drawing floors: the workshop's and a fight's frame recorded once as bare SDL draws.
+        Child recorder;
+        if (!recorder.Start({p.recorder, "--record-draws", p.work.string()})) return Fail("cannot start " + p.recorder);
+        for (std::string line; !(line = recorder.ReadLine()).empty();) std::printf("recorded %s\n", line.c_str());
+        recorder.Finish();
+        for (const char* f : {"workshop.draws", "fight.draws"})
+            if (!fs::exists(p.work / f)) return Fail("the draws of the game's frames were not recorded");
     }
 
     std::vector<double> bare, agreed, fresh;
@@ -298,26 +315,44 @@ int main(int argc, char** argv) {
         std::printf("\n");
     }
 
+    // Two floors for each place: the bare window that only clears, and the bare window drawing
+    // that place's recorded frame (the renderer's and the textures' price paid, so the multiple
+    // is what the game itself adds).
     std::map<std::string, std::vector<double>> memory;
+    const std::vector<std::string> places{"workshop", "fight"};
     for (int run = 0; run < memoryRuns; ++run) {
         const auto b = BareMemory(p);
-        const auto g = GameMemory(p, run);
-        if (!b || !g) return Fail("memory run " + std::to_string(run) + " failed");
+        if (!b) return Fail("memory run " + std::to_string(run) + " failed");
         for (auto& [k, v] : *b) memory["bare_" + k].push_back(v);
+        std::printf("memory run %d: bare %.0f / %.0f KiB", run, b->at("rss"), b->at("peak"));
+        for (const std::string& place : places) {
+            const auto d = BareMemory(p, (p.work / (place + ".draws")).string());
+            if (!d) return Fail("memory run " + std::to_string(run) + " failed");
+            for (auto& [k, v] : *d) memory["drawn_" + place + "_" + k].push_back(v);
+            std::printf(", bare drawing the %s %.0f / %.0f KiB", place.c_str(), d->at("rss"), d->at("peak"));
+        }
+        const auto g = GameMemory(p, run);
+        if (!g) return Fail("memory run " + std::to_string(run) + " failed");
         for (auto& [k, v] : *g) memory[k].push_back(v);
-        std::printf("memory run %d: bare %.0f / %.0f KiB, workshop %.0f / %.0f KiB, fight %.0f / %.0f KiB (rss / peak)\n",
-                    run, b->at("rss"), b->at("peak"), g->at("workshopRss"), g->at("workshopPeak"), g->at("fightRss"),
-                    g->at("fightPeak"));
+        std::printf(", workshop %.0f / %.0f KiB, fight %.0f / %.0f KiB (rss / peak)\n", g->at("workshopRss"),
+                    g->at("workshopPeak"), g->at("fightRss"), g->at("fightPeak"));
         std::fflush(stdout);
     }
     if (memoryRuns > 0) {
         const double rss = Median(memory["bare_rss"]), peak = Median(memory["bare_peak"]);
         report["memory"] = {{"runs", memoryRuns}, {"bareRssKiB", rss}, {"barePeakKiB", peak}};
-        std::printf("median memory against the bare window (rss %.0f KiB, peak %.0f KiB):\n", rss, peak);
-        for (const char* place : {"workshop", "fight"}) {
-            const double r = Median(memory[std::string(place) + "Rss"]), h = Median(memory[std::string(place) + "Peak"]);
-            report["memory"][place] = {{"rssKiB", r}, {"peakKiB", h}, {"rssMultiple", r / rss}, {"peakMultiple", h / peak}};
-            std::printf("  %-8s rss %.0f KiB (%.2fx), peak %.0f KiB (%.2fx)\n", place, r, r / rss, h, h / peak);
+        std::printf("median memory against the bare window that clears (rss %.0f KiB, peak %.0f KiB) and the bare window "
+                    "drawing the same frame:\n", rss, peak);
+        for (const std::string& place : places) {
+            const double r = Median(memory[place + "Rss"]), h = Median(memory[place + "Peak"]);
+            const double dr = Median(memory["drawn_" + place + "_rss"]), dh = Median(memory["drawn_" + place + "_peak"]);
+            report["memory"][place] = {{"rssKiB", r},          {"peakKiB", h},
+                                       {"rssMultiple", r / rss}, {"peakMultiple", h / peak},
+                                       {"drawnBareRssKiB", dr}, {"drawnBarePeakKiB", dh},
+                                       {"drawnRssMultiple", r / dr}, {"drawnPeakMultiple", h / dh}};
+            std::printf("  %-8s rss %.0f KiB (%.2fx; %.2fx of %.0f KiB drawing), peak %.0f KiB (%.2fx; %.2fx of %.0f KiB "
+                        "drawing)\n",
+                        place.c_str(), r, r / rss, r / dr, dr, h, h / peak, h / dh, dh);
         }
     }
     std::printf("%s\n", report.dump().c_str());

@@ -5,8 +5,13 @@
 // they are drawn. The frames also report their heap allocations (this program counts every
 // operator new).
 #include "AllocationCounter.h"
+#include "DrawReplay.h"
 
 #include "app/GameApp.h"
+#include "battle/GameControl.h"
+#include "board/BaseGear.h"
+#include "board/GameSeat.h"
+#include "board/GearControl.h"
 #include "core/DataContral.h"
 #include "core/SceneControl.h"
 #include "core/save/PlayerInfo.h"
@@ -28,6 +33,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -90,28 +96,19 @@ void BM_BattleFrameDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameDrawing)->Unit(benchmark::kMicrosecond);
 
-// The same draws on bare SDL: the battle frame's list is turned once into SDL calls, each
-// sprite and glyph copied from its own texture made at the size it is drawn (so nothing is
-// scaled while drawing), fills and other shapes as geometry; then the calls are replayed.
-class BareReplay {
+// The same draws on bare SDL: the frame's list is turned once into SDL calls (a DrawReplay),
+// each sprite and glyph copied from its own picture made at the size it is drawn, fills and other
+// shapes as geometry.
+class BareRecorder {
 public:
-    bool Open() {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-        return renderer_ != nullptr;
-    }
-    ~BareReplay() {
-        for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-    }
+    explicit BareRecorder(DrawReplay& replay) : replay_(replay) {}
 
-    void Record(const gc::RenderList& list) {
-        const float scale = kScale;
+    void Record(const gc::RenderList& list, float scale) {
+        auto& vertices = replay_.Vertices();
         for (const gc::RenderVertex& v : list.Vertices())
-            vertices_.push_back({{v.position.x * scale, v.position.y * scale},
-                                 {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                                 {v.uv.x, v.uv.y}});
+            vertices.push_back({{v.position.x * scale, v.position.y * scale},
+                                {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                                {v.uv.x, v.uv.y}});
         const auto& indices = list.Indices();
         for (const gc::DrawCommand& cmd : list.Commands()) {
             const SDL_BlendMode blend = cmd.blend == gc::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -121,93 +118,75 @@ public:
                 const int first = indices[cmd.firstIndex + i];
                 gc::SdlRenderBackend::CopyCall copy{};
                 if (cmd.quads && pixels &&
-                    gc::SdlRenderBackend::Classify(&vertices_[static_cast<std::size_t>(first)], pixels->w, pixels->h,
+                    gc::SdlRenderBackend::Classify(&vertices[static_cast<std::size_t>(first)], pixels->w, pixels->h,
                                                    copy) == gc::SdlRenderBackend::QuadDraw::Copy) {
-                    SDL_Texture* t = Scaled(pixels, copy);
-                    const SDL_Color c = vertices_[static_cast<std::size_t>(first)].color;
-                    calls_.push_back({t, blend, c, SDL_Rect{0, 0, static_cast<int>(copy.dst.w), static_cast<int>(copy.dst.h)},
-                                      copy.dst, copy.angle, copy.flip, 0, 0});
+                    const int picture = Scaled(pixels, copy);
+                    const SDL_Color c = vertices[static_cast<std::size_t>(first)].color;
+                    replay_.Add({picture, blend, c, SDL_Rect{0, 0, static_cast<int>(copy.dst.w), static_cast<int>(copy.dst.h)},
+                                 copy.dst, copy.angle, copy.flip, 0, 0});
                 } else {
-                    SDL_Texture* t = pixels ? Scaled(pixels, {{0, 0, pixels->w, pixels->h}, {0, 0, 1, 1}, 0, {}}) : nullptr;
-                    calls_.push_back({t, blend, {}, {}, {}, 0, SDL_FLIP_NONE, cmd.firstIndex + i,
-                                      cmd.quads ? 6 : cmd.indexCount});
+                    const int picture = pixels ? Scaled(pixels, {{0, 0, pixels->w, pixels->h}, {0, 0, 1, 1}, 0, {}}) : -1;
+                    replay_.Add({picture, blend, {}, {}, {}, 0, SDL_FLIP_NONE, cmd.firstIndex + i,
+                                 cmd.quads ? 6 : cmd.indexCount});
                 }
             }
         }
-        indices_ = indices;
+        replay_.Indices() = indices;
         const gc::Color bg = gc::RenderSystem::Background();
-        background_ = {Channel(bg.r), Channel(bg.g), Channel(bg.b), 255};
+        replay_.SetBackground({Channel(bg.r), Channel(bg.g), Channel(bg.b), 255});
     }
-
-    void Replay() {
-        SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
-        SDL_RenderClear(renderer_);
-        for (const Call& c : calls_) {
-            if (c.indexCount) {
-                if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
-                else SDL_SetRenderDrawBlendMode(renderer_, c.blend);
-                SDL_RenderGeometry(renderer_, c.texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                                   indices_.data() + c.firstIndex, static_cast<int>(c.indexCount));
-                continue;
-            }
-            SDL_SetTextureBlendMode(c.texture, c.blend);
-            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-            SDL_SetTextureAlphaMod(c.texture, c.color.a);
-            SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, nullptr, c.flip);
-        }
-        SDL_RenderFlush(renderer_);
-    }
-    std::size_t Calls() const { return calls_.size(); }
 
 private:
-    struct Call {
-        SDL_Texture* texture;
-        SDL_BlendMode blend;
-        SDL_Color color;
-        SDL_Rect src;
-        SDL_FRect dst;
-        double angle;
-        SDL_RendererFlip flip;
-        std::uint32_t firstIndex, indexCount; // geometry when indexCount > 0
-    };
-
     static Uint8 Channel(float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); }
     // The pixels a command draws (the white silhouette for a flash pass).
     SDL_Surface* Source(const gc::DrawCommand& cmd) {
         return cmd.silhouette ? cmd.picture->Silhouette() : cmd.picture->Surface();
     }
-    // A texture of the copy's source rectangle at the size it is drawn.
-    SDL_Texture* Scaled(const SDL_Surface* pixels, const gc::SdlRenderBackend::CopyCall& copy) {
+    // A picture of the copy's source rectangle at the size it is drawn.
+    int Scaled(const SDL_Surface* pixels, const gc::SdlRenderBackend::CopyCall& copy) {
         const int w = std::max(1, static_cast<int>(copy.dst.w)), h = std::max(1, static_cast<int>(copy.dst.h));
         const auto key = std::make_tuple(pixels, copy.src.x, copy.src.y, copy.src.w, copy.src.h, w, h);
-        if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+        if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
         SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, pixels->format->format);
         SDL_Rect src = copy.src, dst{0, 0, w, h};
         SDL_SetSurfaceBlendMode(const_cast<SDL_Surface*>(pixels), SDL_BLENDMODE_NONE);
         SDL_BlitScaled(const_cast<SDL_Surface*>(pixels), &src, scaled, &dst);
         SDL_SetSurfaceBlendMode(const_cast<SDL_Surface*>(pixels), SDL_BLENDMODE_BLEND);
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, scaled);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-        SDL_FreeSurface(scaled);
-        return textures_[key] = texture;
+        return pictures_[key] = replay_.AddPicture(scaled);
     }
 
+    DrawReplay& replay_;
+    std::map<std::tuple<const SDL_Surface*, int, int, int, int, int, int>, int> pictures_;
+};
+
+// A software renderer on a picture of the headless size, for replaying.
+class BareReplay {
+public:
+    bool Open() {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        return renderer_ != nullptr;
+    }
+    ~BareReplay() {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    SDL_Renderer* Renderer() const { return renderer_; }
+
+private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Color background_{};
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
-    std::vector<Call> calls_;
-    std::map<std::tuple<const SDL_Surface*, int, int, int, int, int, int>, SDL_Texture*> textures_;
 };
 
 // Replays the frame of list on bare SDL, again and again.
 void ReplayOnBareSdl(benchmark::State& state, const gc::RenderList& list) {
-    BareReplay replay;
-    if (!replay.Open()) return state.SkipWithError("no software renderer");
-    replay.Record(list);
-    replay.Replay();
-    for (auto _ : state) replay.Replay();
+    BareReplay bare;
+    if (!bare.Open()) return state.SkipWithError("no software renderer");
+    DrawReplay replay; // destroyed before the renderer
+    BareRecorder(replay).Record(list, kScale);
+    if (!replay.Upload(bare.Renderer())) return state.SkipWithError("no textures");
+    replay.Replay(bare.Renderer());
+    for (auto _ : state) replay.Replay(bare.Renderer());
     state.counters["draws"] = static_cast<double>(replay.Calls());
 }
 
@@ -267,6 +246,57 @@ void BM_BareSdlReplayOfTheWidgetGallery(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSdlReplayOfTheWidgetGallery)->Unit(benchmark::kMicrosecond);
 
+// The window's scale: 45 % of the portrait reference, as the game opens it.
+constexpr float kWindowScale = 0.45f;
+
+bool RecordFrame(const std::string& path) {
+    gc::RenderList list;
+    gc::RenderSystem::BuildFrame(list, kWindowScale, true);
+    DrawReplay replay;
+    BareRecorder(replay).Record(list, kWindowScale);
+    std::cout << path << ": " << replay.Calls() << " draws, " << replay.PictureBytes() / 1024 << " KiB of pictures\n";
+    return replay.Save(path);
+}
+
+// Writes the draws of the workshop's frame and of a fight's frame at the window's scale to
+// DIR/workshop.draws and DIR/fight.draws, for gearcar_bare_window --replay: the workshop a few
+// frames after it opened, the fight (the first level, one gear on the board) after 10 s.
+int RecordDraws(const std::string& dir) {
+    if (!BattleScene()) return std::cerr << "the battle scene could not be opened\n", 1;
+    auto& engine = gc::Engine::Inst();
+    SceneControl::LoadScene(SceneType::ReadyScene, LevelType::Main, true, nullptr);
+    for (int i = 0; i < 300; ++i) engine.Frame(kFrame);
+    if (engine.Scenes().ActiveScene().Name() != "ReadyScene") return std::cerr << "the workshop could not be opened\n", 1;
+    if (!RecordFrame(dir + "/workshop.draws")) return std::cerr << "cannot write " << dir << "/workshop.draws\n", 1;
+    SceneControl::LoadScene(SceneType::MainScene, LevelType::Main, true, nullptr);
+    GameControl* game = nullptr;
+    for (int i = 0; i < 600 && !(game && game->State == BattleState::Assembly); ++i) {
+        engine.Frame(kFrame);
+        game = GameControl::Inst.Get();
+    }
+    GearControl* board = GearControl::Inst.Get();
+    if (!game || !board || board->AllSeatList.size() < 9) return std::cerr << "the assembly did not open\n", 1;
+    if (BaseGear* gear = board->CreatGear(101)) gear->EnterSeat(board->AllSeatList[8].Get(), true);
+    game->ExitAssemble();
+    for (int i = 0; i < 600; ++i) engine.Frame(kFrame);
+    if (!RecordFrame(dir + "/fight.draws")) return std::cerr << "cannot write " << dir << "/fight.draws\n", 1;
+    return 0;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+// The benchmarks; with --record-draws DIR, only the recording of the two frames.
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--record-draws") {
+        // Ends without the statics' teardown: with a battle scene still open, the engine's
+        // teardown reaches the red-point tree after it is gone.
+        const int rc = RecordDraws(argv[2]);
+        std::cout.flush();
+        std::_Exit(rc);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
