@@ -2,6 +2,7 @@
 
 #include "StepRecording.h"
 
+#include "app/BattleKeys.h"
 #include "app/ComponentTypes.h"
 #include "battle/BaseEnemy.h"
 #include "battle/Car.h"
@@ -13,6 +14,7 @@
 #include "core/DataContral.h"
 #include "core/save/PlayerInfo.h"
 #include "core/GameSupport.h"
+#include "platform/AutomationKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -26,6 +28,7 @@
 #include "progression/PlayerModel.h"
 #include "ui/framework/UIRoot.h"
 
+#include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <cstdlib>
@@ -59,13 +62,12 @@ bool OpenBattleScene(bool withClock, const std::function<void()>& beforeLoad) {
     return true;
 }
 
-void FillBoard(GearControl& board) {
+void FillBoard(GearControl& board, std::span<const int> kinds) {
     board.CleanReadySeat();
-    const int kinds[] = {101, 102, 103, 201, 202, 205, 401, 402, 403, 204};
-    int k = 0;
+    std::size_t k = 0;
     for (const auto& seat : board.AllSeatList)
         if (seat->IsEmpty())
-            if (BaseGear* g = board.CreatGear(kinds[k++ % 10])) g->EnterSeat(seat.Get(), true);
+            if (BaseGear* g = board.CreatGear(kinds[k++ % kinds.size()])) g->EnterSeat(seat.Get(), true);
 }
 
 namespace {
@@ -84,7 +86,7 @@ AreaData Area() {
 
 } // namespace
 
-GameControl* FightScene(int zombies) {
+GameControl* FightScene(int zombies, std::span<const int> boardKinds) {
     if (!OpenBattleScene(true, [] { DataContral::CurrentLevelModel().Area = {Area()}; })) return nullptr;
     auto& engine = gc::Engine::Inst();
     GameControl* game = nullptr;
@@ -95,7 +97,7 @@ GameControl* FightScene(int zombies) {
     }
     GearControl* board = GearControl::Inst.Get();
     if (!game || !board || game->State != BattleState::Assembly) return nullptr;
-    FillBoard(*board);
+    FillBoard(*board, boardKinds);
     game->ExitAssemble();
     for (int i = 0; i < 200 && !game->IsPlay; ++i) engine.Frame(1 / 60.f);
     EnemyHouse* house = game->CurrentHouse.Get();
@@ -127,4 +129,17 @@ void RecordFightSteps(StepRecording& recording, int frames, float dt, const std:
         engine.Frame(dt);
     }
     engine.RemoveStageHook(hook);
+}
+
+void ReportSceneCounts(benchmark::State& state) {
+    static const bool registered = (RegisterBattleKeys(), true);
+    (void)registered;
+    const GameControl* game = GameControl::Inst.Get();
+    const EnemyHouse* house = game ? game->CurrentHouse.Get() : nullptr;
+    state.counters["zombies"] = house ? static_cast<double>(house->EnemyList.size()) : 0;
+    const auto projectiles = gc::AutomationKeys::Get("battle.projectiles");
+    if (!projectiles) return;
+    for (const auto& [kind, count] : projectiles->items())
+        if (kind == "drones" || kind == "bullets" || count.get<int>() > 0)
+            state.counters[kind] = count.get<double>();
 }

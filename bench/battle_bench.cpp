@@ -44,7 +44,8 @@ void BM_FightFrameWith60Zombies(benchmark::State& state) {
         state.SetIterationTime(ThreadSeconds() - start);
         steady.End();
     }
-    state.counters["zombies"] = static_cast<double>(game->CurrentHouse->EnemyList.size());
+    // What the scene holds at the end of the run: the zombies and what the board's gears sent.
+    ReportSceneCounts(state);
     state.counters["allocationsPerFrame"] =
         static_cast<double>(AllocationCounter::Count() - allocations) / static_cast<double>(state.iterations());
     state.counters["allocsPerSteadyFrame"] = steady.PerFrame();

@@ -1,5 +1,8 @@
 // The peak of a fight: 60 zombies piled in front of the car, 60 of the drones' bullets in the
-// air, 4 drones, a laser and a flame running, on a full board with the game clock. Measured:
+// air, 4 drones, a laser and a flame running, on a full board with the game clock. The board is
+// the full one without its drone gear, so the drones in the air are the peak's own four however
+// long the run (with it the gear keeps sending drones, 166 by the end of a run, a heavier scene
+// than the peak); its other creating gears throw their bombs and rollers as in a fight. Measured:
 // a frame of one physics step headless (with its heap allocations: bullets come from the pool,
 // so a steady frame makes none for them) against its floor in the same run, both timed as this
 // thread's processor time: the same peak recorded after each physics step and replayed on bare
@@ -35,6 +38,8 @@ namespace {
 constexpr int kZombies = 60, kBullets = 60, kDrones = 4;
 constexpr int kWidth = 540, kHeight = 1170;
 constexpr float kStep = 0.02f;
+// The full board with the drone gear (creation 402) left out.
+constexpr int kBoardWithoutDrones[] = {101, 102, 103, 201, 202, 205, 401, 403, 204};
 // Headless frames measured one by one: the same span for the game and its floor.
 constexpr int kFrames = 2000;
 
@@ -70,7 +75,7 @@ void TopUpBullets(const GameControl& game) {
 }
 
 GameControl* PeakScene() {
-    GameControl* game = FightScene(kZombies);
+    GameControl* game = FightScene(kZombies, kBoardWithoutDrones);
     GearControl* board = GearControl::Inst.Get();
     if (!game || !board) return nullptr;
     for (int i = 0; i < kDrones; ++i) {
@@ -112,9 +117,8 @@ void RunPeakFrames(benchmark::State& state, GameControl& game) {
                                                         benchmark::Counter::kAvgIterations);
     state.counters["allocs/steadyFrame"] = steady.PerFrame();
     state.counters["steadyFrames"] = static_cast<double>(steady.Frames());
-    state.counters["bullets"] = static_cast<double>(Pool_OBJ::pool->SpawnedCount("Bullet_Gatling"));
-    // The peak's own drones and those the board's drone gear sends.
-    state.counters["drones"] = static_cast<double>(kDrones + Pool_OBJ::pool->SpawnedCount("BaseUAV"));
+    // What the scene holds at the end of the run: 60 zombies, 60 bullets, 4 drones, a beam and a flame.
+    ReportSceneCounts(state);
     state.counters["bulletInstances"] = static_cast<double>(Pool_OBJ::pool->SpawnedCount("Bullet_Gatling") +
                                                             Pool_OBJ::pool->FreeCount("Bullet_Gatling"));
 }
