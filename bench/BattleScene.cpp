@@ -113,17 +113,22 @@ GameControl* FightScene(int zombies, std::span<const int> boardKinds) {
     return static_cast<int>(house->EnemyList.size()) == zombies ? game : nullptr;
 }
 
-void RecordFightSteps(StepRecording& recording, int frames, float dt, const std::function<void()>& beforeFrame) {
+int HookStepRecording(StepRecording& recording) {
     auto& engine = gc::Engine::Inst();
-    gc::PhysicsWorld2D* world = gc::Physics2D::WorldOf(&engine.Scenes().ActiveScene(), false);
-    if (!world) return;
     const auto layerOf = [](b2Fixture& f) {
         const auto* collider = reinterpret_cast<const gc::Collider2D*>(f.GetUserData().pointer);
         return collider ? collider->node()->Layer() : 0;
     };
     // Stage hooks run in the order they were added: the physics' own step came first.
-    const int hook =
-        engine.AddStageHook(gc::Engine::Stage::Physics, [&] { recording.Record(world->World(), layerOf); });
+    return engine.AddStageHook(gc::Engine::Stage::Physics, [&recording, &engine, layerOf] {
+        if (gc::PhysicsWorld2D* world = gc::Physics2D::WorldOf(&engine.Scenes().ActiveScene(), false))
+            recording.Record(world->World(), layerOf);
+    });
+}
+
+void RecordFightSteps(StepRecording& recording, int frames, float dt, const std::function<void()>& beforeFrame) {
+    auto& engine = gc::Engine::Inst();
+    const int hook = HookStepRecording(recording);
     for (int i = 0; i < frames; ++i) {
         if (beforeFrame) beforeFrame();
         engine.Frame(dt);

@@ -26,6 +26,9 @@ void FillBoard(GearControl& board, std::span<const int> kinds = kFullBoard);
 // front of the car; null when it cannot be built.
 GameControl* FightScene(int zombies, std::span<const int> boardKinds = kFullBoard);
 class StepRecording;
+// Records the bodies of the active scene's physics world into recording after each physics step
+// from now on (whichever scene is active then); returns the engine's hook id to remove it.
+int HookStepRecording(StepRecording& recording);
 // Runs frames of dt seconds of the game in the active scene (beforeFrame before each), recording
 // the bodies of its physics world after each of its physics steps.
 void RecordFightSteps(StepRecording& recording, int frames, float dt, const std::function<void()>& beforeFrame = {});
