@@ -109,8 +109,8 @@ std::vector<BotCommand::Job> BotCommand::Plan(const BotOptions& options) {
 bool BotCommand::PrepareSave(const Job& job, const BotOptions& options) {
     PlayerInfo player;
     // The greedy and random bots play with the tutorials done, so no tutorial holds the input;
-    // the tutorial bot starts as a new player does (its first level has the scripted offers) and
-    // plays greedily.
+    // the tutorial bot starts as a new player does (its first level has the scripted offers),
+    // follows the guided steps and plays greedily in between.
     if (options.strategy != "tutorial") {
         player.ShowNewTutorial = player.ShowWeaponTutorial = player.ShowCarTutorial = player.ShowPowerTutorial = false;
         player.ShowBoxTutorial = player.ShowGearTutorial = player.ShowStudyTutorial = player.ShowMoveTutorial = false;
@@ -147,7 +147,7 @@ json BotCommand::Play(const Job& job, const Options& options, const std::string&
     GameApp::UseHeadlessRendering();
     Driver driver([] { gc::Engine::Inst().Frame(GameApp::kHeadlessFrame); });
     BotStrategy strategy(bot.strategy == "random" ? BotStrategy::Kind::Random : BotStrategy::Kind::Greedy, Mix(job.seed));
-    BotPlayer player(driver, strategy, bot.videos);
+    BotPlayer player(driver, strategy, bot.videos, bot.strategy == "tutorial");
     std::string error;
     if (!player.Start(error)) {
         result["error"] = error;

@@ -77,12 +77,32 @@ void BotPlayer::ClosePopups() {
 bool BotPlayer::Start(std::string& error) {
     const bool consent = WaitFor([&] { return HasPanel("PrivacyPanel") || HasPanel("LevelPanel"); }, 1200);
     if (consent && HasPanel("PrivacyPanel")) Click("UIRoot/PrivacyPanel/Root/Yes");
-    if (!WaitFor([&] { return InWorkshop(); }, 1800, 20)) {
+    // A new player's workshop starts the first fight by itself.
+    const auto inFirstFight = [&] { return followTutorial_ && !Get("battle.state").is_null(); };
+    if (!WaitFor([&] { return InWorkshop() || inFirstFight(); }, 1800, 20)) {
         error = "the workshop's level selector did not open (boot.state " + Get("boot.state").dump() + ")";
         return false;
     }
-    ClosePopups();
+    if (!inFirstFight()) ClosePopups();
     return true;
+}
+
+void BotPlayer::FollowTutorial() {
+    if (!followTutorial_) return;
+    for (int step = 0; step < 40 && Get("tutorial.running") == true; ++step) {
+        const json now = Get("tutorial.step"), target = Get("tutorial.target");
+        const std::string kind = now.is_object() ? now.value("kind", "") : "";
+        if (target.is_object() && target.contains("focus")) {
+            Ask({{"cmd", "tap"}, {"x", target["focus"][0]}, {"y", target["focus"][1]}});
+        } else if (target.is_object() && target.contains("start")) {
+            Ask({{"cmd", "drag"}, {"from", target["start"]}, {"to", target["end"]}, {"seconds", 0.5}});
+        } else if (kind == "image") {
+            Ask({{"cmd", "tap"}, {"x", 540}, {"y", 1170}});
+        } else {
+            return; // a step that waits for the game (a panel, a gear set by the bot's own move)
+        }
+        Wait(20);
+    }
 }
 
 double BotPlayer::Upgrade() {
@@ -91,6 +111,8 @@ double BotPlayer::Upgrade() {
         !WaitFor([&] { return HasPanel("WeaponPanel"); }, 120)) {
         return 0;
     }
+    Wait(20);
+    FollowTutorial();
     // The rows: the car (item 1001) and the three weapon lines (1002 bomb, 1003 drone, 1004 roller).
     struct Row {
         int item;
@@ -149,6 +171,8 @@ double BotPlayer::Upgrade() {
 void BotPlayer::EquipFightGears() {
     if (!Tap("UIRoot/MainPanel/Root/BottomRoot/Btns/Player") || !WaitFor([&] { return HasPanel("GearPanel"); }, 120))
         return;
+    Wait(20);
+    FollowTutorial();
     const std::string list = "UIRoot/GearPanel/Root/Bottom/AllGearList/Viewport/Content/UnlockGear/Gear_";
     // The fight gears unlock one a level; the later ones first, while a slot is free.
     for (int id = kFightGears; id >= 1; --id) {
@@ -213,6 +237,7 @@ void BotPlayer::Assemble() {
     std::vector<BotStrategy::Move> refused;
     int refreshes = 0;
     for (int moves = 0; moves < kMaxMoves; ++moves) {
+        FollowTutorial();
         const json seats = Get("board.seats"), offers = Get("board.ready");
         const double coins = Number(Get("fight.coin"));
         const auto move = strategy_.Next(seats, offers, coins, refused);
@@ -246,17 +271,19 @@ void BotPlayer::TakeReward() {
         Click("UIRoot/CompletePanel/View/Root/ReturnBtn");
     WaitFor([&] { return Get("scene") == "ReadyScene" && InWorkshop(); }, 1800, 20);
     Wait(30);
+    FollowTutorial();
     ClosePopups();
 }
 
 json BotPlayer::PlayLevel(int levelIndex) {
     json result = {{"level", levelIndex + 1}, {"won", false}};
-    if (!SelectLevel(levelIndex)) {
+    const bool started = !Get("battle.state").is_null(); // a new player's first fight starts by itself
+    if (!started && !SelectLevel(levelIndex)) {
         result["error"] = "level " + std::to_string(levelIndex + 1) + " cannot be chosen in the level selector";
         return result;
     }
     const double coins = Number(Get("coin")), diamonds = Number(Get("diamond"));
-    if (!Click("UIRoot/LevelPanel/Root/Play") ||
+    if ((!started && !Click("UIRoot/LevelPanel/Root/Play")) ||
         !WaitFor([&] { return Get("battle.state") == "Assembly"; }, 1200, 20)) {
         result["error"] = "the battle did not open its first assembly";
         return result;
@@ -269,6 +296,7 @@ json BotPlayer::PlayLevel(int levelIndex) {
         const json s = Get("battle.state");
         state = s.is_string() ? s.get<std::string>() : "";
         if (state == "Ending" || state.empty()) break;
+        FollowTutorial();
         if (state == "Assembly") {
             Assemble();
             Click(kFight);
@@ -322,6 +350,9 @@ json BotPlayer::PlayLevel(int levelIndex) {
     TakeReward();
     result["coins"] = Number(Get("coin")) - coins;
     result["diamonds"] = Number(Get("diamond")) - diamonds;
-    if (Get("scene") != "ReadyScene") result["error"] = "the completion screen did not lead back to the workshop";
+    // A guided sequence in the workshop may end by starting the next level itself.
+    const bool nextStarted = followTutorial_ && !Get("battle.state").is_null();
+    if (Get("scene") != "ReadyScene" && !nextStarted)
+        result["error"] = "the completion screen did not lead back to the workshop";
     return result;
 }

@@ -20,8 +20,11 @@ public:
     // The fight gears (ids 1 to 8) and their slots.
     static constexpr int kFightGears = 8, kFightGearSlots = 4;
 
-    BotPlayer(Driver& driver, BotStrategy& strategy, bool watchVideos)
-        : driver_(driver), strategy_(strategy), watchVideos_(watchVideos) {}
+    // followTutorial: a new player's save with the tutorials on; the bot does what each guided
+    // step asks (taps the highlighted widget, drags along the hint, taps the picture away) before
+    // it plays on by its strategy.
+    BotPlayer(Driver& driver, BotStrategy& strategy, bool watchVideos, bool followTutorial = false)
+        : driver_(driver), strategy_(strategy), watchVideos_(watchVideos), followTutorial_(followTutorial) {}
 
     // Gives the privacy consent of a new save and waits for the workshop's level selector; false
     // with the reason in error when it does not open.
@@ -63,8 +66,12 @@ private:
     bool WatchVideo();
     void AnswerRevival(int& revivals);
     void TakeReward();
+    // Does what the running guided sequence asks until none runs or a step waits for something
+    // else (a panel to open); nothing when the bot does not follow the tutorial.
+    void FollowTutorial();
 
     Driver& driver_;
     BotStrategy& strategy_;
     bool watchVideos_;
+    bool followTutorial_;
 };

@@ -45,7 +45,9 @@ std::string SetFlags(const json& v) {
     if (!player) return "the player record is not loaded yet";
     if (!v.is_object()) return "takes an object of flags (\"new\", \"weapon\", \"car\", \"fly\": true or false)";
     for (const auto& [key, value] : v.items()) {
-        const auto* flag = std::find_if(kFlags.begin(), kFlags.end(), [&](const auto& f) { return key == f.first; });
+        // (named in the capture: the browser build's clang cannot capture a structured binding itself)
+        const auto* flag =
+            std::find_if(kFlags.begin(), kFlags.end(), [&wanted = key](const auto& f) { return wanted == f.first; });
         if (flag == kFlags.end()) return "no tutorial flag \"" + key + "\" (\"new\", \"weapon\", \"car\", \"fly\")";
         if (!value.is_boolean()) return "the flag \"" + key + "\" takes true or false";
     }

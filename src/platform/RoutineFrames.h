@@ -2,7 +2,8 @@
 // Where routines keep their coroutine frames: freed frames wait in a list per size class and are
 // handed out again, so a routine started per use (a fuse, a flight, an effect's timer) takes
 // nothing from the heap once as many of its size have run at once before. Routines run on the
-// main thread only, and so do these lists. Frames larger than the largest class go to the heap.
+// main thread only, and so do these lists. Frames larger than the largest class go to the heap,
+// and so do all frames in a build with the address sanitizer.
 #include <cstddef>
 
 namespace gc {

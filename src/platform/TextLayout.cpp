@@ -4,6 +4,18 @@
 
 namespace gc {
 
+namespace {
+
+// Punctuation that a line may not start with (it closes what stands before it) …
+bool ClosesText(char32_t ch) {
+    return std::u32string_view(U"，。、；：？！）》」』”’】〉…—·,.;:?!)]}%").find(ch) != std::u32string_view::npos;
+}
+
+// … and punctuation that a line may not end with (it opens what follows).
+bool OpensText(char32_t ch) { return std::u32string_view(U"（《「『“‘【〈([{").find(ch) != std::u32string_view::npos; }
+
+} // namespace
+
 std::u32string TextLayout::Decode(std::string_view s) {
     std::u32string out;
     for (std::size_t i = 0; i < s.size();) {
@@ -89,6 +101,13 @@ std::vector<PlacedGlyph> TextLayout::Lay(const std::vector<TextRun>& runs, Color
                             cut = k + 1;
                             break;
                         }
+                    // Between Chinese characters the cut moves back while the next line would start
+                    // with closing punctuation or this one end with opening punctuation, as long as
+                    // a character stays on the line.
+                    if (cut == current.size())
+                        while (cut > 1 && (OpensText(current[cut - 1].ch) ||
+                                           ClosesText(cut < current.size() ? current[cut].ch : c.ch)))
+                            --cut;
                     wrapped.emplace_back(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(cut));
                     current.erase(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(cut));
                     width = 0;

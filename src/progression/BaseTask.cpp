@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "progression/PlayerModel.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -72,7 +73,12 @@ float BaseTask::GetProgress() const {
     return target <= 0 ? 1.0f : static_cast<float>(GetCurrentValue()) / static_cast<float>(target);
 }
 
-std::string BaseTask::GetPercentage() const { return std::to_string(GetCurrentValue()) + " / " + std::to_string(GetTargetValue()); }
+// The count stops at the target: a car already past the wanted level reads "5 / 5", not "6 / 5".
+std::string BaseTask::GetPercentage() const {
+    const int target = GetTargetValue();
+    const int current = target > 0 ? std::min(GetCurrentValue(), target) : GetCurrentValue();
+    return std::to_string(current) + " / " + std::to_string(target);
+}
 
 void BaseTask::GetReward(gc::Vec3 pos) {
     const double num = std::strtod(Data->RewardNum.c_str(), nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -143,4 +144,34 @@ TEST(BattleDrive, ANewPlayerWinsTheFirstLevel) {
     EXPECT_EQ(a[a.size() - 3]["value"], 6); // past the last of the six areas
     EXPECT_GT(a[a.size() - 2]["value"].get<float>(), 0);
     EXPECT_EQ(a.back()["value"], true);
+}
+
+// The settings cog stays on screen in a fight and out of the board's way while it is edited: its
+// button (130 × 130) covers no seat (188 apart, so 94 each side of a centre).
+TEST(BattleDrive, TheSettingsCogLeavesTheBoardFree) {
+    GameBinary game;
+    ASSERT_TRUE(game.SkipTutorials());
+    const std::string input = R"({"cmd":"wait","frames":120}
+{"cmd":"click","path":"UIRoot/PrivacyPanel/Root/Yes"}
+{"cmd":"wait","frames":100}
+{"cmd":"click","path":"UIRoot/LevelPanel/Root/Play"}
+{"cmd":"wait","frames":300}
+{"cmd":"get","key":"battle.state"}
+{"cmd":"node","path":"UIRoot/MainPanel/Root/Top/Setting"}
+{"cmd":"get","key":"board.seats"}
+)";
+    const GameRun run = game.Run("--headless --drive --seed 1 --save-dir " + game.SaveDir(), input);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto a = Answers(run.out);
+    ASSERT_EQ(a.size(), 8u) << run.out;
+    ASSERT_EQ(a[5]["value"], "Assembly");
+    ASSERT_TRUE(a[6]["active"].get<bool>()) << a[6].dump();
+    const float x = a[6]["screen"][0].get<float>(), y = a[6]["screen"][1].get<float>();
+    EXPECT_TRUE(x - 65 >= 0 && x + 65 <= 1080 && y - 65 >= 0 && y + 65 <= 2340) << x << ", " << y;
+    ASSERT_EQ(a[7]["value"].size(), 20u);
+    for (const auto& seat : a[7]["value"]) {
+        const float sx = seat["screen"][0].get<float>(), sy = seat["screen"][1].get<float>();
+        EXPECT_TRUE(std::abs(sx - x) >= 65 + 94 || std::abs(sy - y) >= 65 + 94)
+            << "the cog at " << x << ", " << y << " covers seat " << seat["id"];
+    }
 }

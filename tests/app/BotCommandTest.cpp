@@ -50,6 +50,21 @@ TEST(BotCommand, OneLevelOnceWritesTheReportAndRepeatsWithItsSeed) {
     EXPECT_EQ(again["runs"], report["runs"]);
 }
 
+// The tutorial bot starts as a new player: the first fight starts by itself, and the guided steps
+// of its houses (taps on the highlighted widgets, drags along the hint) are done as they come.
+TEST(BotCommand, TheTutorialBotFollowsANewPlayersGuidedFirstLevelToAWin) {
+    GameBinary game;
+    const std::string saves = game.SaveDir() + "/saves";
+    const GameRun run = game.Run("bot --level 1 --strategy tutorial --save-dir " + saves + " --report " + game.SaveDir());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto report = nlohmann::json::parse(ReadAll(game.SaveDir() + "/balance.json"), nullptr, false);
+    ASSERT_TRUE(report.is_object());
+    EXPECT_EQ(report["runs"][0]["plays"][0]["won"], true);
+    const std::string log = ReadAll(saves + "/level-1-1/gearcar.log");
+    for (const char* sequence : {"ShowNewTutorial_1", "ShowNewTutorial_2", "ShowNewTutorial_3"})
+        EXPECT_NE(log.find(sequence), std::string::npos) << sequence;
+}
+
 TEST(BotCommand, BadArgumentsGetAMessageAndExitCodeTwo) {
     GameBinary game;
     for (const char* args : {"bot", "bot --level 0", "bot --level 12", "bot --levels 3-2", "bot --levels 1-20",

@@ -114,6 +114,23 @@ TEST(WorkshopDrive, PlayLeavesForTheFightAndTheWorkshopComesBackFresh) {
     EXPECT_TRUE(a[17]["active"]);
 }
 
+// The settings' feedback button answers: no feedback service exists yet, and it says so.
+TEST(WorkshopDrive, TheFeedbackButtonSaysItIsNotOpenYet) {
+    GameBinary game;
+    ASSERT_NO_FATAL_FAILURE(MakeVeteran(game));
+    const GameRun run = game.Run("--headless --drive --save-dir " + game.SaveDir(), R"({"cmd":"wait","frames":200}
+{"cmd":"click","path":"UIRoot/MainPanel/Root/Top/Setting"}
+{"cmd":"wait","frames":30}
+{"cmd":"click","path":"UIRoot/SettingPanel/Root/Question"}
+{"cmd":"get","key":"ui.tip"}
+)");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto a = Answers(run.out);
+    ASSERT_EQ(a.size(), 5u) << run.out;
+    EXPECT_TRUE(a[3]["ok"]) << a[3];
+    EXPECT_EQ(a[4]["value"], "该功能尚未开启");
+}
+
 // The shop from outside: the main panel's 商店 button, the resources tab, a watched video for the
 // free diamonds (the day's first pays double), and the day's count found again at the next start.
 TEST(WorkshopDrive, TheShopsFreeDiamondsArePaidForAWatchedVideo) {

@@ -75,6 +75,31 @@ TEST_F(ShotTest, AfterTheLevelEndsDronesStopChoosingPointsAndCountingOnce) {
     EXPECT_FLOAT_EQ(first->node()->Position().x, p.x); // no new points
 }
 
+TEST_F(ShotTest, APooledDroneGoesBackWhenItCrashesAndItsNextFlightStartsClean) {
+    const GearFuncData row = Row(401, 0.3f, 0, 3);
+    gc::Node* n = Pool_OBJ::GetResources("BaseUAV", nullptr);
+    ASSERT_NE(n, nullptr);
+    auto* drone = n->Get<BaseUAV>();
+    n->SetPosition(TheCar().Pos() + gc::Vec3{-1, 3, 0});
+    drone->Init(&row, 7);
+    ZombieAt(TheCar().Pos().x + 5);
+    ASSERT_TRUE(RunUntil([drone] { return drone->IsAttackRange; }, 300));
+    ASSERT_NE(drone->AttackPointTra->LocalRotation(), 0); // the gun turned to aim
+    ASSERT_TRUE(RunUntil([n] { return !n->ActiveSelf(); }, 900));
+    EXPECT_FALSE(Pool_OBJ::pool->IsSpawned(n));
+    EXPECT_EQ(Game().AttackUAVNum, 0);
+
+    ASSERT_EQ(Pool_OBJ::GetResources("BaseUAV", nullptr), n);
+    n->SetPosition(TheCar().Pos() + gc::Vec3{-1, 3, 0});
+    drone->Init(&row, 7);
+    EXPECT_FALSE(drone->IsAttackRange);
+    EXPECT_FALSE(drone->IsDying);
+    EXPECT_FLOAT_EQ(drone->SpeedScale, 1);
+    EXPECT_FLOAT_EQ(drone->AttackPointTra->LocalRotation(), 0);
+    ASSERT_TRUE(RunUntil([drone] { return drone->IsAttackRange; }, 300));
+    EXPECT_EQ(Game().AttackUAVNum, 1);
+}
+
 TEST_F(ShotTest, APlainBulletStopsAtTheFirstZombieAPiercingOneEndsOnTheGround) {
     struct Case {
         bool pierce;

@@ -50,4 +50,30 @@ TEST(TextLayout, LinesBreakWrapAndAlignInTheBox) {
     EXPECT_FLOAT_EQ(g.back().topLeft.y, 400 - line);
 }
 
+// A wrapped Chinese line neither ends with an opening mark nor starts with a closing one: the
+// character before the break goes along to the next line. Three characters fit a line here.
+TEST(TextLayout, WrappingKeepsPunctuationWithItsWords) {
+    gc::TextLayout::Options o;
+    o.fontSize = 40;
+    o.wrapWidth = 3 * static_cast<float>(gc::Fonts::GetGlyph(40, 0, U'齿')->advance) + 1;
+    const struct {
+        const char* text;
+        char32_t firstOfSecondLine;
+    } cases[] = {
+        {"齿轮战车", U'车'},   // no punctuation: a plain cut after three
+        {"阅读《协议》", U'《'}, // "《" would end the first line
+        {"齿轮战，车", U'战'},   // "，" would start the second line
+        {"齿轮“《协议", U'“'},  // two opening marks move together
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto g = Lay(c.text, o, {o.wrapWidth, 400});
+        ASSERT_FALSE(g.empty());
+        const auto second = std::find_if(g.begin(), g.end(), [&](const gc::PlacedGlyph& p) { return p.topLeft.y < g[0].topLeft.y; });
+        ASSERT_NE(second, g.end()) << "the text did not wrap";
+        EXPECT_EQ(second->ch, c.firstOfSecondLine);
+        EXPECT_EQ(second->topLeft.x, 0);
+    }
+}
+
 } // namespace

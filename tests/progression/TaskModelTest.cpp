@@ -157,7 +157,7 @@ TEST_F(TaskModelTest, EachTaskTypeFinishesOnItsProgressAndMissingRowsStartNothin
     const Case cases[] = {
         {1, 1, Events::OnEnterLevelPanel, "通关第<color=#ffbe0f>1</color>关", [&] { world.AddLevel(); }},
         {2, 3, Events::OnMainItemUp, "将战车升到<color=#ffbe0f>3</color>级",
-         [&] { for (int i = 0; i < 2; ++i) DataContral::EvolveSystem().Car.AddLV(); }},
+         [&] { for (int i = 0; i < 3; ++i) DataContral::EvolveSystem().Car.AddLV(); }}, // one level past it
         {3, 2, Events::OnEnterLevelPanel, "击杀<color=#ffbe0f>2</color>只僵尸",
          [] { DataContral::Player->GetEventNum(PlayerModel::KillKey, true); DataContral::Player->GetEventNum(PlayerModel::KillKey, true); }},
         {4, 1, Events::OnStudyItemRefresh, "完成<color=#ffbe0f>1</color>次研究",
@@ -178,6 +178,9 @@ TEST_F(TaskModelTest, EachTaskTypeFinishesOnItsProgressAndMissingRowsStartNothin
         if (c.evt == Events::OnEnterLevelPanel) EvtDispatcher::Trigger(c.evt); // the workshop opens again
         EXPECT_TRUE(task.IsFinish());
         EXPECT_TRUE(record.currentTasks[0].isFinish);
+        // The banner's count stops at the target, also when the player went past it.
+        const std::string target = std::to_string(c.target);
+        EXPECT_EQ(task.GetPercentage(), target + " / " + target);
     }
 
     DataContral::m_data.m_TaskData.clear();

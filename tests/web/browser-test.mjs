@@ -71,11 +71,11 @@ async function touchDrag(page, fromRef, toRef, steps = 20) {
 
 // Load to the first frame of the scene: the page notes the time of the first animation frame in which
 // the game reports the scene loaded.
-async function watchScene(page, scene) {
+async function watchScene(page, scenes) {
   await page.evaluateOnNewDocument((name) => {
     const poll = () => {
       try {
-        if (window.Module && Module.calledRun && Module.gearcarGet('scene') === name) {
+        if (window.Module && Module.calledRun && name.includes(Module.gearcarGet('scene'))) {
           window.gearcarSceneAt = performance.now();
           return;
         }
@@ -83,7 +83,7 @@ async function watchScene(page, scene) {
       requestAnimationFrame(poll);
     };
     requestAnimationFrame(poll);
-  }, scene);
+  }, scenes);
 }
 
 const browser = await puppeteer.launch({
@@ -112,7 +112,7 @@ try {
   await page.setCacheEnabled(false);
 
   step('loading the page with a new profile');
-  await watchScene(page, 'ReadyScene');
+  await watchScene(page, ['ReadyScene', 'MainScene']);
   const loadStart = Date.now();
   await page.goto(url, { waitUntil: 'load' });
   await until(page, 'boot.state', (s) => s === 'waitingForConsent', 60, 'the consent screen');
@@ -133,39 +133,56 @@ try {
 
   step('giving the privacy consent by touch');
   await touchTap(page, await nodeScreen(page, 'UIRoot/PrivacyPanel/Root/Yes'));
-  await until(page, 'scene', (s) => s === 'ReadyScene', 60, 'the workshop');
-  await until(page, 'boot.state', (s) => s === 'running', 30, 'the boot');
+  await until(page, 'boot.state', (s) => s === 'running', 60, 'the boot');
   // (Headless Chromium lets audio start without a gesture, so this shows the sound runs, not the unlock.)
   const sound = await page.evaluate(() => Module.SDL2.audioContext.state);
   if (sound !== 'running') fail(`the sound is ${sound} after the first touches`);
   const flushes = await page.evaluate(() => Module.gearcarFlushes);
   if (!(flushes > 0)) fail('the consent was not written to the browser storage');
 
+  // A new player's workshop starts the first level by itself (the new-player tutorial); otherwise the
+  // level selector's Play does.
   step('starting a level');
-  // The workshop's panels slide in after the scene loads: a tap before they settle may miss, and is
-  // then repeated.
-  for (let attempt = 1; ; attempt++) {
-    await touchTap(page, await nodeScreen(page, 'UIRoot/LevelPanel/Root/Play', 20));
-    try {
-      await until(page, 'scene', (s) => s === 'MainScene', 5, 'the battle');
-      break;
-    } catch (e) {
-      if (attempt === 3) throw e;
+  await new Promise((r) => setTimeout(r, 500));
+  if ((await page.evaluate(() => Module.gearcarGet('scene'))) !== 'MainScene') {
+    // The workshop's panels slide in after the scene loads: a tap before they settle may miss, and is
+    // then repeated.
+    for (let attempt = 1; ; attempt++) {
+      await touchTap(page, await nodeScreen(page, 'UIRoot/LevelPanel/Root/Play', 20));
+      try {
+        await until(page, 'scene', (s) => s === 'MainScene', 5, 'the battle');
+        break;
+      } catch (e) {
+        if (attempt === 3) throw e;
+      }
     }
   }
   await until(page, 'battle.state', (s) => s === 'Assembly', 60, 'the battle board');
   const ready = await until(page, 'board.ready', (r) => r.some((s) => s.gear && !s.isNeedAD), 20, 'the offers');
   const coinsBefore = await until(page, 'fight.coin', (c) => typeof c === 'number', 10, 'the fight coins');
-  const offer = ready.find((s) => s.gear && !s.isNeedAD);
+  // The tutorial's drag hint names the gear and the seat it wants; without it, the first offer and
+  // the first empty seat.
+  const hint = await page.evaluate(() => Module.gearcarGet('tutorial.target'));
+  let from, to, seatId;
   const seats = await page.evaluate(() => Module.gearcarGet('board.seats'));
-  const empty = seats.find((s) => !s.gear);
-  if (!empty) fail('the board has no empty seat');
+  const near = (list, point) => list.reduce((a, b) => (Math.hypot(b.screen[0] - point[0], b.screen[1] - point[1]) <
+                                                       Math.hypot(a.screen[0] - point[0], a.screen[1] - point[1]) ? b : a));
+  if (hint && hint.start && hint.end) {
+    [from, to] = [hint.start, hint.end];
+    seatId = near(seats, to).id;
+    step(`the tutorial asks for a drag to seat ${seatId}`);
+  } else {
+    const offer = ready.find((s) => s.gear && !s.isNeedAD);
+    const empty = seats.find((s) => !s.gear);
+    if (!empty) fail('the board has no empty seat');
+    [from, to, seatId] = [offer.screen, empty.screen, empty.id];
+  }
 
-  step(`dragging offer ${offer.id} (${offer.price} coins) onto seat ${empty.id} by touch`);
-  await touchDrag(page, offer.screen, empty.screen);
+  step(`dragging an offer onto seat ${seatId} by touch`);
+  await touchDrag(page, from, to);
   const coinsAfter = await until(page, 'fight.coin', (c) => c !== coinsBefore, 10, 'buying by the drag');
-  const seat = (await page.evaluate(() => Module.gearcarGet('board.seats'))).find((s) => s.id === empty.id);
-  if (!seat.gear) fail(`seat ${empty.id} is still empty after the drag`);
+  const seat = (await page.evaluate(() => Module.gearcarGet('board.seats'))).find((s) => s.id === seatId);
+  if (!seat.gear) fail(`seat ${seatId} is still empty after the drag`);
   measured.fightCoins = [coinsBefore, coinsAfter];
 
   step('measuring the board\'s frames');
@@ -192,7 +209,7 @@ try {
   step('reloading');
   const reloadStart = Date.now();
   await page.reload({ waitUntil: 'load' });
-  await until(page, 'scene', (s) => s === 'ReadyScene', 60, 'the workshop after the reload');
+  await until(page, 'boot.state', (s) => s === 'running', 60, 'the boot after the reload');
   measured.reloadToWorkshopMs = await page.evaluate(() => window.gearcarSceneAt);
   measured.reloadWaitedMs = Date.now() - reloadStart;
   const panels = await page.evaluate(() => Module.gearcarGet('ui.panels'));

@@ -5,8 +5,8 @@ event dispatcher's listeners are back at their baselines.
 
 Counts come from the driver key "scene.switches": the game samples them at each switch between the
 old scene's teardown and the new one's build, when only what survives loads is alive (nodes of pools,
-which grow to the most used at once, counted apart). The baseline of a switch is the first sample with
-the same scenes and the same open panels: the smallest count seen there. A sample may lie above it
+which grow to the most used at once, counted apart). The baseline of a switch is the smallest count
+seen at switches between the same scenes with the same panels open. A sample may lie above it
 (reward icons still flying when the scene switched, a panel's widgets switched off and their listeners
 with them), but three switches like it in a row above it are a finding: something was not given back.
 

@@ -269,8 +269,10 @@ void MainPanel::ShowTip(gc::Vec3 pos, float num) {
 void MainPanel::StartGame() {
     if (BottomRootTra) BottomRootTra->SetActive(false);
     HideCurrency(false);
+    // In a fight the cog goes to the top right corner, clear of the board's top row (which lies
+    // under the workshop's button row) and of the HUD below the coin counter.
     if (SettingBtn)
-        if (auto* rect = SettingBtn->node()->Get<gc::RectTransform>()) rect->SetAnchoredPosition({97.4f, -215.7f});
+        if (auto* rect = SettingBtn->node()->Get<gc::RectTransform>()) rect->SetAnchoredPosition({420.0f, 173.0f});
     // The sign-in calendar and the shop belong to the workshop; the fight's HUD takes their corner.
     for (gc::Button* b : {SignBtn.Get(), ShopBtn.Get()})
         if (b) b->node()->SetActive(false);

@@ -9,6 +9,7 @@
 #include "platform/Slider.h"
 #include "ui/framework/TipPanel.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/panels/BottomRoot.h"
 #include "ui/panels/CDKEYPanel.h"
 #include "ui/framework/NodeFind.h"
 
@@ -73,6 +74,11 @@ void SettingPanel::ExitBtnCB() {
     UIRoot::Inst->Close<SettingPanel>();
     // Leaving a fight counts as losing it.
     if (GameControl::Inst) GameControl::Inst->EndGame(false);
+}
+
+// There is no feedback service yet: the button says so, as the bar's unopened pages do.
+void SettingPanel::QuestionBtnCB() {
+    if (UIRoot::Inst) UIRoot::Inst->Add<TipPanel>()->Show(Texts::Get(BottomRoot::kNotOpen), nullptr);
 }
 
 void SettingPanel::Debug1BtnCB() {

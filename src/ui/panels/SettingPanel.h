@@ -26,7 +26,7 @@ public:
     void OnMusicChange(float v);
     void OnSFXChange(float v);
     void RewardBtnCB();
-    void QuestionBtnCB() {}
+    void QuestionBtnCB();
     void ExitBtnCB();
     void Debug1BtnCB();
 };
