@@ -42,9 +42,9 @@ DrawReplay::~DrawReplay() {
 }
 
 int DrawReplay::AddPicture(SDL_Surface* pixels) {
-    SDL_Surface* own = pixels->format->format == SDL_PIXELFORMAT_ARGB8888
+    SDL_Surface* own = pixels->format->format == SDL_PIXELFORMAT_RGBA32
                            ? pixels
-                           : SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+                           : SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_RGBA32, 0);
     if (own != pixels) SDL_FreeSurface(pixels);
     pictures_.push_back(own);
     pictureBytes_ += static_cast<std::size_t>(own->w) * static_cast<std::size_t>(own->h) * 4;
@@ -82,7 +82,7 @@ bool DrawReplay::Load(const std::string& path, std::string& error) {
         std::uint32_t w = 0, h = 0;
         if (!Take(in, w) || !Take(in, h) || w == 0 || h == 0 || w > kMaxSide || h > kMaxSide)
             return error = path + ": picture " + std::to_string(i) + " has no sane size", false;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32, SDL_PIXELFORMAT_RGBA32);
         if (!s) return error = SDL_GetError(), false;
         bool read = true;
         for (int y = 0; y < s->h && read; ++y)

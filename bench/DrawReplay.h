@@ -27,7 +27,7 @@ public:
     DrawReplay& operator=(const DrawReplay&) = delete;
     ~DrawReplay();
 
-    // Takes a picture (ARGB8888 or converted to it); its index.
+    // Takes a picture (RGBA32, the game's pictures' format, or converted to it); its index.
     int AddPicture(SDL_Surface* pixels);
     void Add(const Call& call) { calls_.push_back(call); }
     std::vector<SDL_Vertex>& Vertices() { return vertices_; }

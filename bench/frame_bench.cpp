@@ -24,6 +24,7 @@
 #include "platform/Scene.h"
 #include "platform/SdlRenderBackend.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/panels/LevelPanel.h"
 #include "ui/panels/PrivacyPanel.h"
 
 #include <SDL.h>
@@ -268,7 +269,10 @@ int RecordDraws(const std::string& dir) {
     for (int i = 0; i < 300; ++i) engine.Frame(kFrame);
     if (engine.Scenes().ActiveScene().Name() != "ReadyScene") return std::cerr << "the workshop could not be opened\n", 1;
     if (!RecordFrame(dir + "/workshop.draws")) return std::cerr << "cannot write " << dir << "/workshop.draws\n", 1;
-    SceneControl::LoadScene(SceneType::MainScene, LevelType::Main, true, nullptr);
+    // The fight as a player opens it: the level panel's play button.
+    auto* levels = UIRoot::Inst ? UIRoot::Inst->Get<LevelPanel>() : nullptr;
+    if (!levels) return std::cerr << "the workshop has no level panel\n", 1;
+    levels->PlayBtnCB();
     GameControl* game = nullptr;
     for (int i = 0; i < 600 && !(game && game->State == BattleState::Assembly); ++i) {
         engine.Frame(kFrame);
