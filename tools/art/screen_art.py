@@ -337,7 +337,8 @@ def assemble_panel():
     root = [
         _node("Clean", (0, 90), [_rect((520, 190), anchor=BOTTOM, pivot=(0.5, 0)), {"type": "Image", "sprite": "Board/Sell"},
                                  {"type": "Button"}, {"type": "UIState"}],
-              [_text("Label", "拖到这里出售", 42, (340, 90), (105, 30)),
+              # Right of the coin that the sell picture carries at its top centre.
+              [_text("Label", "拖到这里出售", 36, (240, 90), (120, 30)),
                _text("CleanNum", "0", 52, (300, 70), (80, -45), "#ffd23a")]),
         # Under the ready seats' prices and above the sell area.
         _painted("FightBtn", (-40, 290), "Orange", (300, 120), [_text("Label", "开始战斗", 52, (280, 100))],
