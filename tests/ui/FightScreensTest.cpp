@@ -17,6 +17,7 @@
 #include "ui/panels/CompletePanel.h"
 #include "ui/panels/DeathPanel.h"
 #include "ui/panels/FightPanel.h"
+#include "ui/widgets/LevelProgress.h"
 
 #include <optional>
 #include <string>
@@ -163,6 +164,22 @@ TEST_F(FightScreensTest, AnAreaWithABuildingHidesTakeAllAndTheProgressMarksItsBu
     const int kills = Fight().KillNum;
     Fight().AddKillNum(-1);
     EXPECT_EQ(Fight().KillNumTmp->GetText(), std::to_string(kills - 1));
+}
+
+TEST_F(FightScreensTest, TheProgressIconsOfALongLevelShrinkToStayApart) {
+    UseAreas(std::vector<AreaData>(4, Area(500, 0)));
+    StartLevel();
+    EXPECT_EQ(Fight().HouseList.at(0)->LocalScale().x, 1); // a short level keeps full-size icons
+    for (const std::size_t areas : {std::size_t{4}, std::size_t{10}, std::size_t{16}}) {
+        SCOPED_TRACE(areas);
+        const auto icons = LevelProgress::InitLevel(Fight().Group_IconTra.Get(), nullptr,
+                                                    std::vector<AreaData>(areas, Area(500, 0)));
+        ASSERT_EQ(icons.size(), areas);
+        for (std::size_t k = 0; k + 1 < icons.size(); ++k) {
+            const float half = icons[k]->Get<gc::RectTransform>()->SizeDelta().x * icons[k]->LocalScale().x / 2;
+            EXPECT_LT(icons[k]->LocalPosition().x + half, icons[k + 1]->LocalPosition().x - half) << k;
+        }
+    }
 }
 
 TEST_F(FightScreensTest, HoldingDrainsThePowerBarAndFreePowerKeepsItFull) {

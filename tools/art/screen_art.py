@@ -337,7 +337,8 @@ def assemble_panel():
     root = [
         _node("Clean", (0, 90), [_rect((520, 190), anchor=BOTTOM, pivot=(0.5, 0)), {"type": "Image", "sprite": "Board/Sell"},
                                  {"type": "Button"}, {"type": "UIState"}],
-              [_text("Label", "拖到这里出售", 42, (340, 90), (105, 30)),
+              # Right of the coin that the sell picture carries at its top centre.
+              [_text("Label", "拖到这里出售", 36, (240, 90), (120, 30)),
                _text("CleanNum", "0", 52, (300, 70), (80, -45), "#ffd23a")]),
         # Under the ready seats' prices and above the sell area.
         _painted("FightBtn", (-40, 290), "Orange", (300, 120), [_text("Label", "开始战斗", 52, (280, 100))],
@@ -462,7 +463,7 @@ def gear_panel():
     top = _node("Top", (0, 760), [_rect((1000, 400))], [
         _node("Topbar", (0, 150), [_rect((1000, 100))],
               [_text("Text_Title", "战斗齿轮", 64, (600, 100), (-150, 0), "#ff9a1f"),
-               _node("Bg_Oblique", (330, 0), [_rect((240, 80)), {"type": "Image", "sprite": "UI/Frame/Banner",
+               _node("Bg_Oblique", (280, 0), [_rect((240, 80)), {"type": "Image", "sprite": "UI/Frame/Banner",
                                                                  "imageType": "Sliced", "border": [36, 36, 36, 36],
                                                                  "raycastTarget": False}],
                      [_text("NumScale", "0 / 4", 44, (220, 70))])]),
@@ -471,7 +472,8 @@ def gear_panel():
               slots)])
     root = [_node("Back", (0, 0), [_rect((0, 0), anchor=STRETCH), {"type": "Image", "color": "#2f2a36"}]), top,
             _node("Bottom", (0, -300), [_rect((1000, 1560))], [scroll]),
-            _painted("Close", (-70, -80), "Red", (110, 100), [_text("Label", "X", 48, (90, 80))], anchor=TOP_RIGHT)]
+            # Below the currency bar, which stays on top of this page, and right of the equipped count.
+            _painted("Close", (-70, -260), "Red", (110, 100), [_text("Label", "X", 48, (90, 80))], anchor=TOP_RIGHT)]
     return _template("GearPanel", root)
 
 
