@@ -10,11 +10,15 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/TipPanel.h"
 #include "ui/panels/BottomRoot.h"
+#include "ui/panels/GearPanel.h"
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/MainPanel.h"
 #include "ui/panels/ShopPanel.h"
+#include "ui/panels/StudyPanel.h"
 #include "ui/panels/WeaponPanel.h"
 #include "ui/widgets/RewardBox.h"
+
+#include <functional>
 
 namespace {
 
@@ -65,6 +69,37 @@ TEST_F(WorkshopNavigationTest, OpensOnTheLevelSelectorAndSwitchesPagesThroughAFa
     EXPECT_FLOAT_EQ(UIRoot::Inst->MaskImg->GetColor().a, 0);
     // The page lies between the main panel and its bars.
     EXPECT_EQ(UIRoot::Inst->Get<WeaponPanel>()->GetCurrentSortLayer(), Main().GetCurrentSortLayer() + 1);
+}
+
+TEST_F(WorkshopNavigationTest, ThePagesKeepClearOfTheTopButtonsAndTheCurrencyBar) {
+    const auto bounds = [](const std::string& path) {
+        const gc::Node* n = UIRoot::Inst->node()->Find(path);
+        EXPECT_TRUE(n) << path;
+        return n ? n->Get<gc::RectTransform>()->Layout().ScreenBounds() : gc::ClipRect{};
+    };
+    const auto apart = [&](const std::string& a, const std::string& b) {
+        const gc::ClipRect common = bounds(a).Intersect(bounds(b));
+        EXPECT_TRUE(common.min.x == common.max.x || common.min.y == common.max.y) << a << " meets " << b;
+    };
+    struct Page {
+        std::function<void()> open;
+        const char* frame; // the page's topmost box
+    };
+    const Page pages[] = {
+        {[this] { Main().Bottom->BtnClick<WeaponPanel>(); }, "WeaponPanel/Root/Upgrade"},
+        {[this] { Main().Bottom->BtnClick<StudyPanel>(); }, "StudyPanel/Root/Scroll View"},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.frame);
+        page.open();
+        Seconds(0.6f);
+        for (const char* button : {"Shop", "Sign", "Setting"}) apart(page.frame, std::string("MainPanel/Root/Top/") + button);
+    }
+    // The fight-gear page covers the top buttons; its close button stays off the currency bar.
+    Main().Bottom->BtnClick<GearPanel>();
+    Seconds(0.6f);
+    for (const char* counter : {"Back1", "Back2"}) apart("GearPanel/Root/Close", std::string("MainPanel/Currency/") + counter);
+    apart("GearPanel/Root/Close", "GearPanel/Root/Top/Topbar/Bg_Oblique");
 }
 
 TEST_F(WorkshopNavigationTest, ThePlayerButtonStaysLockedUntilItsTutorialIsDone) {
