@@ -66,23 +66,39 @@ TEST(SdlRenderBackend, QuadsThatAreRectanglesOfThePictureBecomeCopies) {
     }
 }
 
+// A software renderer drawing into a small surface of its own.
+struct SoftwareTarget {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 108, 234, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    ~SoftwareTarget() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+// Two pictures, and two frames' draws: both pictures, and only the first ("kept").
+struct TwoPictures {
+    gc::Picture kept{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32)};
+    gc::Picture other{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32)};
+    gc::RenderList both, one;
+    TwoPictures() {
+        const gc::Vec2 corners[4] = {{0, 0}, {80, 0}, {80, 80}, {0, 80}};
+        const gc::Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        both.Quad(&kept, corners, uvs, {1, 1, 1, 1});
+        both.Quad(&other, corners, uvs, {1, 1, 1, 1});
+        one.Quad(&kept, corners, uvs, {1, 1, 1, 1});
+    }
+};
+
 // Pictures come and go (sprite copies follow the sizes drawn), so a texture not drawn for a
 // while is let go, and one drawn every frame is kept.
 TEST(SdlRenderBackend, TexturesOfPicturesNoLongerDrawnAreDropped) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 108, 234, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_TRUE(target);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    ASSERT_TRUE(renderer);
+    SoftwareTarget target;
+    ASSERT_TRUE(target.renderer);
     {
-        Backend backend(renderer);
-        gc::Picture kept(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
-        gc::Picture dropped(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
-        const gc::Vec2 corners[4] = {{0, 0}, {80, 0}, {80, 80}, {0, 80}};
-        const gc::Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        gc::RenderList both, one;
-        both.Quad(&kept, corners, uvs, {1, 1, 1, 1});
-        both.Quad(&dropped, corners, uvs, {1, 1, 1, 1});
-        one.Quad(&kept, corners, uvs, {1, 1, 1, 1});
+        Backend backend(target.renderer);
+        TwoPictures pictures;
+        const gc::RenderList &both = pictures.both, &one = pictures.one;
         backend.Draw(both, {0, 0, 0, 1});
         EXPECT_EQ(backend.TextureCount(), 2u);
         for (std::uint64_t i = 0; i < Backend::kIdleFrames; ++i) backend.Draw(one, {0, 0, 0, 1});
@@ -90,8 +106,6 @@ TEST(SdlRenderBackend, TexturesOfPicturesNoLongerDrawnAreDropped) {
         for (std::uint64_t i = 0; i < Backend::kIdleFrames; ++i) backend.Draw(one, {0, 0, 0, 1});
         EXPECT_EQ(backend.TextureCount(), 1u);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
 
 using SdlRenderBackendScenes = TestWorld;
@@ -99,20 +113,12 @@ using SdlRenderBackendScenes = TestWorld;
 // After a scene load, what its first frame does not draw goes at once: the scene left behind
 // keeps no textures beside the new one's.
 TEST_F(SdlRenderBackendScenes, TexturesTheFirstFrameAfterALoadDoesNotDrawGo) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 108, 234, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_TRUE(target);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    ASSERT_TRUE(renderer);
+    SoftwareTarget target;
+    ASSERT_TRUE(target.renderer);
     {
-        Backend backend(renderer);
-        gc::Picture kept(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
-        gc::Picture left(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
-        const gc::Vec2 corners[4] = {{0, 0}, {80, 0}, {80, 80}, {0, 80}};
-        const gc::Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        gc::RenderList both, one;
-        both.Quad(&kept, corners, uvs, {1, 1, 1, 1});
-        both.Quad(&left, corners, uvs, {1, 1, 1, 1});
-        one.Quad(&kept, corners, uvs, {1, 1, 1, 1});
+        Backend backend(target.renderer);
+        TwoPictures pictures;
+        const gc::RenderList &both = pictures.both, &one = pictures.one;
         backend.Draw(both, {0, 0, 0, 1});
         backend.Draw(one, {0, 0, 0, 1});
         EXPECT_EQ(backend.TextureCount(), 2u) << "without a load a texture waits out its idle frames";
@@ -124,8 +130,6 @@ TEST_F(SdlRenderBackendScenes, TexturesTheFirstFrameAfterALoadDoesNotDrawGo) {
         backend.Draw(both, {0, 0, 0, 1});
         EXPECT_EQ(backend.TextureCount(), 2u) << "later frames keep theirs again";
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
 
 } // namespace
