@@ -97,6 +97,7 @@ void Collider2D::Build(PhysicsWorld2D& world) {
         body = ownBody_;
         lastPosition_ = pos.xy();
         lastRadians_ = radians;
+        syncedAt_ = Node::TransformEpoch();
     }
     ShapeRoom room;
     b2Shape* shape = MakeShape({node(), pos.xy(), radians}, room);
@@ -142,7 +143,9 @@ void Collider2D::ForgetFixture() {
 }
 
 void Collider2D::SyncStaticBody() {
-    if (!ownBody_) return;
+    // Only a node that may have moved since the last look is read.
+    if (!ownBody_ || !node()->MovedSince(syncedAt_)) return;
+    syncedAt_ = Node::TransformEpoch();
     const Vec3 p = node()->Position();
     const float radians = node()->Rotation() * kDegToRad;
     if (p.xy() == lastPosition_ && radians == lastRadians_) return;

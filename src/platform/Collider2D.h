@@ -10,6 +10,7 @@
 #include "platform/Math.h"
 
 #include <cstddef>
+#include <cstdint>
 
 class b2Body;
 class b2Fixture;
@@ -83,6 +84,7 @@ private:
     Vec2 lastPosition_;
     float lastRadians_ = 0;
     int filterLayer_ = 0;
+    std::uint64_t syncedAt_ = 0; // the transform epoch of the last look at its own body's node
 };
 
 } // namespace gc

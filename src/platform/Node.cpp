@@ -78,7 +78,7 @@ void Node::AssertChildrenUnlocked() const {
 void Node::AdoptChild(std::unique_ptr<Node> child, int index) {
     AssertChildrenUnlocked();
     child->parent_ = this;
-    ++transformEpoch_;
+    child->movedAt_ = ++transformEpoch_;
     child->scene_ = nullptr;
     child->RefreshActiveInHierarchy(activeInHierarchy_);
     if (index < 0 || index >= static_cast<int>(children_.size())) {
@@ -95,7 +95,7 @@ std::unique_ptr<Node> Node::DetachChild(Node* child) {
             std::unique_ptr<Node> owned = std::move(*it);
             children_.erase(it);
             owned->parent_ = nullptr;
-            ++transformEpoch_;
+            owned->movedAt_ = ++transformEpoch_;
             return owned;
         }
     }
@@ -312,7 +312,7 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
 
 void Node::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    ++transformEpoch_;
+    movedAt_ = ++transformEpoch_;
 }
 
 float Node::Rotation() const {
@@ -323,7 +323,7 @@ float Node::Rotation() const {
 
 void Node::SetRotation(float worldDegrees) {
     localRotation_ = worldDegrees - (parent_ ? parent_->Rotation() : 0.0f);
-    ++transformEpoch_;
+    movedAt_ = ++transformEpoch_;
 }
 
 Vec2 Node::LossyScale() const {

@@ -65,17 +65,17 @@ public:
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
         localPosition_ = p;
-        ++transformEpoch_;
+        movedAt_ = ++transformEpoch_;
     }
     float LocalRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) {
         localRotation_ = degrees;
-        ++transformEpoch_;
+        movedAt_ = ++transformEpoch_;
     }
     Vec2 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec2 s) {
         localScale_ = s;
-        ++transformEpoch_;
+        movedAt_ = ++transformEpoch_;
     }
     // The description a template or scene built this node from (null for a node made by code).
     const std::shared_ptr<const nlohmann::json>& BuildDesc() const { return buildDesc_; }
@@ -83,6 +83,13 @@ public:
     // Grows whenever any node's transform or parent changes, so a cache of world places can tell
     // that nothing moved since it was filled.
     static std::uint64_t TransformEpoch() { return transformEpoch_; }
+    // Whether this node's world place may have changed after the epoch was read: it, or a node
+    // above it, changed its transform or parent since.
+    bool MovedSince(std::uint64_t epoch) const {
+        for (const Node* n = this; n; n = n->parent_)
+            if (n->movedAt_ > epoch) return true;
+        return false;
+    }
     Vec3 Position() const;
     void SetPosition(Vec3 world);
     float Rotation() const;
@@ -129,6 +136,7 @@ private:
     std::size_t nameHash_ = 0;
     Node* parent_ = nullptr;
     static inline std::uint64_t transformEpoch_ = 0;
+    std::uint64_t movedAt_ = 0; // the epoch of its last own change of transform or parent
     static inline std::uint64_t layerEpoch_ = 0;
     std::shared_ptr<const nlohmann::json> buildDesc_;
     Scene* scene_ = nullptr; // set on roots only

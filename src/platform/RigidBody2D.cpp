@@ -88,6 +88,7 @@ b2Body* RigidBody2D::EnsureBody() {
     RefreshMass();
     lastPosition_ = p.xy();
     lastRadians_ = def.angle;
+    syncedAt_ = Node::TransformEpoch();
     world_->AddBody(this);
     // Colliders below this node that sit on a static body or an outer rigid body move here, in
     // the order the world lists them. Only this node's subtree is searched: a pooled body made
@@ -252,7 +253,10 @@ void RigidBody2D::WakeUp() {
 
 void RigidBody2D::SyncFromNode() {
     if (!body_) return;
-    // A node moved by game code (any body type) puts its body there.
+    // A node moved by game code (any body type) puts its body there. A node that has not moved
+    // since the last look is not read again: its place would give the same answer.
+    if (!node()->MovedSince(syncedAt_)) return;
+    syncedAt_ = Node::TransformEpoch();
     const Vec2 p = node()->Position().xy();
     const float radians = node()->Rotation() * kDegToRad;
     // Far from the origin a node's position read back carries more rounding; the tolerance grows.

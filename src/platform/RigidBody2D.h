@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -85,6 +86,7 @@ private:
     std::optional<Vec2> moveTo_;
     Vec2 lastPosition_, frozenPosition_;
     float lastRadians_ = 0;
+    std::uint64_t syncedAt_ = 0; // the transform epoch of the last look at the node
 };
 
 } // namespace gc

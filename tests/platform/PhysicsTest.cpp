@@ -296,6 +296,33 @@ TEST_F(PhysicsTest, BadShapesAreReportedAndLeftOut) {
 
 } // namespace
 
+// Bodies and static colliders read only nodes that moved; a move of a parent, a turn of a
+// parent and a new parent all count.
+TEST_F(PhysicsTest, BodiesAndStaticCollidersFollowTheirParents) {
+    Node* carrier = Node::Create("Carrier");
+    Node* seat = Box("Seat", {0, 0}, {1, 1});
+    seat->SetParent(carrier);
+    Node* cart = Box("Cart", {3, 0}, {1, 1});
+    cart->SetParent(carrier);
+    auto* kin = Body(cart, BodyType2D::Kinematic);
+    auto* seatCollider = seat->Get<gc::BoxCollider2D>();
+    auto* cartCollider = cart->Get<gc::BoxCollider2D>();
+    Frames(1);
+    carrier->SetPosition({10, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 0}), seatCollider);
+    EXPECT_EQ(Physics2D::OverlapPoint({13, 0}), cartCollider);
+    EXPECT_NEAR(kin->Position().x, 13, 1e-4);
+    carrier->SetRotation(90);
+    Frames(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 3}), cartCollider);
+    EXPECT_NEAR(kin->Position().y, 3, 1e-4);
+    Node* other = Node::Create("Other");
+    other->SetPosition({0, 20, 0});
+    seat->SetParent(other);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 20}), seatCollider);
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 0}), nullptr);
+}
+
 TEST_F(PhysicsTest, BoundsAreTheWorldBoxAroundTheShapeAndFollowMovesAfterAQuery) {
     Node* rim = Box("Rim", {5, 1}, {4, 0.2f});
     rim->SetRotation(90);
