@@ -78,7 +78,11 @@ bool DataContral::LoadData(std::function<void()> InitFinishCB) {
 }
 
 gc::SaveStore& DataContral::Store() {
+    // The store is the one in the user-data folder: once that folder is another (a new game in the
+    // same process), the old folder's store is closed, so nothing is read from or written to it.
+    if (store_ && storeDir_ != gc::Paths::UserDataDir()) store_.reset();
     if (!store_) {
+        storeDir_ = gc::Paths::UserDataDir();
         store_ = std::make_unique<gc::SaveStore>();
         std::string error;
         if (!store_->Open(gc::Paths::UserDataDir(), gc::SaveStore::Mode::ReadWrite, &error))

@@ -123,7 +123,7 @@ public:
     static bool ReadRecord(const nlohmann::json& data, BaseSaveInfo& record, const std::string& key, std::string* error);
     static bool ParseRecord(const std::string& text, BaseSaveInfo& record, const std::string& key, std::string* error);
 
-    // The store in the user-data folder, opened on first use.
+    // The store in the user-data folder, opened on first use (again when the folder has changed).
     static gc::SaveStore& Store();
     static void CloseStore();
 
@@ -135,5 +135,6 @@ private:
     static void LoadRecord(const char* key, BaseSaveInfo& record);
     static void Warn(const std::string& forPlayer, const std::string& forLog);
     static inline std::unique_ptr<gc::SaveStore> store_;
+    static inline std::string storeDir_; // the user-data folder store_ was opened in
     static inline std::string loadError_;
 };

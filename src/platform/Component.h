@@ -70,7 +70,8 @@ public:
         bool started = false;
         bool destroyedCalled = false;
         std::uint8_t hooks = kAllHooks;
-        std::size_t engineIndex = 0;
+        std::uint8_t listed = 0;    // the engine passes it is in
+        std::uint64_t order = 0;    // registration order (0: not registered)
         std::uint32_t routines = 0; // started routines of its own not yet finished
     };
     Lifecycle& lifecycle() { return life_; }

@@ -1,6 +1,7 @@
 #include "platform/Sprite.h"
 
 #include "platform/Log.h"
+#include "platform/SvgSize.h"
 
 #include <SDL_image.h>
 
@@ -25,8 +26,15 @@ const Picture* Sprite::PicFor(Vec2 pixels) const {
 }
 
 Vec2 Sprite::PixelSize() const {
-    const Picture* p = Pic();
-    return p ? Vec2{static_cast<float>(p->Width()), static_cast<float>(p->Height())} : Vec2{};
+    if (size_) return *size_;
+    // A layout asks for the size of pictures a headless run never draws: an SVG's declared size
+    // spares rasterising it. Other files, and SVGs whose size only the rasteriser can tell, are loaded.
+    if (!picture_) size_ = SvgSize::OfFile(file_);
+    if (!size_) {
+        const Picture* p = Pic();
+        size_ = p ? Vec2{static_cast<float>(p->Width()), static_cast<float>(p->Height())} : Vec2{};
+    }
+    return *size_;
 }
 
 } // namespace gc

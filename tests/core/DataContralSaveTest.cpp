@@ -47,6 +47,26 @@ TEST_F(DataContralSave, SaveDataWritesBothRecordsAndCleanDataStartsAgain) {
     EXPECT_EQ(old->GameTime, 77);
 }
 
+// A second game in the same process (the benchmarks play several) starts in a folder of its own:
+// it must neither read the first game's progress nor write into its file.
+TEST_F(DataContralSave, ANewSaveFolderGetsItsOwnStore) {
+    DataContral::LoadData(nullptr);
+    DataContral::playerData->WorldInfos[0].Currency[0] = 1234;
+    DataContral::SaveData();
+
+    TempDir other;
+    ASSERT_TRUE(gc::Paths::SetUserDataDir(other.Path()));
+    DataContral::LoadData(nullptr);
+    EXPECT_FLOAT_EQ(DataContral::playerData->WorldInfos[0].Currency[0], 400);
+    DataContral::playerData->WorldInfos[0].Currency[0] = 77;
+    DataContral::SaveData();
+    EXPECT_TRUE(std::filesystem::exists(other.Path() + "/save.db"));
+
+    ASSERT_TRUE(gc::Paths::SetUserDataDir(dir.Path()));
+    EXPECT_EQ(Stored("PlayerInfo")["WorldInfos"][0]["Currency"][0], 1234);
+    DataContral::CloseStore();
+}
+
 TEST_F(DataContralSave, AnUnreadableRecordIsKeptAsideAndItsLastGoodCopyTakesOver) {
     const std::pair<const char*, std::string> damages[] = {
         {"bytes that are not text", std::string("\xff\xfe{\x01\"Cur", 8)},
