@@ -69,7 +69,9 @@ float BaseEnemy::RollDamage(float value, bool& isCrit) {
 }
 
 void BaseEnemy::ShowNumber(float value, bool isCrit) {
-    if (auto* dc = damageControl.Get()) dc->ShowUI(value, node()->Position() + gc::Vec3{0, 1.5f, 0}, isCrit);
+    // Most hits come while the last number still shows: no place is worked out for those.
+    if (auto* dc = damageControl.Get(); dc && dc->CanShowUI())
+        dc->ShowUI(value, node()->Position() + gc::Vec3{0, 1.5f, 0}, isCrit);
 }
 
 void BaseEnemy::Damage(float value) {

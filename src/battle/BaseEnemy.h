@@ -38,6 +38,7 @@ public:
 
     float DamageValue() const { return Data.Damage; }
     float FullHP() const override { return Data.HP > 0 ? Data.HP : 1; }
+    bool CountsAsKill() const override { return true; }
     float MoveSpeed() const;
     void Damage(float value) override;
     void DeathCB() override;

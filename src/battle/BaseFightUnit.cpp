@@ -22,7 +22,8 @@ void BaseFightUnit::RefreshHP() {
     if (!bar) return;
     const float ratio = HP / FullHP();
     bar->RefreshValue(ratio);
-    bar->SetScale(SceneExtension::ToNumString(HP, 0));
+    // Zombies' bars have no label: their hit points are not formatted on every hit.
+    if (bar->ProgressScaleTmp) bar->SetScale(SceneExtension::ToNumString(HP, 0));
     bar->node()->SetActive(IsShowHPAlways || ratio != 1);
 }
 

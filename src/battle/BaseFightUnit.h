@@ -26,6 +26,10 @@ public:
     virtual gc::Vec3 AttackPoint() const;
     virtual gc::Vec3 Pos() const;
     virtual float FullHP() const { return 1; }
+    // Whether the hit points this unit loses count as the player's damage (zombies and houses,
+    // not the car), and whether finishing it counts as a kill (zombies). Asked on every hit.
+    virtual bool CountsPlayerDamage() const { return true; }
+    virtual bool CountsAsKill() const { return false; }
     virtual void Damage(float value);
     virtual void DeathCB() { IsDeath = true; }
     virtual void RefreshHP();

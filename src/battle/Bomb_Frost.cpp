@@ -20,7 +20,7 @@ gc::Routine Bomb_Frost::IBomb() {
     for (gc::Collider2D* c : gc::Physics2D::OverlapCircleAll({p.x, p.y}, Range * 2, Const::EnemyLayer)) {
         BaseFightUnit* unit = WeaponHit::UnitOf(c);
         if (!unit) continue;
-        WeaponHit::Hurt(c, Damage, kFuncID);
+        WeaponHit::Hurt(unit, Damage, kFuncID);
         if (auto* zombie = dynamic_cast<BaseEnemy*>(unit); zombie && Data) zombie->Frost(Data->Value2, Data->Value3);
     }
     Explode("Bomb_Frost");

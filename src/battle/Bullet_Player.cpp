@@ -23,8 +23,9 @@ void Bullet_Player::OnTriggerEnter2D(gc::Collider2D* other) {
 }
 
 void Bullet_Player::Trigger(gc::Collider2D* other) {
-    if (!WeaponHit::UnitOf(other)) PlaceEffect(PlaneEffectName);
-    WeaponHit::Hurt(other, m_Damage, DamageSource);
+    BaseFightUnit* unit = WeaponHit::UnitOf(other);
+    if (!unit) PlaceEffect(PlaneEffectName);
+    WeaponHit::Hurt(unit, m_Damage, DamageSource);
     BackToPool();
 }
 

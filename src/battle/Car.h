@@ -38,6 +38,7 @@ public:
     float Speed() const;
     gc::Vec3 Pos() const override;
     float FullHP() const override;
+    bool CountsPlayerDamage() const override { return false; }
     void Damage(float value) override;
     void DeathCB() override;
     void RefreshHP() override;

@@ -12,8 +12,10 @@ void CloseAttackEnemy::OnCreate() {
 }
 
 void CloseAttackEnemy::OnUpdate() {
-    GroundEnemy::OnUpdate();
-    SetAttackRange(node()->Position().x - CarPos().x < kRange);
+    // The walker's place is worked out once for its shadow and its range.
+    const gc::Vec3 p = node()->Position();
+    ShowShadow(p);
+    SetAttackRange(p.x - CarPos().x < kRange);
 }
 
 void CloseAttackEnemy::OnFreeUpdate() {

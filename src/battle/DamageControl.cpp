@@ -24,7 +24,7 @@ void DamageControl::Init(bool isUseNewMat) {
 void DamageControl::ShowDamage() {
     if (MatTime != 0) return;
     MatTime = kFlashInterval;
-    StartRamp(0, 1, [this] { StartRamp(1, 0, nullptr); });
+    StartRamp(0, 1, true);
 }
 
 void DamageControl::ShowUI(float damage, gc::Vec3 pos, bool isCrit) {
@@ -34,12 +34,12 @@ void DamageControl::ShowUI(float damage, gc::Vec3 pos, bool isCrit) {
     UITime = kLabelInterval;
 }
 
-void DamageControl::StartRamp(float from, float to, std::function<void()> cb) {
+void DamageControl::StartRamp(float from, float to, bool rampBack) {
     OldScale = from;
     TargetScale = to;
     TimeValue = kRampTime;
     TimeScale = 1 / kRampTime;
-    ChangeCB = std::move(cb);
+    rampBack_ = rampBack;
 }
 
 void DamageControl::Update() {
@@ -52,9 +52,7 @@ void DamageControl::Update() {
     if (TimeValue <= 0.01f) {
         TimeValue = 0;
         Scale = TargetScale;
-        auto cb = std::move(ChangeCB);
-        ChangeCB = nullptr;
-        if (cb) cb();
+        if (rampBack_) StartRamp(1, 0, false);
     }
     const float fade = std::clamp(Scale, 0.0f, 1.0f) * gc::SpriteRenderer::kMaxFade;
     for (const auto& r : Renderers)

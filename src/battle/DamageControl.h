@@ -7,7 +7,6 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 
-#include <functional>
 #include <vector>
 
 namespace gc {
@@ -28,7 +27,6 @@ public:
     float OldScale = 0, TargetScale = 0;
     float TimeValue = 0; // left of the running ramp; 0 = none
     float TimeScale = 0; // 1 / ramp length
-    std::function<void()> ChangeCB;
 
     // The renderers are the sprites directly under the child "Model" when there is one, else
     // every sprite of the unit.
@@ -42,5 +40,7 @@ public:
     void Update() override;
 
 private:
-    void StartRamp(float from, float to, std::function<void()> cb);
+    // A ramp to, from from; a flash's ramp up is followed by its ramp back down (rampBack).
+    void StartRamp(float from, float to, bool rampBack);
+    bool rampBack_ = false;
 };

@@ -311,10 +311,15 @@ void GameControl::ChackNearbyEnemy() {
     const auto* list = EnemyList();
     if (!list) return;
     BaseEnemy* best = nullptr;
+    float bestX = 0;
     for (const auto& e : *list) {
         BaseEnemy* enemy = e.Get();
         if (!enemy) continue;
-        if (!best || best->node()->Position().x > enemy->node()->Position().x) best = enemy;
+        const float x = enemy->node()->Position().x;
+        if (!best || bestX > x) {
+            best = enemy;
+            bestX = x;
+        }
     }
     nearbyEnemy = best;
 }

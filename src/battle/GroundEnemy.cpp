@@ -39,8 +39,10 @@ void GroundEnemy::Init(int index, int skin, const EnemyGroup& group) {
     if (auto* body = rigidbody.Get()) body->SetVelocity({-MoveSpeed(), kFallSpeed});
 }
 
-void GroundEnemy::OnUpdate() {
-    if (gc::Node* shadow = ShadowTra.Get()) shadow->SetActive(node()->Position().y < Const::PlaneH + 0.1f);
+void GroundEnemy::OnUpdate() { ShowShadow(node()->Position()); }
+
+void GroundEnemy::ShowShadow(gc::Vec3 at) {
+    if (gc::Node* shadow = ShadowTra.Get()) shadow->SetActive(at.y < Const::PlaneH + 0.1f);
 }
 
 void GroundEnemy::OnFreeUpdate() {

@@ -46,6 +46,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // The shadow shows while the zombie, at world point at, stands on the ground.
+    void ShowShadow(gc::Vec3 at);
     // The attack range follows the animator's bool "IsAttackRange".
     void SetAttackRange(bool inRange);
     // The first other zombie in the forward box, or null.

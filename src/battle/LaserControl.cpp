@@ -94,14 +94,13 @@ void LaserControl::Place() {
 bool LaserControl::CanFindTargets(std::uint32_t targetLayer, std::vector<gc::Collider2D*>& targets) const {
     const gc::Node* end = EndPoint.Get();
     const gc::Vec3 a = node()->Position(), b = end ? end->Position() : a;
-    targets = gc::Physics2D::OverlapBoxAll({(a.x + b.x) / 2, (a.y + b.y) / 2}, {Length(), ColliderWidth},
-                                           node()->Rotation(), targetLayer);
+    gc::Physics2D::OverlapBoxAll({(a.x + b.x) / 2, (a.y + b.y) / 2}, {Length(), ColliderWidth}, node()->Rotation(),
+                                 targetLayer, targets);
     return !targets.empty();
 }
 
 void LaserControl::Attack(std::uint32_t enemyLayer, float damageValue) {
-    std::vector<gc::Collider2D*> targets;
-    if (CanFindTargets(enemyLayer, targets)) WeaponHit::HurtAll(targets, damageValue, kFuncID);
+    if (CanFindTargets(enemyLayer, targets_)) WeaponHit::HurtAll(targets_, damageValue, kFuncID);
 }
 
 void LaserControl::SetWidth(float width) {

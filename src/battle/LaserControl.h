@@ -60,4 +60,5 @@ private:
     void SetWidth(float width);
     gc::Routine IHideBeam();
     std::vector<std::string> otherLinePaths_;
+    std::vector<gc::Collider2D*> targets_; // what a tick hurts, its room kept for the next
 };

@@ -50,7 +50,8 @@ bool SectorArea::CanFindTargets(std::uint32_t targetLayer, std::vector<gc::Colli
     const gc::Vec2 dir = Dir();
     const gc::Vec2 centre = gc::Vec2{c.x, c.y} + dir * (_radius / 2);
     const gc::Vec2 size{_radius, 2 * _radius * std::sin(_angles / 2 / kDegrees)};
-    for (gc::Collider2D* collider : gc::Physics2D::OverlapBoxAll(centre, size, node()->Rotation(), targetLayer)) {
+    gc::Physics2D::OverlapBoxAll(centre, size, node()->Rotation(), targetLayer, inBox_);
+    for (gc::Collider2D* collider : inBox_) {
         gc::Vec2 bc, bs;
         if (collider->Bounds(bc, bs) && IsInArea(bc, bs)) targets.push_back(collider);
     }

@@ -28,4 +28,7 @@ public:
     bool CanFindTargets(std::uint32_t targetLayer, std::vector<gc::Collider2D*>& targets) const;
 
     void Load(const nlohmann::json& fields) override;
+
+private:
+    mutable std::vector<gc::Collider2D*> inBox_; // the box query's list, its room kept for every tick
 };

@@ -1,8 +1,6 @@
 #include "battle/WeaponHit.h"
 
-#include "battle/BaseEnemy.h"
 #include "battle/BaseFightUnit.h"
-#include "battle/Car.h"
 #include "battle/GameControl.h"
 #include "platform/Collider2D.h"
 #include "platform/Node.h"
@@ -37,12 +35,15 @@ BaseFightUnit* WeaponHit::UnitOf(const gc::Collider2D* collider) {
 }
 
 bool WeaponHit::Hurt(const gc::Collider2D* collider, float damage, int funcId) {
-    BaseFightUnit* unit = UnitOf(collider);
+    return Hurt(UnitOf(collider), damage, funcId);
+}
+
+bool WeaponHit::Hurt(BaseFightUnit* unit, float damage, int funcId) {
     if (!unit) return false;
     const float before = unit->HP;
     unit->Damage(damage);
-    if (!dynamic_cast<Car*>(unit))
-        Count(funcId, before - unit->HP, before > 0 && unit->HP <= 0 && dynamic_cast<BaseEnemy*>(unit));
+    if (unit->CountsPlayerDamage())
+        Count(funcId, before - unit->HP, before > 0 && unit->HP <= 0 && unit->CountsAsKill());
     return true;
 }
 

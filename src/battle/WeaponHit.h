@@ -27,6 +27,8 @@ public:
 
     // Hurts the collider's fight unit with the damage of function funcId; false when it has none.
     static bool Hurt(const gc::Collider2D* collider, float damage, int funcId);
+    // The same for a unit already looked up (UnitOf); false for none.
+    static bool Hurt(BaseFightUnit* unit, float damage, int funcId);
     // Hurts the fight units of at most limit colliders (0: all); the number hurt.
     static int HurtAll(const std::vector<gc::Collider2D*>& colliders, float damage, int funcId, std::size_t limit = 0);
     // Hurts what lies within radius of center on the layer mask.

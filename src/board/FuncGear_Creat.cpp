@@ -24,6 +24,11 @@
 
 #include <cmath>
 
+namespace {
+// Made once: a name this long would be a heap allocation at every spark.
+const std::string kSpark = "Energy_Sparkle_02";
+} // namespace
+
 void FuncGear_Creat::AddProgress(float value) {
     const float t = Progress + value;
     Progress = std::fmod(t, 1.f);
@@ -106,7 +111,7 @@ void FuncGear_Creat::OnFinish() {
 void FuncGear_Creat::FlyPower() const {
     UIRoot* ui = UIRoot::Inst.Get();
     gc::Node* root = ui ? ui->Root.Get() : nullptr;
-    gc::Node* spark = root ? Pool_OBJ::GetResources("Energy_Sparkle_02", root) : nullptr;
+    gc::Node* spark = root ? Pool_OBJ::GetResources(kSpark, root) : nullptr;
     if (!spark) return;
     spark->SetLocalPosition(ui->GetUIPos(Pos()));
     gc::Vec3 to = spark->LocalPosition();

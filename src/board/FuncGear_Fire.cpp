@@ -32,8 +32,7 @@ void FuncGear_Fire::StartAttack() {
 
 void FuncGear_Fire::AttackTick(float damage) {
     SectorArea* area = ShootPoint.Get();
-    std::vector<gc::Collider2D*> targets;
-    if (area && area->CanFindTargets(Const::EnemyLayer, targets)) WeaponHit::HurtAll(targets, damage, kFuncID);
+    if (area && area->CanFindTargets(Const::EnemyLayer, targets_)) WeaponHit::HurtAll(targets_, damage, kFuncID);
 }
 
 void FuncGear_Fire::StopAttack() { PlayBig(false); }

@@ -3,10 +3,13 @@
 // the sector "ShowModel/ShootPoint" (8 units long) finds on the enemy layers.
 #include "board/FuncGear_Aimed.h"
 
+#include <vector>
+
 class SectorArea;
 namespace gc {
+class Collider2D;
 class ParticleEmitter;
-}
+} // namespace gc
 
 class FuncGear_Fire : public FuncGear_Aimed {
 public:
@@ -26,4 +29,5 @@ protected:
 
 private:
     void PlayBig(bool play);
+    std::vector<gc::Collider2D*> targets_; // what a tick burns, its room kept for the next
 };

@@ -62,10 +62,13 @@ void MainGear::TriggerGear() {
             for (BaseGear* g : GearControl::Inst->GetAllGear(n)) group.emplace_back(g);
             GearGroup[side] = std::move(group);
         }
-        // A copy: a gear's effect may regroup the board, which drops the cached groups.
-        const std::vector<gc::Ref<BaseGear>> group = *GearGroup[side];
+        // A copy: a gear's effect may regroup the board, which drops the cached groups. Its room
+        // is kept for the next drive (a drive inside this one would find it taken and use its own).
+        std::vector<gc::Ref<BaseGear>> group = std::move(driving_);
+        group.assign(GearGroup[side]->begin(), GearGroup[side]->end());
         for (const gc::Ref<BaseGear>& g : group)
             if (g) g->Trigger(s);
+        driving_ = std::move(group);
         ChangeSpeedTer.Kill();
         RotateSpeed = DefaultRotateSpeed;
         ChangeSpeedTer = gc::Tweens::To([this] { return RotateSpeed; }, [this](float v) { RotateSpeed = v; }, 50,

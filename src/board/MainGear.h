@@ -50,4 +50,5 @@ public:
 
 private:
     void RefreshSpeedBuff();
+    std::vector<gc::Ref<BaseGear>> driving_; // the room of the drive's copy of its group
 };

@@ -1,20 +1,27 @@
 #include "core/SceneExtension.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
-// Rounds half away from zero to the given decimals and prints it with exactly those decimals.
-std::string FormatFixed(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
+// Room for any float in fixed form with two decimals (3.4e38 has 39 digits).
+constexpr std::size_t kDigitRoom = 64;
+
+// Rounds half away from zero to the given decimals (0, 1 or 2) and writes it with exactly those
+// decimals into out (kDigitRoom characters); the length written. std::to_chars in fixed form
+// writes the very digits printf's "%.*f" does, without its locale and stream machinery (the
+// floating damage numbers and HP labels format on every hit).
+std::size_t FormatFixed(double value, int decimals, char* out) {
+    static constexpr double kScales[] = {1, 10, 100};
+    const double scale = kScales[decimals];
     // A tiny nudge keeps values such as 1.005 (stored as 1.00499…) on the side they are written.
     double rounded = std::round(value * scale * (1 + 1e-12)) / scale;
     if (rounded == 0) rounded = 0; // no "-0"
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
-    return buf;
+    const auto [end, error] = std::to_chars(out, out + kDigitRoom, rounded, std::chars_format::fixed, decimals);
+    return error == std::errc{} ? static_cast<std::size_t>(end - out) : 0;
 }
 
 void SetWorldAxis(gc::Node* t, float gc::Vec3::*axis, float value) {
@@ -55,12 +62,17 @@ std::string SceneExtension::ToNumString(float value, int index) {
     } else {
         decimals = index == 0 ? 0 : index == 1 ? 1 : 2;
     }
-    std::string text = FormatFixed(v, decimals);
-    if (text.find('.') != std::string::npos) {
-        while (!text.empty() && text.back() == '0') text.pop_back();
-        if (!text.empty() && text.back() == '.') text.pop_back();
+    char digits[kDigitRoom];
+    std::size_t length = FormatFixed(v, decimals, digits);
+    if (std::string_view(digits, length).find('.') != std::string_view::npos) {
+        while (length > 0 && digits[length - 1] == '0') --length;
+        if (length > 0 && digits[length - 1] == '.') --length;
     }
-    return text + units()[u];
+    const std::string& unit = units()[u];
+    std::string text;
+    text.reserve(length + unit.size());
+    text.append(digits, length).append(unit);
+    return text;
 }
 
 std::string SceneExtension::ToNumString(int num, int index) { return ToNumString(static_cast<float>(num), index); }

@@ -112,6 +112,8 @@ void Collider2D::Build(PhysicsWorld2D& world) {
     def.restitution = bounciness;
     def.isSensor = isTrigger;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    filterLayer_ = node()->Layer();
+    world.FilterOf(filterLayer_, def.filter);
     fixture_ = body->CreateFixture(&def); // the fixture keeps a copy of the shape
     shape->~b2Shape();
     if (!ownBody_) {

@@ -57,6 +57,9 @@ public:
     void ForgetFixture(); // its body was destroyed with the fixture
     void SyncStaticBody();
     b2Fixture* Fixture() const { return fixture_; }
+    // The layer the fixture's filter bits were made for.
+    int FilterLayer() const { return filterLayer_; }
+    void SetFilterLayer(int layer) { filterLayer_ = layer; }
 
 protected:
     static constexpr std::size_t kShapeRoomBytes = 192;
@@ -79,6 +82,7 @@ private:
     b2Body* ownBody_ = nullptr; // a static body of its own when no rigid body is found
     Vec2 lastPosition_;
     float lastRadians_ = 0;
+    int filterLayer_ = 0;
 };
 
 } // namespace gc

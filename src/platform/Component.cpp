@@ -21,6 +21,7 @@ void Component::Attach(Node* node, std::string typeName) {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    Engine::Inst().Relist(this);
     if (!node_ || !node_->ActiveInHierarchy() || IsDestroying()) return;
     if (enabled) {
         if (!life_.awoken) {

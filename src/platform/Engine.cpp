@@ -5,6 +5,8 @@
 #include "platform/Time.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace gc {
 
@@ -34,62 +36,90 @@ void Engine::RunStage(Stage s) {
 }
 
 void Engine::RegisterComponent(Component* c) {
-    c->lifecycle().engineIndex = components_.size();
-    components_.push_back(c);
-    passes_.push_back(static_cast<std::uint8_t>((c->lifecycle().hooks & Component::kAllHooks) | kWaitsStart));
+    c->lifecycle().order = nextOrder_++;
     ++liveComponents_;
+    Relist(c);
 }
 
 void Engine::UnregisterComponent(Component* c) {
-    const std::size_t i = c->lifecycle().engineIndex;
-    if (i < components_.size() && components_[i] == c) {
-        components_[i] = nullptr;
-        passes_[i] = 0;
-        --liveComponents_;
+    auto& life = c->lifecycle();
+    if (!life.order) return;
+    for (int p = 0; p < kPasses; ++p)
+        if (life.listed & (1u << p)) passes_[p].Remove(life.order);
+    life.listed = 0;
+    life.order = 0;
+    --liveComponents_;
+}
+
+void Engine::Relist(Component* c) {
+    auto& life = c->lifecycle();
+    if (!life.order) return;
+    // A superset of the components a pass calls: it still asks IsActiveAndEnabled (a component
+    // being destroyed stays listed until it goes).
+    const bool on = c->enabled() && c->node() && c->node()->ActiveInHierarchy();
+    const std::uint8_t want =
+        on ? static_cast<std::uint8_t>((life.hooks & Component::kAllHooks) | (life.started ? 0 : kWaitsStart)) : 0;
+    const std::uint8_t change = want ^ life.listed;
+    if (!change) return;
+    for (int p = 0; p < kPasses; ++p) {
+        if (!(change & (1u << p))) continue;
+        if (want & (1u << p)) passes_[p].Insert(life.order, c);
+        else passes_[p].Remove(life.order);
     }
+    life.listed = want;
 }
 
 std::size_t Engine::ComponentCount() const { return liveComponents_; }
 
 void Engine::ScheduleDestroy(Object* o) { destroyQueue_.emplace_back(o); }
 
-template <class F>
-void Engine::ForEachComponent(std::uint8_t hook, F&& f) {
-    // New components are appended and wait for the next frame; removed ones leave a null.
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!(passes_[i] & hook)) continue;
-        Component* c = components_[i];
-        if (c && c->lifecycle().started && c->IsActiveAndEnabled()) f(c);
-    }
+void Engine::Pass::Insert(std::uint64_t order, Component* c) {
+    const auto at = std::upper_bound(entries.begin(), entries.end(), order,
+                                     [](std::uint64_t o, const Entry& e) { return o < e.order; });
+    const auto index = static_cast<std::size_t>(at - entries.begin());
+    entries.insert(at, {order, c});
+    if (index < next) ++next;
 }
 
-void Engine::CompactComponents() {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (!components_[i]) continue;
-        components_[kept] = components_[i];
-        passes_[kept] = passes_[i];
-        components_[kept]->lifecycle().engineIndex = kept;
-        ++kept;
+void Engine::Pass::Remove(std::uint64_t order) {
+    const auto at = std::lower_bound(entries.begin(), entries.end(), order,
+                                     [](const Entry& e, std::uint64_t o) { return e.order < o; });
+    if (at == entries.end() || at->order != order) return;
+    const auto index = static_cast<std::size_t>(at - entries.begin());
+    entries.erase(at);
+    if (index < next) --next;
+}
+
+template <class F>
+void Engine::Pass::Walk(std::uint64_t stopAt, F&& f) {
+    for (next = 0; next < entries.size();) {
+        const Entry e = entries[next++];
+        if (e.order >= stopAt) break;
+        f(e.component);
     }
-    components_.resize(kept);
-    passes_.resize(kept);
+    next = 0;
+}
+
+template <class F>
+void Engine::ForEachComponent(std::uint8_t hook, F&& f) {
+    // Components registered during the pass wait for the next frame.
+    passes_[std::countr_zero(hook)].Walk(nextOrder_, [&f](Component* c) {
+        if (c->lifecycle().started && c->IsActiveAndEnabled()) f(c);
+    });
 }
 
 void Engine::Frame(float realSeconds) {
     Time::Advance(realSeconds);
     RunStage(Stage::Input);
 
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (!(passes_[i] & kWaitsStart)) continue;
-        Component* c = components_[i];
-        if (c && !c->lifecycle().started && c->lifecycle().awoken && c->IsActiveAndEnabled()) {
+    // Components added by a Start start in the same walk (they have the highest order).
+    passes_[kStartPass].Walk(UINT64_MAX, [this](Component* c) {
+        if (!c->lifecycle().started && c->lifecycle().awoken && c->IsActiveAndEnabled()) {
             c->lifecycle().started = true;
-            passes_[i] &= static_cast<std::uint8_t>(~kWaitsStart);
+            Relist(c);
             c->Start();
         }
-    }
+    });
 
     fixedAccumulator_ += Time::deltaTime();
     int steps = 0;
@@ -110,8 +140,6 @@ void Engine::Frame(float realSeconds) {
     ProcessDestroys();
     RunStage(Stage::EndOfFrame);
     scenes_.ApplyPendingLoad();
-    // Removed components left nulls; close the gaps (only when there are any).
-    if (components_.size() != liveComponents_) CompactComponents();
     std::erase_if(hooks_, [](const HookEntry& h) { return !h.hook; });
 }
 
@@ -153,7 +181,6 @@ void Engine::Shutdown() {
     ProcessDestroys();
     destroyQueue_.clear();
     routines_.StopAll();
-    CompactComponents();
     fixedAccumulator_ = 0;
 }
 

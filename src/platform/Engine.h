@@ -42,6 +42,10 @@ public:
     // Bookkeeping used by Node and Component.
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
+    // Puts the component into (or takes it out of) the passes it takes part in now: those of its
+    // hooks, and the start of new components, while it is enabled on an active node. Called when
+    // it is enabled or disabled, when its node's activity changes and once it has started.
+    void Relist(Component* c);
     void ScheduleDestroy(Object* o);
     std::size_t ComponentCount() const;
 
@@ -49,19 +53,33 @@ private:
     Engine() = default;
     void RunStage(Stage s);
     void ProcessDestroys();
+    // The components of one pass in the order they were registered, with a walk's place in it.
+    struct Pass {
+        struct Entry {
+            std::uint64_t order;
+            Component* component;
+        };
+        std::vector<Entry> entries;
+        std::size_t next = 0; // the next entry a walk visits; kept in place as entries come and go
+        void Insert(std::uint64_t order, Component* c);
+        void Remove(std::uint64_t order);
+        // Calls f on each entry registered before stopAt, in order; entries added behind the walk
+        // wait for the next one, those added ahead of it are visited.
+        template <class F>
+        void Walk(std::uint64_t stopAt, F&& f);
+    };
     template <class F>
     void ForEachComponent(std::uint8_t hook, F&& f);
-    // Closes the gaps removed components left in the list.
-    void CompactComponents();
 
     RoutineScheduler routines_; // destroyed after the scenes, whose components stop their routines
     SceneManager scenes_;
-    std::vector<Component*> components_;
-    // Beside each listed component: the passes it takes part in (its Hooks) and whether it still
-    // waits for its Start. The passes read these bytes in a row instead of visiting every
-    // component, most of which have nothing to do in a pass.
-    std::vector<std::uint8_t> passes_;
-    static constexpr std::uint8_t kWaitsStart = 8;
+    // One list per hook (Component::Hooks bits 0..2) and one of components waiting for their
+    // Start: a pass visits only the components enabled on active nodes that take part in it,
+    // not the thousands that sleep in pools and closed panels.
+    static constexpr int kStartPass = 3, kPasses = 4;
+    static constexpr std::uint8_t kWaitsStart = 1 << kStartPass;
+    Pass passes_[kPasses];
+    std::uint64_t nextOrder_ = 1; // registration order; 0 marks a component not registered
     std::size_t liveComponents_ = 0;
     std::vector<Ref<Object>> destroyQueue_;
     struct HookEntry {

@@ -184,7 +184,12 @@ std::string Node::Path() const {
 }
 
 void Node::RefreshActiveInHierarchy(bool parentActive) {
-    activeInHierarchy_ = parentActive && activeSelf_;
+    const bool active = parentActive && activeSelf_;
+    if (active != activeInHierarchy_) {
+        activeInHierarchy_ = active;
+        Engine& engine = Engine::Inst();
+        for (auto& c : components_) engine.Relist(c.get());
+    }
     for (auto& c : children_) c->RefreshActiveInHierarchy(activeInHierarchy_);
 }
 

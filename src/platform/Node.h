@@ -52,7 +52,12 @@ public:
     void SetActive(bool active);
 
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer != layer_) ++layerEpoch_;
+        layer_ = layer;
+    }
+    // Grows whenever any node's layer changes (the physics keeps filter bits made from layers).
+    static std::uint64_t LayerEpoch() { return layerEpoch_; }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
@@ -124,6 +129,7 @@ private:
     std::size_t nameHash_ = 0;
     Node* parent_ = nullptr;
     static inline std::uint64_t transformEpoch_ = 0;
+    static inline std::uint64_t layerEpoch_ = 0;
     std::shared_ptr<const nlohmann::json> buildDesc_;
     Scene* scene_ = nullptr; // set on roots only
     std::vector<std::unique_ptr<Node>> children_;

@@ -3,56 +3,46 @@
 namespace gc {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 0;
-};
-
-struct SlotTable {
-    std::vector<Slot> slots;
-    std::vector<std::uint32_t> free;
-    std::size_t live = 0;
-};
-
-SlotTable& Table() {
-    // Never freed: objects destroyed at exit still release their slots.
-    static SlotTable* table = new SlotTable;
-    return *table;
+std::vector<std::uint32_t>& FreeSlots() {
+    static auto* free = new std::vector<std::uint32_t>; // never freed, like the table
+    return *free;
 }
+
+std::size_t live = 0;
 
 } // namespace
 
+std::vector<Object::Slot>& Object::Table() {
+    static auto* table = new std::vector<Slot>;
+    return *table;
+}
+
 Object::Object() {
-    auto& t = Table();
-    if (t.free.empty()) {
-        slot_ = static_cast<std::uint32_t>(t.slots.size());
-        t.slots.push_back({});
+    auto& slots = Table();
+    auto& free = FreeSlots();
+    if (free.empty()) {
+        slot_ = static_cast<std::uint32_t>(slots.size());
+        slots.push_back({});
+        slots_ = slots.data();
+        slotCount_ = slots.size();
     } else {
-        slot_ = t.free.back();
-        t.free.pop_back();
+        slot_ = free.back();
+        free.pop_back();
     }
-    Slot& s = t.slots[slot_];
+    Slot& s = slots[slot_];
     s.object = this;
     generation_ = ++s.generation;
-    ++t.live;
+    ++live;
 }
 
 Object::~Object() {
-    auto& t = Table();
-    Slot& s = t.slots[slot_];
+    Slot& s = Table()[slot_];
     s.object = nullptr;
     ++s.generation; // every handle to the old generation now reads as none
-    t.free.push_back(slot_);
-    --t.live;
+    FreeSlots().push_back(slot_);
+    --live;
 }
 
-Object* Object::Resolve(std::uint32_t slot, std::uint32_t generation) {
-    auto& t = Table();
-    if (slot >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
-}
-
-std::size_t Object::LiveCount() { return Table().live; }
+std::size_t Object::LiveCount() { return live; }
 
 } // namespace gc

@@ -36,6 +36,7 @@ struct PhysicsWorld2D::Events : b2ContactListener, b2ContactFilter {
     };
     std::vector<Contact> list;
     bool delivering = false;
+    b2ContactFilter byBits; // Box2D's own test of the fixtures' filter bits
 
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
         const Collider2D* a = ColliderOf(fa);
@@ -67,7 +68,7 @@ PhysicsWorld2D::PhysicsWorld2D()
     : world_(std::make_unique<b2World>(b2Vec2{Physics2D::Gravity().x, Physics2D::Gravity().y})),
       events_(std::make_unique<Events>()) {
     world_->SetContactListener(events_.get());
-    world_->SetContactFilter(events_.get());
+    world_->SetContactFilter(&events_->byBits);
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
@@ -101,9 +102,35 @@ void PhysicsWorld2D::Rebuild(Collider2D* c) {
     synced_ = false;
 }
 
+void PhysicsWorld2D::FilterOf(int layer, b2Filter& filter) {
+    LayerFilterBits::Filter bits;
+    if (!layerBits_.FilterOf(layer, bits)) bitsFull_ = true;
+    filter.categoryBits = bits.category;
+    filter.maskBits = bits.mask;
+    filter.groupIndex = 0;
+}
+
 void PhysicsWorld2D::RefilterAll() {
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            // Setting the filter data refilters the fixture's contacts and pairs.
+            Collider2D* c = ColliderOf(f);
+            c->SetFilterLayer(c->node()->Layer());
+            b2Filter filter;
+            FilterOf(c->FilterLayer(), filter);
+            f->SetFilterData(filter);
+        }
+    ChooseFilter();
+}
+
+void PhysicsWorld2D::ChooseFilter() {
+    layerEpoch_ = Node::LayerEpoch();
+    bool byBits = !bitsFull_;
+    for (std::size_t i = 0; byBits && i < colliders_.size(); ++i)
+        byBits = !colliders_[i]->IsBuilt() || colliders_[i]->FilterLayer() == colliders_[i]->node()->Layer();
+    if (byBits == filterByBits_) return;
+    filterByBits_ = byBits;
+    world_->SetContactFilter(byBits ? &events_->byBits : static_cast<b2ContactFilter*>(events_.get()));
 }
 
 void PhysicsWorld2D::Prepare() {
@@ -116,6 +143,7 @@ void PhysicsWorld2D::Prepare() {
             if (c->IsActiveAndEnabled()) c->Build(*this);
         building_.clear();
     }
+    if (bitsFull_ || layerEpoch_ != Node::LayerEpoch()) ChooseFilter();
     // Queries come in bursts (every zombie looks around on the same tick); when no node moved and
     // no body or collider came or went since the last sync, the bodies are already in place.
     if (synced_ && syncedEpoch_ == Node::TransformEpoch()) return;
@@ -139,6 +167,7 @@ void PhysicsWorld2D::Deliver() {
     auto tell = [](Node* n, Collider2D* self, Collider2D* other, const Events::Contact& e, float sign) {
         for (std::size_t i = 0; n && i < n->ComponentCount(); ++i) {
             Component* c = n->ComponentAt(i);
+            if (!(c->lifecycle().hooks & Component::kContacts)) continue;
             auto* l = dynamic_cast<ContactListener2D*>(c);
             if (!l || !c->lifecycle().enabledCalled || c->IsDestroying()) continue;
             if (e.trigger) {

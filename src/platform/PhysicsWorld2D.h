@@ -3,11 +3,14 @@
 // at the fixed step. Before a step (and before a query) kinematic and static bodies take their
 // nodes' places; after it dynamic bodies move their nodes; then the contacts of the step are
 // delivered to the components (ContactListener2D).
+#include "platform/LayerFilterBits.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class b2World;
+struct b2Filter;
 
 namespace gc {
 
@@ -35,6 +38,10 @@ public:
     void RemoveCollider(Collider2D* collider);
     void Rebuild(Collider2D* collider);
     const std::vector<Collider2D*>& Colliders() const { return colliders_; }
+    // Filter bits of a new fixture on layer (see LayerFilterBits).
+    void FilterOf(int layer, b2Filter& filter);
+    // Brings every fixture's filter to its node's layer and the matrix, and has Box2D check its
+    // contacts and pairs again.
     void RefilterAll();
     // Hands the recorded contacts to the components, unless a step or a delivery is running
     // (then they follow when it ends).
@@ -43,6 +50,9 @@ public:
     struct Events; // contacts recorded since the last delivery
 
 private:
+    // Box2D's bit filter while it gives the matrix's answers, the matrix asked pair by pair when
+    // not: a layer found no bit, or a built collider's node changed layer.
+    void ChooseFilter();
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Events> events_;
     std::vector<RigidBody2D*> bodies_;
@@ -51,6 +61,10 @@ private:
     std::vector<Collider2D*> building_; // the waiting colliders being built
     bool synced_ = false;
     std::uint64_t syncedEpoch_ = 0;
+    LayerFilterBits layerBits_;
+    bool bitsFull_ = false;     // a layer found no bit
+    bool filterByBits_ = true;
+    std::uint64_t layerEpoch_ = 0;
 };
 
 } // namespace gc

@@ -13,7 +13,7 @@ std::vector<Renderable*>& Renderable::all() {
     return list;
 }
 
-Renderable::~Renderable() { std::erase(all(), this); }
+Renderable::~Renderable() { Unlist(); }
 
 void Renderable::SetSortingLayer(const std::string& name) {
     layerName_ = name;
@@ -29,6 +29,14 @@ void Renderable::Load(const nlohmann::json& fields) {
 
 void Renderable::OnEnable() { all().push_back(this); }
 
-void Renderable::OnDisable() { std::erase(all(), this); }
+void Renderable::OnDisable() { Unlist(); }
+
+void Renderable::Unlist() {
+    // Listed once at most, and the ones going off are mostly the newest (pooled shots), so the
+    // search starts from the end.
+    auto& list = all();
+    const auto it = std::find(list.rbegin(), list.rend(), this);
+    if (it != list.rend()) list.erase(std::next(it).base());
+}
 
 } // namespace gc

@@ -34,6 +34,8 @@ public:
 
 private:
     static std::vector<Renderable*>& all();
+    // Takes this renderer out of the list, keeping the others' order.
+    void Unlist();
     std::string layerName_ = "Default";
     int layer_ = 1;
     int order_ = 0;

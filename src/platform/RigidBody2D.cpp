@@ -11,6 +11,7 @@
 #include <box2d/box2d.h>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace gc {
 namespace {
@@ -27,10 +28,11 @@ b2BodyType ToBox2D(BodyType2D t) {
     return b2_dynamicBody;
 }
 
-bool IsUnder(const Node* node, const Node* ancestor) {
-    for (const Node* n = node; n; n = n->Parent())
-        if (n == ancestor) return true;
-    return false;
+// The colliders on node and its descendants.
+void CollidersUnder(const Node& node, std::vector<Collider2D*>& out) {
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i)
+        if (auto* c = dynamic_cast<Collider2D*>(node.ComponentAt(i))) out.push_back(c);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollidersUnder(*node.Child(i), out);
 }
 
 } // namespace
@@ -87,14 +89,26 @@ b2Body* RigidBody2D::EnsureBody() {
     lastPosition_ = p.xy();
     lastRadians_ = def.angle;
     world_->AddBody(this);
-    // Colliders below this node that sit on a static body or an outer rigid body move here.
-    for (Collider2D* c : world_->Colliders()) {
-        if (c->AttachedRigidbody() == this || !IsUnder(c->node(), node())) continue;
+    // Colliders below this node that sit on a static body or an outer rigid body move here, in
+    // the order the world lists them. Only this node's subtree is searched: a pooled body made
+    // again and again would otherwise walk every collider of the world each time.
+    static std::vector<Collider2D*> under;
+    static std::vector<std::pair<std::size_t, Collider2D*>> moving;
+    under.clear();
+    moving.clear();
+    CollidersUnder(*node(), under);
+    const std::vector<Collider2D*>& listed = world_->Colliders();
+    for (Collider2D* c : under) {
+        if (c->AttachedRigidbody() == this) continue;
+        const auto at = std::find(listed.begin(), listed.end(), c);
+        if (at == listed.end()) continue;
         const RigidBody2D* nearest = nullptr;
         for (Node* n = c->node(); n && !nearest; n = n->Parent())
             if (auto* rb = n->Get<RigidBody2D>(); rb && rb->IsActiveAndEnabled()) nearest = rb;
-        if (nearest == this) world_->Rebuild(c);
+        if (nearest == this) moving.emplace_back(static_cast<std::size_t>(at - listed.begin()), c);
     }
+    std::sort(moving.begin(), moving.end());
+    for (const auto& [index, c] : moving) world_->Rebuild(c);
     return body_;
 }
 

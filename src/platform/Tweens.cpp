@@ -45,8 +45,7 @@ Tween& Tweens::Make(Tween::Kind kind, const Object* target, float duration) {
         s.slots.emplace_back();
         s.slots.back().index = index;
     }
-    Tween& t = s.slots[index];
-    t.Clear();
+    Tween& t = s.slots[index]; // a fresh slot, or one cleared when it was freed
     t.alive = true;
     t.kind = kind;
     t.duration = std::max(0.0f, duration);

@@ -4,6 +4,7 @@
 #include "battle/CloseAttackEnemy.h"
 #include "battle/DamageControl.h"
 #include "battle/SpecialEnemy.h"
+#include "battle/WeaponHit.h"
 #include "platform/BoxCollider2D.h"
 #include "fx/Pool_OBJ.h"
 #include "platform/RigidBody2D.h"
@@ -109,6 +110,24 @@ TEST_F(FightUnitTest, AZombieDiesOnceAndLeavesItsHouse) {
     EXPECT_TRUE(zombie->IsDeath);
     for (const auto& e : House().EnemyList) EXPECT_NE(e.Get(), zombie);
     EXPECT_EQ(House().AllNum, before - 1);
+}
+
+// The level's count takes what zombies and houses lose to the player's weapons, by function, and
+// a kill only for a zombie finished; a hit on the car is no damage dealt.
+TEST_F(FightUnitTest, WeaponHitsCountZombiesAndHousesButNotTheCar) {
+    SetCrit(0, 0);
+    BaseEnemy* zombie = House().CreatEnemy();
+    const float dealt = WeaponHit::DamageDealt(), byBomb = WeaponHit::DamageBy(301);
+    const int kills = WeaponHit::Kills();
+    EXPECT_TRUE(WeaponHit::Hurt(&TheCar(), 5, 301));
+    EXPECT_FLOAT_EQ(WeaponHit::DamageDealt(), dealt);
+    EXPECT_TRUE(WeaponHit::Hurt(&House(), 7, 301));
+    EXPECT_EQ(WeaponHit::Kills(), kills);
+    EXPECT_TRUE(WeaponHit::Hurt(zombie, 1000, 301)); // 100 HP taken, not 1000
+    EXPECT_FLOAT_EQ(WeaponHit::DamageDealt() - dealt, 107);
+    EXPECT_FLOAT_EQ(WeaponHit::DamageBy(301) - byBomb, 107);
+    EXPECT_EQ(WeaponHit::Kills(), kills + 1);
+    EXPECT_FALSE(WeaponHit::Hurt(static_cast<BaseFightUnit*>(nullptr), 1, 301));
 }
 
 // A zombie pressed through the road would fall for ever and its area could never end.

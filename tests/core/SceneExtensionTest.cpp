@@ -1,25 +1,45 @@
 #include "core/SceneExtension.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace {
 
+struct NumCase {
+    float value;
+    int index;
+    const char* text;
+};
+
+void ExpectTexts(std::initializer_list<NumCase> cases) {
+    for (const auto& c : cases)
+        EXPECT_EQ(SceneExtension::ToNumString(c.value, c.index), c.text) << c.value << " index " << c.index;
+}
+
 TEST(SceneExtension, ToNumStringExamples) {
-    struct Case {
-        float value;
-        int index;
-        const char* text;
-    };
-    const Case cases[] = {
+    ExpectTexts({
         {999, 0, "999"},   {1000, 0, "1K"},    {1500, 0, "1.5K"},   {1234567, 0, "1.23m"}, {12.5f, 1, "12.5"},
         {12.0f, 2, "12"},  {12.345f, 2, "12.35"}, {2.5f, 0, "3"},   {0, 0, "0"},           {1e9f, 0, "1b"},
         {1.5e12f, 0, "1.5t"}, {2.5e15f, 0, "2.5aa"},  {999999, 0, "1000K"}, {3.14159f, 7, "3.14"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SceneExtension::ToNumString(c.value, c.index), c.text) << c.value << " index " << c.index;
+    });
     EXPECT_EQ(SceneExtension::ToNumString(1500, 0), "1.5K"); // the int form
     EXPECT_EQ(SceneExtension::units()[1], "K");
     EXPECT_EQ(SceneExtension::units()[56], "bz");
+}
+
+// The texts the printf-based formatting gave, kept now that the digits come from std::to_chars:
+// halves away from zero, the nudge at .005, the step into the units, negatives, the largest float.
+TEST(SceneExtension, ToNumStringKeepsThePrintedTexts) {
+    ExpectTexts({
+        {0.5f, 0, "1"},         {-2.5f, 0, "-3"},       {-2.5f, 2, "-2.5"},     {0.125f, 1, "0.1"},
+        {0.125f, 2, "0.13"},    {1.005f, 2, "1"},       {2.675f, 1, "2.7"},     {2.675f, 2, "2.67"},
+        {99.995f, 2, "100"},    {999.4f, 0, "999"},     {999.5f, 0, "1000"},    {999.5f, 1, "999.5"},
+        {999.96f, 1, "1000"},   {999.96f, 2, "999.96"}, {1004.9f, 2, "1K"},     {1234.5f, 0, "1.23K"},
+        {9999.5f, 1, "10K"},    {123456.78f, 0, "123.46K"}, {16777216.0f, 2, "16.78m"}, {3.4e38f, 0, "340ah"},
+        {-0.4f, 0, "0"},        {-0.4f, 1, "-0.4"},     {-0.6f, 0, "-1"},       {-1234.5f, 0, "-1235"},
+        {-1234.5f, 2, "-1234.5"}, {0.045f, 1, "0"},     {0.045f, 2, "0.05"},    {12.25f, 1, "12.3"},
+        {250.75f, 0, "251"},    {250.75f, 1, "250.8"},  {250.75f, 2, "250.75"},
+    });
 }
 
 TEST(SceneExtension, GetTimeStrExamples) {

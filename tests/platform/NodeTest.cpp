@@ -9,6 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <map>
+#include <utility>
+
 namespace {
 
 class NodeTest : public TestWorld {};
@@ -81,6 +85,46 @@ TEST_F(NodeTest, HooksFollowTheObjectsLife) {
     EXPECT_EQ(calls[calls.size() - 2], "probe:OnDisable");
     EXPECT_EQ(calls.back(), "probe:OnDestroy");
     Probe::calls = nullptr;
+}
+
+// Logs its Start and Update and runs a one-off action in its next Update.
+struct PassProbe : gc::Component {
+    static inline std::vector<std::string>* calls = nullptr;
+    std::string tag;
+    std::function<void()> action;
+    void Start() override { calls->push_back(tag + ":Start"); }
+    void Update() override {
+        calls->push_back(tag + ":Update");
+        if (auto a = std::exchange(action, nullptr)) a();
+    }
+};
+
+TEST_F(NodeTest, APassRunsInAddOrderAndSeesChangesAheadOfItOnly) {
+    std::vector<std::string> calls;
+    PassProbe::calls = &calls;
+    std::map<std::string, PassProbe*> probe;
+    for (const char* tag : {"A", "B", "C", "D", "F"}) {
+        probe[tag] = gc::Node::Create(tag)->Add<PassProbe>();
+        probe[tag]->tag = tag;
+    }
+    Frames(1);
+    probe["B"]->SetEnabled(false);
+    probe["D"]->node()->SetActive(false);
+    // Disabled ahead of the walk: skipped. Enabled behind it: next frame. Activated ahead of it:
+    // this frame. Added during the walk: started and updated next frame.
+    probe["A"]->action = [&] { probe["F"]->SetEnabled(false); };
+    probe["C"]->action = [&] {
+        probe["B"]->SetEnabled(true);
+        probe["D"]->node()->SetActive(true);
+        probe["C"]->node()->Add<PassProbe>()->tag = "E";
+    };
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A:Update", "C:Update", "D:Update"}));
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"E:Start", "A:Update", "B:Update", "C:Update", "D:Update", "E:Update"}));
+    PassProbe::calls = nullptr;
 }
 
 TEST_F(NodeTest, WorldTransformsComposeThroughParents) {

@@ -3,6 +3,7 @@
 #include "platform/BoxCollider2D.h"
 #include "platform/CircleCollider2D.h"
 #include "platform/ContactListener2D.h"
+#include "platform/LayerFilterBits.h"
 #include "platform/Node.h"
 #include "platform/Physics2D.h"
 #include "platform/PolygonCollider2D.h"
@@ -92,6 +93,62 @@ TEST_F(PhysicsTest, CollisionMatrixLetsIgnoredLayersPass) {
     EXPECT_NEAR(crate->Position().y, 1.0f, 0.03f);
     Physics2D::IgnoreLayerCollision(40, 1);
     EXPECT_TRUE(Logged("layers are 0 to 31"));
+}
+
+// The filter bits answer as the matrix for every pair of fixtures, whatever order their layers
+// come in, until a layer finds no bit.
+TEST_F(PhysicsTest, LayerFilterBitsAnswerAsTheMatrix) {
+    unsigned seed = 7;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+    };
+    for (int a = 0; a < 32; ++a)
+        for (int b = a; b < 32; ++b)
+            if (next(3) == 0) Physics2D::IgnoreLayerCollision(a, b);
+    for (int round = 0; round < 20; ++round) {
+        gc::LayerFilterBits bits;
+        std::vector<std::pair<int, gc::LayerFilterBits::Filter>> made;
+        for (int i = 0; i < 40; ++i) {
+            const int layer = next(36) - 2; // a few outside 0–31
+            gc::LayerFilterBits::Filter f;
+            if (!bits.FilterOf(layer, f)) break;
+            made.emplace_back(layer, f);
+        }
+        for (const auto& [la, fa] : made)
+            for (const auto& [lb, fb] : made)
+                EXPECT_EQ((fa.mask & fb.category) && (fa.category & fb.mask), Physics2D::LayersCollide(la, lb))
+                    << "layers " << la << " and " << lb;
+    }
+    gc::LayerFilterBits bits;
+    gc::LayerFilterBits::Filter f;
+    for (int layer = 0; layer < 16; ++layer) EXPECT_TRUE(bits.FilterOf(layer, f));
+    EXPECT_TRUE(bits.FilterOf(3, f));
+    EXPECT_TRUE(bits.FilterOf(-1, f));
+    EXPECT_EQ(f.category, 0);
+    EXPECT_FALSE(bits.FilterOf(16, f));
+}
+
+// A collider whose node changes layer after it was built, and more layers in use than Box2D's
+// 16 filter bits, still collide as the matrix says.
+TEST_F(PhysicsTest, MatrixHoldsAfterALayerChangeAndBeyondSixteenLayers) {
+    Physics2D::IgnoreLayerCollision(8, 13);
+    Box("Ground", {0, 0}, {10, 1}, 13);
+    Node* crate = Box("Crate", {0, 3}, {1, 1}, 8);
+    Body(crate);
+    Frames(2); // built on layer 8, which passes through the ground
+    crate->SetLayer(9);
+    Frames(90);
+    EXPECT_NEAR(crate->Position().y, 1.0f, 0.03f);
+
+    for (int layer = 14; layer < 31; ++layer) Box("Far", {100.0f + 3 * static_cast<float>(layer), 0}, {1, 1}, layer);
+    Node* ghost = Box("Ghost", {3, 3}, {1, 1}, 8);
+    Node* block = Box("Block", {-3, 3}, {1, 1}, 9);
+    Body(ghost);
+    Body(block);
+    Frames(90);
+    EXPECT_LT(ghost->Position().y, -1.0f);
+    EXPECT_NEAR(block->Position().y, 1.0f, 0.03f);
 }
 
 TEST_F(PhysicsTest, QueriesByLayerMask) {

@@ -25,17 +25,19 @@ void ProgressUI::Awake() {
     ProgressFullImg = Child(node(), "ProgressFull");
     ProgressScaleTmp = Child(node(), "ProgressScale");
     ProgressLvTmp = Child(node(), "ProgressLv");
+    frontFill_.Find(ProgressValueSld.Get());
+    trailFill_.Find(SlowProgressValueSld.Get());
     if (gc::Node* full = ProgressFullImg.Get()) full->SetActive(IsShowFull);
 }
 
 void ProgressUI::RefreshValue(float value) {
-    SetFill(ProgressValueSld.Get(), value);
+    frontFill_.Set(value);
     if (!IsShowFull) {
         trailTween_.Kill();
         trailTween_ = gc::Tweens::To([this] { return trail_; },
                                      [this](float v) {
                                          trail_ = v;
-                                         SetFill(SlowProgressValueSld.Get(), v);
+                                         trailFill_.Set(v);
                                      },
                                      value, kTrailTime)
                           .SetTarget(this);
@@ -43,7 +45,7 @@ void ProgressUI::RefreshValue(float value) {
     }
     if (gc::Node* full = ProgressFullImg.Get()) full->SetActive(value == 1);
     trail_ = 1;
-    SetFill(SlowProgressValueSld.Get(), 1);
+    trailFill_.Set(1);
 }
 
 void ProgressUI::SetScale(const std::string& info) {
@@ -53,8 +55,12 @@ void ProgressUI::SetScale(const std::string& info) {
     else if (auto* w = label->Get<gc::WorldText>()) w->SetText(info);
 }
 
-void ProgressUI::SetFill(gc::Node* bar, float value) {
-    if (!bar) return;
-    if (auto* image = bar->Get<gc::Image>()) image->SetFillAmount(value);
-    else if (auto* sprite = bar->Get<gc::SpriteRenderer>()) sprite->SetFillAmount(value);
+void ProgressUI::Fill::Find(gc::Node* bar) {
+    image = bar ? bar->Get<gc::Image>() : nullptr;
+    sprite = bar ? bar->Get<gc::SpriteRenderer>() : nullptr;
+}
+
+void ProgressUI::Fill::Set(float value) const {
+    if (auto* i = image.Get()) i->SetFillAmount(value);
+    else if (auto* s = sprite.Get()) s->SetFillAmount(value);
 }

@@ -12,6 +12,11 @@
 
 #include <string>
 
+namespace gc {
+class Image;
+class SpriteRenderer;
+} // namespace gc
+
 class ProgressUI : public gc::Component {
 public:
     static constexpr float kTrailTime = 0.15f;
@@ -30,7 +35,15 @@ public:
     void Awake() override;
 
 private:
-    static void SetFill(gc::Node* bar, float value);
+    // A bar's fill: its interface image, or else its world sprite, found once when the bar wakes
+    // (the trailing bar's fill is set in every frame of its tween).
+    struct Fill {
+        gc::Ref<gc::Image> image;
+        gc::Ref<gc::SpriteRenderer> sprite;
+        void Find(gc::Node* bar);
+        void Set(float value) const;
+    };
+    Fill frontFill_, trailFill_;
     float trail_ = 1;
     gc::TweenHandle trailTween_;
 };
