@@ -12,11 +12,6 @@
 #include "platform/RigidBody2D.h"
 #include "tutorial/TutorialManager.h"
 
-namespace {
-// Made once: a name this long would be a heap allocation at every blast.
-const std::string kBlastEffect = "036_bomb_granata";
-} // namespace
-
 void BaseBomb::Awake() { rigidbody = node()->Get<gc::RigidBody2D>(); }
 
 void BaseBomb::OnDisable() {
@@ -72,7 +67,7 @@ gc::Routine BaseBomb::IBomb() {
     co_await IFuse(kFuse);
     const gc::Vec3 p = node()->Position();
     WeaponHit::HurtInCircle({p.x, p.y}, Range * 2, Const::EnemyLayer, Damage, kFuncID, kMaxVictims);
-    Explode(kBlastEffect);
+    Explode(Pool_Effect::GrenadeBlast);
 }
 
 void BaseBomb::Explode(const std::string& effect) {

@@ -141,7 +141,7 @@ gc::Routine BaseUAV::ILife() {
             if (!n) return;
             const gc::Vec3 p = n->Position();
             Pool_OBJ::Release(n.Get());
-            if (gc::Node* fx = Pool_Effect::GetResources("036_bomb_granata", 1)) fx->SetPosition(p);
+            if (gc::Node* fx = Pool_Effect::GetResources(Pool_Effect::GrenadeBlast, 1)) fx->SetPosition(p);
         });
 }
 

@@ -44,7 +44,7 @@ void Bullet_Bomber::Explode() {
         if (cam) cam->ShakeCamViolent();
     } else {
         AudioControl::ShowSFX("手雷爆炸", 4);
-        if (gc::Node* fx = Pool_Effect::GetResources("036_bomb_granata", 1)) fx->SetPosition(p);
+        if (gc::Node* fx = Pool_Effect::GetResources(Pool_Effect::GrenadeBlast, 1)) fx->SetPosition(p);
         if (cam) cam->ShakeCam();
     }
 }

@@ -13,5 +13,5 @@ void FlyEnemy_Moth::Attack() {
     const float r = gc::Random::Range(1.0f, 1.2f);
     Bullet_Enemy::Fire("Bullet_Enemy_Spikes", from, {car.x - from.x, r * (car.y - from.y)}, kBulletSpeed,
                        DamageValue());
-    if (gc::Node* fx = Pool_Effect::GetResources("027_zombie_attack", 1)) fx->SetPosition(from);
+    if (gc::Node* fx = Pool_Effect::GetResources(Pool_Effect::ZombieBlow, 1)) fx->SetPosition(from);
 }

@@ -57,5 +57,5 @@ void RemoteAttackEnemy::Attack() {
     const float r2 = gc::Random::Range(4.0f, 8.0f), r1 = gc::Random::Range(0.8f, 1.1f);
     Bullet_Enemy::Fire("Bullet_Enemy", from, {car.x - from.x, r1 * (car.y + r2 - from.y)}, kBulletSpeed,
                        DamageValue());
-    if (gc::Node* fx = Pool_Effect::GetResources("027_zombie_attack", 1)) fx->SetPosition(from);
+    if (gc::Node* fx = Pool_Effect::GetResources(Pool_Effect::ZombieBlow, 1)) fx->SetPosition(from);
 }

@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include "platform/ExactComponent.h"
 #include "platform/Graphic.h"
 #include "platform/JsonFields.h"
 #include "platform/Node.h"
@@ -24,7 +25,7 @@ RectLayout ScreenLayout(float scale) {
 }
 
 const Canvas* OwnCanvas(const Node& n) {
-    const auto* c = n.Get<Canvas>();
+    const auto* c = ExactComponent<Canvas>(n);
     return c && c->enabled() ? c : nullptr;
 }
 
@@ -64,7 +65,7 @@ void Canvas::Visit(const Visitor& visit) const {
 
 void Canvas::VisitNode(const Node& n, const RectLayout& given, const Visitor& visit) const {
     RectLayout layout = given;
-    if (const auto* mask = n.Get<RectMask>(); mask && mask->enabled()) {
+    if (const auto* mask = ExactComponent<RectMask>(n); mask && mask->enabled()) {
         const ClipRect own = layout.ScreenBounds();
         layout.clip = layout.clipped ? layout.clip.Intersect(own) : own;
         layout.clipped = true;

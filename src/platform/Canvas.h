@@ -18,7 +18,7 @@ namespace gc {
 
 class RenderList;
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     static constexpr float kReferenceWidth = 1080, kReferenceHeight = 2340;
 

@@ -46,10 +46,12 @@ void EventSystem::VisitHits(Vec2 position, F&& hit) {
         const auto* caster = canvas->node()->Get<GraphicRaycaster>();
         if (caster && !caster->enabled()) continue;
         canvas->Visit([&](const Node& n, const RectLayout& layout) {
-            if (caster && !caster->Sees(n.Layer())) return;
+            // Whether the point is inside is the same for all of the node's graphics, and cheaper to
+            // learn than which of its components are graphics.
+            if ((caster && !caster->Sees(n.Layer())) || !layout.Contains(position)) return;
             for (std::size_t i = 0; i < n.ComponentCount(); ++i) {
                 const auto* g = dynamic_cast<const Graphic*>(n.ComponentAt(i));
-                if (g && g->RaycastTarget() && g->IsActiveAndEnabled() && layout.Contains(position)) hit(g);
+                if (g && g->RaycastTarget() && g->IsActiveAndEnabled()) hit(g);
             }
         });
     }

@@ -6,6 +6,6 @@
 
 namespace gc {
 
-class RectMask : public Component {};
+class RectMask final : public Component {};
 
 } // namespace gc

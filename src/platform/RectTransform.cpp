@@ -1,6 +1,7 @@
 #include "platform/RectTransform.h"
 
 #include "platform/Canvas.h"
+#include "platform/ExactComponent.h"
 #include "platform/JsonFields.h"
 #include "platform/Node.h"
 
@@ -11,7 +12,7 @@ namespace gc {
 
 RectLayout RectLayout::Child(const Node& child) const {
     const Vec3 local = child.LocalPosition();
-    const auto* rt = child.Get<RectTransform>();
+    const auto* rt = ExactComponent<RectTransform>(child);
     if (!rt) {
         // A plain node fills its parent, moved by its own transform.
         return {toScreen * Affine2::TRS(local.xy(), child.LocalRotation(), child.LocalScale()), rectMin, rectSize,

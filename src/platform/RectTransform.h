@@ -34,7 +34,7 @@ struct RectLayout {
     ClipRect ScreenBounds() const;
 };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }

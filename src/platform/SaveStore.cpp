@@ -60,13 +60,30 @@ sqlite3_int64 Checksum(const std::string& key, const std::string& value) {
     return static_cast<sqlite3_int64>(h);
 }
 
-// One prepared statement, finalised when it goes out of scope.
+// What every save runs, kept prepared while the store is open (preparing them took a quarter of a
+// save's processor time).
+constexpr const char* kPut = "INSERT INTO records(key, value, sum) VALUES(?1, ?2, ?3) "
+                             "ON CONFLICT(key) DO UPDATE SET value = excluded.value, sum = excluded.sum";
+constexpr const char* kLastCopy = "SELECT seq, value FROM copies WHERE key = ?1 ORDER BY seq DESC LIMIT 1";
+constexpr const char* kAddCopy = "INSERT INTO copies(key, seq, value, sum) VALUES(?1, ?2, ?3, ?4)";
+constexpr const char* kTrimCopies = "DELETE FROM copies WHERE key = ?1 AND seq <= ?2";
+
+// One prepared statement, finalised when it goes out of scope; or one the store keeps prepared,
+// reset for its next use instead.
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) : db_(db) {
         if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(sqlite3* db, sqlite3_stmt* kept) : db_(db), stmt_(kept), kept_(true) {}
+    ~Statement() {
+        if (!kept_) {
+            sqlite3_finalize(stmt_);
+        } else if (stmt_) {
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+        }
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -96,6 +113,7 @@ public:
 private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    bool kept_ = false;
 };
 
 bool IsDamage(int code) {
@@ -306,10 +324,21 @@ std::map<std::string, Rebuilt> Sort(Salvage& found, const std::string& aside, st
 SaveStore::~SaveStore() { Close(); }
 
 void SaveStore::Close() {
+    for (const auto& [sql, stmt] : prepared_) sqlite3_finalize(stmt);
+    prepared_.clear();
     // close_v2 waits for statements still in scope to be finalised before it lets go.
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     writable_ = false;
+}
+
+sqlite3_stmt* SaveStore::Prepared(const char* sql) {
+    for (const auto& [text, stmt] : prepared_)
+        if (text == sql) return stmt;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) return nullptr;
+    prepared_.emplace_back(sql, stmt);
+    return stmt;
 }
 
 bool SaveStore::Exec(const char* sql, std::string* error) {
@@ -595,17 +624,16 @@ bool SaveStore::Save(const std::vector<Record>& records, std::string* error) {
     bool ok = true;
     for (const auto& [key, text] : records) {
         const sqlite3_int64 sum = Checksum(key, text);
-        Statement put(db_, "INSERT INTO records(key, value, sum) VALUES(?1, ?2, ?3) "
-                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value, sum = excluded.sum");
+        Statement put(db_, Prepared(kPut));
         ok = put.Bind(1, key).BindBlob(2, text).Bind(3, sum).Step() == SQLITE_DONE;
         // A copy only when the text changed, so the kept copies are different states.
-        Statement last(db_, "SELECT seq, value FROM copies WHERE key = ?1 ORDER BY seq DESC LIMIT 1");
+        Statement last(db_, Prepared(kLastCopy));
         const int rc = ok ? last.Bind(1, key).Step() : SQLITE_ERROR;
         ok = ok && (rc == SQLITE_ROW || rc == SQLITE_DONE);
         if (ok && (rc == SQLITE_DONE || last.Text(1) != text)) {
             const sqlite3_int64 seq = rc == SQLITE_ROW ? last.Int(0) + 1 : 1;
-            Statement add(db_, "INSERT INTO copies(key, seq, value, sum) VALUES(?1, ?2, ?3, ?4)");
-            Statement trim(db_, "DELETE FROM copies WHERE key = ?1 AND seq <= ?2");
+            Statement add(db_, Prepared(kAddCopy));
+            Statement trim(db_, Prepared(kTrimCopies));
             ok = add.Bind(1, key).Bind(2, seq).BindBlob(3, text).Bind(4, sum).Step() == SQLITE_DONE &&
                  trim.Bind(1, key).Bind(2, seq - kCopies).Step() == SQLITE_DONE;
         }

@@ -22,6 +22,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace gc {
 
@@ -86,6 +87,9 @@ private:
     bool HoldsNothing(); // no row in any of the store's tables (those that exist)
     bool SetAsideAndRebuild(std::string* error);
     bool Exec(const char* sql, std::string* error = nullptr);
+    // The statement of sql (one of the save's texts) prepared once while the file is open; null
+    // when it cannot be prepared.
+    sqlite3_stmt* Prepared(const char* sql);
     // Closes the store when an operation found the file damaged, so nothing more is written.
     void StopOnDamage(int code, const std::string& what);
 
@@ -94,6 +98,7 @@ private:
     bool hasSums_ = true; // false for a file of the earlier format opened read-only
     std::string path_;
     std::vector<std::string> problems_;
+    std::vector<std::pair<const char*, sqlite3_stmt*>> prepared_;
 };
 
 } // namespace gc

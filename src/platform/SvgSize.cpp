@@ -13,7 +13,6 @@ constexpr auto npos = std::string_view::npos;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-
 // Where the first element starts, past the XML declaration, processing instructions, comments and
 // the document type; npos when the text ends first.
 std::size_t FirstElement(std::string_view text) {

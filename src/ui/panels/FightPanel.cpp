@@ -50,6 +50,14 @@ void SetText(const gc::Ref<gc::Text>& t, const std::string& text) {
     if (t) t->SetText(text);
 }
 
+// A countdown label refreshed every frame: GetTimeStr shows whole seconds, so the text is made
+// again only when the whole seconds shown (kept in shown) change.
+bool SecondsChanged(float seconds, long long& shown) {
+    const long long whole = std::llround(std::max(0.0f, seconds));
+    if (whole == shown) return false;
+    shown = whole;
+    return true;
+}
 
 bool BoardEdited() { return GearControl::Inst && GearControl::Inst->IsEdit(); }
 
@@ -189,14 +197,17 @@ void FightPanel::RefreshPower() {
 void FightPanel::RefreshAccelerate() {
     if (!DataContral::Player) return;
     const float left = DataContral::CurrentWorld().AccelerateTime();
-    SetText(AccelerateTimeTmp, SceneExtension::GetTimeStr(left));
+    if (SecondsChanged(left, accelerateShown_)) SetText(AccelerateTimeTmp, SceneExtension::GetTimeStr(left));
     if (AccelerateBuffBtn) AccelerateBuffBtn->node()->SetActive(left <= 0);
     SetShown(AccelerateShowTra, left > 0);
 }
 
 void FightPanel::RefreshPowerBuffState(bool isChange) {
-    SetText(PowerTimeTmp, SceneExtension::GetTimeStr(PowerTime));
-    SetText(PowerTime2Tmp, SceneExtension::GetTimeStr(PowerTime));
+    if (SecondsChanged(PowerTime, powerShown_)) {
+        const std::string left = SceneExtension::GetTimeStr(PowerTime);
+        SetText(PowerTimeTmp, left);
+        SetText(PowerTime2Tmp, left);
+    }
     if (!isChange) return;
     const bool on = PowerTime > 0;
     if (PowerBtn) PowerBtn->node()->SetActive(!on);

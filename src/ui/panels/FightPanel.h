@@ -105,4 +105,6 @@ private:
     void Land(gc::Node* icon, float delay, int credit);
 
     gc::TweenHandle ShowWhiteTweener;
+    // The whole seconds the accelerate and power countdowns show (-1: not shown yet).
+    long long accelerateShown_ = -1, powerShown_ = -1;
 };
