@@ -254,6 +254,28 @@ TEST_F(PhysicsTest, CollisionEnterAndChildCollidersReportToTheBody) {
     EXPECT_NEAR(car->Position().y, 0.5f + 0.25f + 0.5f, 0.03f);
 }
 
+// A body added above built colliders takes over those of its subtree, grandchildren included,
+// but not those under a nearer body of their own.
+TEST_F(PhysicsTest, ANewBodyTakesOverTheCollidersBelowIt) {
+    Node* cart = Box("Cart", {0, 5}, {1, 1});
+    Node* wheel = Box("Wheel", {0, 0}, {0.2f, 0.2f});
+    wheel->SetParent(cart);
+    Node* hub = Box("Hub", {0, 0}, {0.1f, 0.1f});
+    hub->SetParent(wheel);
+    Node* trailer = Box("Trailer", {2, 0}, {1, 1});
+    trailer->SetParent(cart);
+    auto* own = Body(trailer, BodyType2D::Kinematic);
+    Node* elsewhere = Box("Elsewhere", {9, 0}, {1, 1});
+    Physics2D::OverlapPoint({0, 0}); // a query builds the waiting colliders
+    EXPECT_TRUE(hub->Get<gc::BoxCollider2D>()->IsBuilt());
+    EXPECT_EQ(hub->Get<gc::BoxCollider2D>()->AttachedRigidbody(), nullptr);
+    auto* body = Body(cart, BodyType2D::Kinematic);
+    Physics2D::OverlapPoint({0, 0});
+    for (Node* n : {cart, wheel, hub}) EXPECT_EQ(n->Get<gc::BoxCollider2D>()->AttachedRigidbody(), body) << n->Name();
+    EXPECT_EQ(trailer->Get<gc::BoxCollider2D>()->AttachedRigidbody(), own);
+    EXPECT_EQ(elsewhere->Get<gc::BoxCollider2D>()->AttachedRigidbody(), nullptr);
+}
+
 TEST_F(PhysicsTest, KinematicBodiesFollowTheirNodeAndPushDynamicOnes) {
     Node* paddle = Box("Paddle", {0, 0}, {1, 1});
     auto* kin = Body(paddle, BodyType2D::Kinematic);
@@ -307,7 +329,7 @@ TEST_F(PhysicsTest, BodiesAndStaticCollidersFollowTheirParents) {
     auto* kin = Body(cart, BodyType2D::Kinematic);
     auto* seatCollider = seat->Get<gc::BoxCollider2D>();
     auto* cartCollider = cart->Get<gc::BoxCollider2D>();
-    Frames(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), seatCollider); // built where they stand
     carrier->SetPosition({10, 0, 0});
     EXPECT_EQ(Physics2D::OverlapPoint({10, 0}), seatCollider);
     EXPECT_EQ(Physics2D::OverlapPoint({13, 0}), cartCollider);

@@ -17,7 +17,8 @@ namespace {
 using SvgSizeTest = TestWorld;
 
 gc::Vec2 Rasterised(const std::string& file) {
-    const gc::Picture* picture = gc::Sprite("size", file).Pic();
+    const gc::Sprite sprite("size", file); // owns the picture read below
+    const gc::Picture* picture = sprite.Pic();
     return picture ? gc::Vec2{static_cast<float>(picture->Width()), static_cast<float>(picture->Height())}
                    : gc::Vec2{-1, -1};
 }
