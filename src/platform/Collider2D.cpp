@@ -85,6 +85,10 @@ void Collider2D::Build(PhysicsWorld2D& world) {
     DestroyFixture();
     RigidBody2D* rb = NearestBody(node());
     b2Body* body = rb ? rb->EnsureBody() : nullptr;
+    // A pooled body is woken where its node was left and placed by the caller afterwards: it goes
+    // where its node is now before the fixture is made, so the new proxy enters Box2D's tree once,
+    // in its place, instead of being made at the old place and moved (its pairs checked twice).
+    if (body) rb->SyncFromNode();
     const Node* bodyNode = body ? rb->node() : node();
     const Vec3 pos = bodyNode->Position();
     const float radians = bodyNode->Rotation() * kDegToRad;

@@ -8,8 +8,8 @@ beside the gears already there, presses fight and waits for the next assembly or
 it goes back to the workshop and follows the fight-gear and car sequences to the next level's fight
 (tests/fixtures/tutorial_workshop.jsonl).
 
-With --videos it plays, from a save past the guided sequences, as a player who takes the screens' video offers
-(tests/fixtures/first_level_videos.jsonl):
+With --videos it plays, from a new save and following the guided sequences as above, as a player who takes
+the screens' video offers (tests/fixtures/first_level_videos.jsonl):
 free coins before buying in each assembly, the game acceleration in the first fight, free power and the
 hold-to-accelerate button in every fight, and the revival when the car dies. So that the revival is part of
 the run, the car is destroyed once (its hit points set to 0) early in the first fight. It stops once the
@@ -39,19 +39,9 @@ def neighbours(seat):
             if 0 <= rr < ROWS and 0 <= cc < COLUMNS]
 
 
-# A player record whose guided sequences are all done, as the tests' GameBinary::SkipTutorials stores it.
-NO_TUTORIALS = {"PlayerInfo": {"ShowNewTutorial": False, "ShowWeaponTutorial": False, "ShowCarTutorial": False,
-                               "ShowFlyTutorial": False}}
-
-
 class Session:
-    def __init__(self, seed, skip_tutorials=False):
+    def __init__(self, seed):
         save = tempfile.mkdtemp()
-        if skip_tutorials:
-            path = os.path.join(save, "no-tutorials.json")
-            with open(path, "w", encoding="utf-8") as f:
-                json.dump(NO_TUTORIALS, f)
-            subprocess.run([GAME, "save", "import", "--save-dir", save, path], check=True, capture_output=True)
         self.game = subprocess.Popen([GAME, "--headless", "--drive", "--seed", str(seed), "--save-dir", save],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.sent = []
@@ -155,7 +145,7 @@ def write(name, commands):
 
 def main():
     videos = "--videos" in sys.argv[1:]
-    s = Session(5, skip_tutorials=videos)
+    s = Session(5)
     s.cmd(cmd="wait", frames=120)
     s.cmd(cmd="click", path="UIRoot/PrivacyPanel/Root/Yes")
     s.cmd(cmd="wait", frames=200)
