@@ -26,14 +26,16 @@ void MainGear::Awake() {
     SpeedEffect = node()->Find("SpeedEffect/Lightning_down");
     Trail = GearModelTra ? GearModelTra->Find("Main_Gear_Trail") : nullptr;
     if (Trail) Trail->SetActive(false);
-    if (Back.Empty()) Back = gc::AnimationCurve({{0, 0}, {0.35f, 1}, {1, 0}});
+    if (!Back) Back = std::make_shared<const gc::AnimationCurve>(gc::AnimationCurve({{0, 0}, {0.35f, 1}, {1, 0}}));
 }
 
 void MainGear::Load(const nlohmann::json& fields) {
     BaseGear::Load(fields);
     if (auto it = fields.find("Back"); it != fields.end()) {
         std::string error;
-        if (!gc::AnimationCurve::FromJson(*it, Back, error)) gc::Log::Warning("MainGear.Back: " + error);
+        gc::AnimationCurve curve;
+        if (gc::AnimationCurve::FromJson(*it, curve, error)) Back = std::make_shared<const gc::AnimationCurve>(std::move(curve));
+        else gc::Log::Warning("MainGear.Back: " + error);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/TweenHandle.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,7 @@ public:
     float RotateSpeed = DefaultRotateSpeed;
     float OldAngle = 0;
     gc::TweenHandle ChangeSpeedTer;
-    gc::AnimationCurve Back;
+    std::shared_ptr<const gc::AnimationCurve> Back; // shared with each dip's tween
     std::array<std::optional<std::vector<gc::Ref<BaseGear>>>, 4> GearGroup{};
     std::map<std::string, float> SpeedBuffDictionary;
     float SpeedMultiple = 1;

@@ -28,7 +28,6 @@ public:
 
     // The value at time t; before the first key and after the last the end values hold.
     float Evaluate(float t) const;
-    bool Empty() const { return keys_.empty(); }
     const std::vector<Key>& Keys() const { return keys_; }
 
 private:

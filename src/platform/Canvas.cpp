@@ -79,12 +79,6 @@ void Canvas::VisitNode(const Node& n, const RectLayout& given, const Visitor& vi
     }
 }
 
-std::vector<const Canvas*> Canvas::InDrawOrder() {
-    std::vector<const Canvas*> out;
-    InDrawOrder(out);
-    return out;
-}
-
 void Canvas::InDrawOrder(std::vector<const Canvas*>& out) {
     struct Entry {
         const Canvas* canvas;

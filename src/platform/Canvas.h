@@ -38,9 +38,8 @@ public:
     void Visit(const Visitor& visit) const;
     // The layout of any node, found from its canvas (the plain screen outside one).
     static RectLayout LayoutOf(const Node& node);
-    // Every enabled canvas on an active node, in draw order.
-    static std::vector<const Canvas*> InDrawOrder();
-    // The same into out, whose storage is reused (the drawing does this every frame).
+    // Every enabled canvas on an active node, in draw order, into out, whose storage is reused
+    // (the drawing asks every frame, the event system at every pointer event).
     static void InDrawOrder(std::vector<const Canvas*>& out);
     // Adds every canvas's graphics to the list.
     static void EmitAll(RenderList& list);

@@ -42,7 +42,8 @@ void EventSystem::Reset() {
 
 template <class F>
 void EventSystem::VisitHits(Vec2 position, F&& hit) {
-    for (const Canvas* canvas : Canvas::InDrawOrder()) {
+    Canvas::InDrawOrder(canvasOrder_);
+    for (const Canvas* canvas : canvasOrder_) {
         const auto* caster = canvas->node()->Get<GraphicRaycaster>();
         if (caster && !caster->enabled()) continue;
         canvas->Visit([&](const Node& n, const RectLayout& layout) {

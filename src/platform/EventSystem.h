@@ -15,6 +15,7 @@
 
 namespace gc {
 
+class Canvas;
 class Component;
 class Graphic;
 class Node;
@@ -62,6 +63,8 @@ private:
     static inline Ref<Node> selected_;
     static inline Vec2 pressPosition_{};
     static inline Vec2 lastPosition_{};
+    // The canvases of the raycast under way, in draw order; its room is kept between events.
+    static inline std::vector<const Canvas*> canvasOrder_;
 };
 
 } // namespace gc

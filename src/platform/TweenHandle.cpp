@@ -32,8 +32,8 @@ TweenHandle& TweenHandle::SetEase(Ease ease) {
     return *this;
 }
 
-TweenHandle& TweenHandle::SetEase(AnimationCurve curve) {
-    if (Tween* t = Get()) t->curve = std::make_shared<const AnimationCurve>(std::move(curve));
+TweenHandle& TweenHandle::SetEase(std::shared_ptr<const AnimationCurve> curve) {
+    if (Tween* t = Get()) t->curve = std::move(curve);
     return *this;
 }
 

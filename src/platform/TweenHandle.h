@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace gc {
 
@@ -29,8 +30,9 @@ public:
     float Duration() const;
 
     TweenHandle& SetEase(Ease ease);
-    // A custom easing curve over progress 0..1.
-    TweenHandle& SetEase(AnimationCurve curve);
+    // A custom easing curve over progress 0..1, shared with the caller (a curve kept by a
+    // component eases each of its tweens without a copy).
+    TweenHandle& SetEase(std::shared_ptr<const AnimationCurve> curve);
     TweenHandle& SetDelay(float seconds);
     // loops = -1 repeats for ever.
     TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);

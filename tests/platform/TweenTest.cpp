@@ -204,7 +204,7 @@ TEST_F(TweenTest, ColourFadeAndValueTweens) {
 }
 
 TEST_F(TweenTest, CustomCurveAndRelative) {
-    gc::AnimationCurve curve({{0, 0}, {0.5f, 1}, {1, 0}}); // there and back
+    auto curve = std::make_shared<const gc::AnimationCurve>(gc::AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}})); // there and back
     Tweens::LocalMoveX(node, 4, 1).SetEase(curve);
     Seconds(0.5f);
     EXPECT_NEAR(node->LocalPosition().x, 4, 1e-3);
