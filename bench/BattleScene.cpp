@@ -22,6 +22,7 @@
 #include "platform/Collider2D.h"
 #include "platform/Physics2D.h"
 #include "platform/PhysicsWorld2D.h"
+#include "platform/Random.h"
 #include "platform/RenderSystem.h"
 #include "platform/Time.h"
 #include "platform/Tweens.h"
@@ -41,6 +42,9 @@ bool OpenBattleScene(bool withClock, const std::function<void()>& beforeLoad) {
     gc::Tweens::Reset();
     gc::Physics2D::Reset();
     gc::Time::Reset();
+    // Every scene draws the same numbers, whatever ran before it in the process: a fight of thousands
+    // of steps turns out differently from another seed, and so would its floor.
+    gc::Random::Seed(1);
     gc::RenderSystem::Install();
     gc::RenderSystem::UseBackend(nullptr);
     RegisterComponentTypes();
