@@ -15,5 +15,10 @@ cmake --build --preset asan --target gearcar
 # Stop at the first finding of either sanitizer, with its stack, so the monkey reports it.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# What system libraries keep for the process's life is left aside, and SDL draws without Mesa's GL
+# driver (tests/lsan.supp says why); the asan test preset sets the same.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"
+export SDL_RENDER_DRIVER="${SDL_RENDER_DRIVER:-software}"
+export SDL_FRAMEBUFFER_ACCELERATION="${SDL_FRAMEBUFFER_ACCELERATION:-0}"
 python3 tools/soak/monkey.py --game build/asan/gearcar --levels "$levels" --seed "$seed" --record --progress \
   --report build/asan/soak-report.json
