@@ -156,6 +156,7 @@ void PhysicsWorld2D::Prepare() {
 void PhysicsWorld2D::Step(float dt) {
     Prepare();
     for (RigidBody2D* b : bodies_) b->BeforeStep(dt);
+    if (const Physics2D::StepObserver& observe = Physics2D::GetStepObserver()) observe(*this);
     world_->Step(dt, 8, 3);
     for (RigidBody2D* b : bodies_) b->AfterStep();
     Deliver();
