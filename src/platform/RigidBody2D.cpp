@@ -35,13 +35,6 @@ void CollidersUnder(const Node& node, std::vector<Collider2D*>& out) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i) CollidersUnder(*node.Child(i), out);
 }
 
-// The node's world depth, summed from the root down as its world place sums it, without
-// composing the place itself.
-float WorldDepth(const Node& node) {
-    const Node* parent = node.Parent();
-    return (parent ? WorldDepth(*parent) : 0.0f) + node.LocalPosition().z;
-}
-
 } // namespace
 
 RigidBody2D::~RigidBody2D() = default;
@@ -314,7 +307,7 @@ void RigidBody2D::AfterStep() {
     if (p.x == lastPosition_.x && p.y == lastPosition_.y && radians == lastRadians_) return;
     // The body drives its node; the node keeps its depth. What was written is remembered, so
     // only a later move by game code reads as a teleport.
-    node()->SetPosition({p.x, p.y, WorldDepth(*node())});
+    node()->SetPosition({p.x, p.y, node()->Position().z});
     node()->SetRotation(radians / kDegToRad);
     lastPosition_ = {p.x, p.y};
     lastRadians_ = radians;
