@@ -24,6 +24,10 @@ def _stops(stops):
     out = []
     for stop in stops:
         offset, colour = stop[0], stop[1]
+        if len(colour) not in (4, 7):
+            # nanosvg reads only #rgb and #rrggbb: the alpha of #rrggbbaa would be dropped and a fade
+            # drawn solid, so a stop's transparency goes in its third field (stop-opacity).
+            raise ValueError(f"stop colour {colour}: use #rgb or #rrggbb and give opacity as the stop's third field")
         opacity = f' stop-opacity="{stop[2]}"' if len(stop) > 2 else ""
         out.append(f'<stop offset="{offset}" stop-color="{colour}"{opacity}/>')
     return "".join(out)

@@ -11,7 +11,7 @@ STEEL = ("#5d5a55", "#3b3834", "#24211e")
 
 def chest(name, lid_open, glow):
     w, h = 160, 140
-    defs = (lit("wood", "#c98a4a", "#8a5a2a", "#5a3614") + radial("glow", ((0, "#fff2a8"), (1, "#ffc53a00"))))
+    defs = (lit("wood", "#c98a4a", "#8a5a2a", "#5a3614") + radial("glow", ((0, "#fff2a8", 0.9), (0.5, "#ffd76a", 0.5), (1, "#ffc53a", 0)), cx=50, cy=50, r=50))
     halo = '<circle cx="80" cy="70" r="70" fill="url(#glow)"/>' if glow else ""
     lid = ('<path d="M20,52 L40,14 L140,14 L120,52 Z" fill="url(#wood)" stroke="{o}" stroke-width="5"/>' if lid_open
            else '<rect x="18" y="34" width="124" height="36" rx="14" fill="url(#wood)" stroke="{o}" stroke-width="5"/>')
@@ -99,7 +99,7 @@ def connector():
 def up_burst():
     """The upgrade flash: a golden star of rays around a bright core."""
     w = h = 200
-    defs = radial("core", ((0, "#fffbe0"), (0.5, "#ffd76a"), (1, "#ffb24d00")), cx=50, cy=50, r=50)
+    defs = radial("core", ((0, "#fffbe0"), (0.5, "#ffd76a", 0.85), (1, "#ffb24d", 0)), cx=50, cy=50, r=50)
     rays = "".join(f'<polygon points="{polygon_ray(a)}" fill="#ffe08a" opacity="0.85"/>' for a in range(0, 360, 30))
     write("UI/Workshop/UpBurst", w, h, rays + '<circle cx="100" cy="100" r="70" fill="url(#core)"/>', defs)
 
@@ -146,7 +146,8 @@ def double_badge():
 def blue_glow():
     """The halo behind the diamond offer."""
     w = h = 200
-    defs = radial("halo", ((0, "#e8f6ff"), (0.45, "#7cc8ff"), (1, "#3c8ad800")), cx=50, cy=50, r=50)
+    defs = radial("halo", ((0, "#e8f6ff"), (0.4, "#7cc8ff", 0.8), (0.72, "#4c9ae8", 0.35), (1, "#3c8ad8", 0)),
+                  cx=50, cy=50, r=50)
     write("UI/Workshop/GlowBlue", w, h, '<circle cx="100" cy="100" r="98" fill="url(#halo)"/>', defs)
 
 
