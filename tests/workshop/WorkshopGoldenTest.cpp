@@ -2,11 +2,13 @@
 #include "GoldenImage.h"
 
 #include "board/ReadyScene.h"
+#include "core/Enums.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/panels/BottomRoot.h"
 #include "ui/panels/CDKEYPanel.h"
 #include "ui/panels/MagicCubePanel.h"
 #include "ui/panels/MainPanel.h"
+#include "ui/panels/ResourcesItemPanel.h"
 #include "ui/panels/SettingPanel.h"
 #include "ui/panels/ShopPanel.h"
 #include "ui/panels/StudyPanel.h"
@@ -43,13 +45,16 @@ TEST_F(WorkshopGolden, EachPageMatchesItsGoldenImage) {
              Frames(30); // past the page switch's fade
              if (auto* shop = UIRoot::Inst->Get<ShopPanel>()) shop->Select(false);
          }},
+        // The free diamonds' offer over the shop, its diamond in a soft blue glow.
+        {"diamond_offer",
+         [] { UIRoot::Inst->Add<ResourcesItemPanel>()->Init(static_cast<int>(CurrencyType::Diamond)); }},
     };
     for (const Page& page : pages) {
         page.open();
         Seconds(1.2f); // fades, punches and entries settle
         const std::string name = std::string("workshop_") + page.name + ".png";
         ASSERT_NO_FATAL_FAILURE(ExpectFrameMatchesGolden(name));
-        for (const char* popup : {"SettingPanel", "CDKEYPanel", "MagicCubePanel"})
+        for (const char* popup : {"SettingPanel", "CDKEYPanel", "MagicCubePanel", "ResourcesItemPanel"})
             if (BasePanel* p = UIRoot::Inst->FindByName(popup)) p->CloseBtnCB();
         Frames(2);
     }
