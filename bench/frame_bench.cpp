@@ -31,7 +31,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <string>
@@ -291,13 +290,7 @@ int RecordDraws(const std::string& dir) {
 
 // The benchmarks; with --record-draws DIR, only the recording of the two frames.
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--record-draws") {
-        // Ends without the statics' teardown: with a battle scene still open, the engine's
-        // teardown reaches the red-point tree after it is gone.
-        const int rc = RecordDraws(argv[2]);
-        std::cout.flush();
-        std::_Exit(rc);
-    }
+    if (argc == 3 && std::string(argv[1]) == "--record-draws") return RecordDraws(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -10,12 +10,14 @@
 
 namespace gc {
 
+// Never destroyed: tearing the scenes down among the statics' destructors would run the
+// components' OnDisable and OnDestroy after the lists and singletons they reach (the camera list,
+// the red-point tree), made after the engine and so destroyed before it, are gone. A program ends
+// its scenes with Shutdown; whatever it leaves open at exit stays as it is.
 Engine& Engine::Inst() {
-    static Engine engine;
-    return engine;
+    static Engine* const engine = new Engine;
+    return *engine;
 }
-
-Engine::~Engine() { Shutdown(); }
 
 int Engine::AddStageHook(Stage stage, StageHook hook) {
     hooks_.push_back({nextHook_, stage, std::move(hook)});

@@ -24,7 +24,6 @@ public:
     using StageHook = std::function<void()>;
 
     static Engine& Inst();
-    ~Engine();
 
     SceneManager& Scenes() { return scenes_; }
     RoutineScheduler& Routines() { return routines_; }

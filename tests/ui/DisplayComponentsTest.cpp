@@ -11,6 +11,7 @@
 #include "ui/widgets/RedPoint.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,30 @@ TEST_F(DisplayComponents, ARedPointShowsItsNodesCountAndHidesAtZero) {
     EXPECT_FALSE(BuildInScene(R"({"name": "Off", "components": [{"type": "RedPoint"}], "children": [{"name": "Dot"}]})")
                      ->ActiveSelf())
         << "a badge without a node is off";
+}
+
+// Ends the process with code 3 if it is ever torn down.
+class TeardownProbe : public gc::Component {
+public:
+    void OnDestroy() override { std::_Exit(3); }
+};
+
+// A program that leaves its scene open when it ends (a badge following the red-point tree and a
+// camera in the camera list, both made after the engine) exits cleanly: the scene is not torn
+// down among the statics' destructors, after the tree and the list are gone. The child process
+// runs this test from its start, so its statics are made in this order.
+TEST_F(DisplayComponents, ASceneLeftOpenAtExitIsNotTornDownAfterWhatItReaches) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            gc::Node* n = BuildInScene(R"({"name": "Badge", "components": [{"type": "RedPoint",
+                "InputNodeName": "Root|MagicCube"}, {"type": "Camera"}], "children": [{"name": "Dot"}]})");
+            n->Add<TeardownProbe>();
+            RedPointTree::Inst().SetRedPointCnt("Root|MagicCube|0", 2);
+            Frames(1);
+            std::exit(n->Get<RedPoint>()->State() ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DisplayComponents, TheMidnightCountdownReadsWhatIsLeftOfTheLocalDay) {
