@@ -1,6 +1,7 @@
 #include "BattleScene.h"
 
 #include "StepRecording.h"
+#include "ThreadClock.h"
 
 #include "app/BattleKeys.h"
 #include "app/ComponentTypes.h"
@@ -130,14 +131,18 @@ int HookStepRecording(StepRecording& recording) {
     });
 }
 
-void RecordFightSteps(StepRecording& recording, int frames, float dt, const std::function<void()>& beforeFrame) {
+double RecordFightSteps(StepRecording& recording, int frames, float dt, const std::function<void()>& beforeFrame) {
     auto& engine = gc::Engine::Inst();
     const int hook = HookStepRecording(recording);
+    const double recorded = recording.RecordSeconds();
+    const double start = ThreadSeconds();
     for (int i = 0; i < frames; ++i) {
         if (beforeFrame) beforeFrame();
         engine.Frame(dt);
     }
+    const double seconds = ThreadSeconds() - start - (recording.RecordSeconds() - recorded);
     engine.RemoveStageHook(hook);
+    return seconds;
 }
 
 void ReportSceneCounts(benchmark::State& state) {

@@ -30,8 +30,9 @@ class StepRecording;
 // from now on (whichever scene is active then); returns the engine's hook id to remove it.
 int HookStepRecording(StepRecording& recording);
 // Runs frames of dt seconds of the game in the active scene (beforeFrame before each), recording
-// the bodies of its physics world after each of its physics steps.
-void RecordFightSteps(StepRecording& recording, int frames, float dt, const std::function<void()>& beforeFrame = {});
+// the bodies of its physics world after each of its physics steps; returns the processor seconds
+// the frames took, the recording's own time taken out.
+double RecordFightSteps(StepRecording& recording, int frames, float dt, const std::function<void()>& beforeFrame = {});
 // Reports as the benchmark's counters what the active scene holds now: the living zombies and the
 // live weapon objects by kind (the driver's "battle.projectiles"; drones and bullets always, the
 // other kinds when there are any).
