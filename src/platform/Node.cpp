@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 
@@ -311,7 +312,11 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
 }
 
 void Node::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const Vec3 local = parent_ ? parent_->InverseTransformPoint(world) : world;
+    // Put back where it is (bit for bit), the node has not moved: what reads its place since the
+    // last stamp would read the same.
+    if (std::memcmp(&local, &localPosition_, sizeof local) == 0) return;
+    localPosition_ = local;
     movedAt_ = ++transformEpoch_;
 }
 

@@ -150,6 +150,32 @@ TEST_F(NodeTest, WorldTransformsComposeThroughParents) {
     EXPECT_EQ(c->Parent(), other);
 }
 
+// A node whose place is set to the very value it holds has not moved, so what follows it (bodies,
+// static colliders) does not read it again; any other value, a zero's sign included, is a move,
+// for the node and the nodes below it.
+TEST_F(NodeTest, APlaceSetToWhatItIsIsNoMove) {
+    gc::Node* p = gc::Node::Create("P");
+    p->SetPosition({1, 0, 0});
+    gc::Node* c = gc::Node::Create("C", p);
+    const struct {
+        const char* what;
+        gc::Vec3 to;
+        bool moves;
+    } cases[] = {
+        {"the same place", {1, 0, 0}, false},
+        {"another place", {1, 2.5f, 0}, true},
+        {"the same again", {1, 2.5f, 0}, false},
+        {"a zero's sign", {1, 2.5f, -0.0f}, true},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.what);
+        const std::uint64_t epoch = gc::Node::TransformEpoch();
+        p->SetPosition(step.to);
+        EXPECT_EQ(p->MovedSince(epoch), step.moves);
+        EXPECT_EQ(c->MovedSince(epoch), step.moves);
+    }
+}
+
 TEST_F(NodeTest, ChangingAChildListWhileWalkingItIsReported) {
     gc::Node* p = gc::Node::Create("P");
     gc::Node::Create("A", p);
