@@ -44,7 +44,8 @@ void Engine::RegisterComponent(Component* c) {
 void Engine::UnregisterComponent(Component* c) {
     auto& life = c->lifecycle();
     if (!life.order) return;
-    for (Pass& pass : passes_) pass.Remove(life.order); // also the entries turned off
+    for (int p = 0; p < kPasses; ++p)
+        if (life.listed & (1u << p)) passes_[p].Remove(life.order);
     life.listed = 0;
     life.order = 0;
     --liveComponents_;
@@ -62,8 +63,8 @@ void Engine::Relist(Component* c) {
     if (!change) return;
     for (int p = 0; p < kPasses; ++p) {
         if (!(change & (1u << p))) continue;
-        if (want & (1u << p)) passes_[p].Show(life.order, c);
-        else passes_[p].Hide(life.order);
+        if (want & (1u << p)) passes_[p].Insert(life.order, c);
+        else passes_[p].Remove(life.order);
     }
     life.listed = want;
 }
@@ -72,34 +73,18 @@ std::size_t Engine::ComponentCount() const { return liveComponents_; }
 
 void Engine::ScheduleDestroy(Object* o) { destroyQueue_.emplace_back(o); }
 
-std::vector<Engine::Pass::Entry>::iterator Engine::Pass::At(std::uint64_t order) {
-    return std::lower_bound(entries.begin(), entries.end(), order,
-                            [](const Entry& e, std::uint64_t o) { return e.order < o; });
-}
-
-void Engine::Pass::Show(std::uint64_t order, Component* c) {
-    const auto at = At(order);
-    if (at != entries.end() && at->order == order) {
-        if (!at->on) --off;
-        at->on = true;
-        return;
-    }
+void Engine::Pass::Insert(std::uint64_t order, Component* c) {
+    const auto at = std::upper_bound(entries.begin(), entries.end(), order,
+                                     [](std::uint64_t o, const Entry& e) { return o < e.order; });
     const auto index = static_cast<std::size_t>(at - entries.begin());
-    entries.insert(at, {order, c, true});
+    entries.insert(at, {order, c});
     if (index < next) ++next;
 }
 
-void Engine::Pass::Hide(std::uint64_t order) {
-    const auto at = At(order);
-    if (at == entries.end() || at->order != order || !at->on) return;
-    at->on = false;
-    ++off;
-}
-
 void Engine::Pass::Remove(std::uint64_t order) {
-    const auto at = At(order);
+    const auto at = std::lower_bound(entries.begin(), entries.end(), order,
+                                     [](const Entry& e, std::uint64_t o) { return e.order < o; });
     if (at == entries.end() || at->order != order) return;
-    if (!at->on) --off;
     const auto index = static_cast<std::size_t>(at - entries.begin());
     entries.erase(at);
     if (index < next) --next;
@@ -107,15 +92,10 @@ void Engine::Pass::Remove(std::uint64_t order) {
 
 template <class F>
 void Engine::Pass::Walk(std::uint64_t stopAt, F&& f) {
-    // Between walks no place needs keeping: the entries turned off may go.
-    if (off > entries.size() / 2) {
-        std::erase_if(entries, [](const Entry& e) { return !e.on; });
-        off = 0;
-    }
     for (next = 0; next < entries.size();) {
         const Entry e = entries[next++];
         if (e.order >= stopAt) break;
-        if (e.on) f(e.component);
+        f(e.component);
     }
     next = 0;
 }

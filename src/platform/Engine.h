@@ -54,23 +54,15 @@ private:
     void RunStage(Stage s);
     void ProcessDestroys();
     // The components of one pass in the order they were registered, with a walk's place in it.
-    // A component leaving the pass (disabled, or its node deactivated) keeps its entry, turned
-    // off, so a pooled object going and coming back costs a search instead of moving the list's
-    // tail twice; the entries turned off are dropped when they outnumber the others.
     struct Pass {
         struct Entry {
             std::uint64_t order;
             Component* component;
-            bool on;
         };
         std::vector<Entry> entries;
         std::size_t next = 0; // the next entry a walk visits; kept in place as entries come and go
-        std::size_t off = 0;  // entries turned off
-        // The entry of the order, or where it would go.
-        std::vector<Entry>::iterator At(std::uint64_t order);
-        void Show(std::uint64_t order, Component* c);
-        void Hide(std::uint64_t order);
-        void Remove(std::uint64_t order); // the component is going away
+        void Insert(std::uint64_t order, Component* c);
+        void Remove(std::uint64_t order);
         // Calls f on each entry registered before stopAt, in order; entries added behind the walk
         // wait for the next one, those added ahead of it are visited.
         template <class F>
