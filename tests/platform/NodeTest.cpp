@@ -127,6 +127,47 @@ TEST_F(NodeTest, APassRunsInAddOrderAndSeesChangesAheadOfItOnly) {
     PassProbe::calls = nullptr;
 }
 
+TEST_F(NodeTest, APassKeepsItsOrderThroughManyComingsAndGoings) {
+    // Pooled objects leave and rejoin the passes every few frames, some are destroyed while out
+    // and new ones join at the end: each frame's walk is the enabled ones in the order added.
+    std::vector<std::string> calls;
+    PassProbe::calls = &calls;
+    std::vector<PassProbe*> probes;
+    auto add = [&] {
+        probes.push_back(gc::Node::Create("P")->Add<PassProbe>());
+        probes.back()->tag = std::to_string(probes.size() - 1);
+    };
+    for (int i = 0; i < 12; ++i) add();
+    Frames(1);
+    std::vector<bool> gone(probes.size(), false);
+    for (int frame = 0; frame < 40; ++frame) {
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            if (gone[i]) continue;
+            const bool on = (i * 7 + static_cast<std::size_t>(frame) * 3) % 5 < 2;
+            if (i % 2) probes[i]->node()->SetActive(on);
+            else probes[i]->SetEnabled(on);
+        }
+        if (frame % 9 == 4) {
+            const std::size_t victim = static_cast<std::size_t>(frame) % probes.size();
+            if (!gone[victim]) probes[victim]->node()->Destroy();
+            gone[victim] = true;
+            Frames(1); // it goes at the end of a frame
+        }
+        if (frame % 13 == 6) {
+            add();
+            gone.push_back(false);
+            Frames(1); // its Start
+        }
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < probes.size(); ++i)
+            if (!gone[i] && probes[i]->IsActiveAndEnabled()) expected.push_back(probes[i]->tag + ":Update");
+        calls.clear();
+        Frames(1);
+        ASSERT_EQ(calls, expected) << "frame " << frame;
+    }
+    PassProbe::calls = nullptr;
+}
+
 TEST_F(NodeTest, WorldTransformsComposeThroughParents) {
     gc::Node* p = gc::Node::Create("P");
     p->SetLocalPosition({2, 1, 0.5f});
