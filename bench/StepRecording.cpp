@@ -42,6 +42,7 @@ std::uint64_t StepRecording::Signature(const b2Body& body, const std::vector<int
 }
 
 void StepRecording::Record(b2World& game, const std::function<int(b2Fixture&)>& layerOf) {
+    const double began = ThreadSeconds();
     gravity_ = game.GetGravity();
     allowSleeping_ = game.GetAllowSleeping();
     const std::size_t step = steps_.size();
@@ -96,6 +97,7 @@ void StepRecording::Record(b2World& game, const std::function<int(b2Fixture&)>& 
     }
     // A body gone from the game's world is a new body if its address comes back.
     std::erase_if(seen_, [step](const auto& entry) { return entry.second.step != step; });
+    recordSeconds_ += ThreadSeconds() - began;
 }
 
 std::size_t StepRecording::MaxBodies() const {

@@ -21,9 +21,13 @@ public:
     StepRecording(const StepRecording&) = delete;
     StepRecording& operator=(const StepRecording&) = delete;
 
-    // Records the bodies of the game's world as they stand (call it after each of the game's
-    // steps); layerOf gives a fixture's collision layer.
+    // Records the bodies of the game's world as they stand (call it just before each of the
+    // game's steps, so step i replays what the game's step i moved); layerOf gives a fixture's
+    // collision layer.
     void Record(b2World& game, const std::function<int(b2Fixture&)>& layerOf);
+    // The processor seconds Record has taken so far: the recording's own cost, which a caller
+    // timing the recorded game takes out of its figure (the game does no recording when played).
+    double RecordSeconds() const { return recordSeconds_; }
     std::size_t Steps() const { return steps_.size(); }
     // Most bodies in one recorded step.
     std::size_t MaxBodies() const;
@@ -75,4 +79,5 @@ private:
     std::vector<b2Body*> bodies_;
     std::vector<std::uint64_t> present_; // the replayed step each body was last present in
     std::uint64_t replayed_ = 0;
+    double recordSeconds_ = 0;
 };

@@ -62,9 +62,7 @@ void BM_FightFrameBareBox2DStep(benchmark::State& state) {
         return;
     }
     StepRecording recording(gc::Physics2D::LayersCollide);
-    const double start = ThreadSeconds();
-    RecordFightSteps(recording, kFrames, gc::Time::fixedDeltaTime);
-    const double game = ThreadSeconds() - start;
+    const double game = RecordFightSteps(recording, kFrames, gc::Time::fixedDeltaTime);
     std::size_t step = 0;
     double floor = 0;
     for (auto _ : state) {
@@ -73,7 +71,7 @@ void BM_FightFrameBareBox2DStep(benchmark::State& state) {
         floor += seconds;
     }
     state.counters["bodies"] = static_cast<double>(recording.MaxBodies());
-    // The recorded frames timed too (with the recording's own small cost): the game against its
+    // The recorded frames timed too (without the recording's own cost): the game against its
     // floor measured moments apart, which holds better than two benchmarks on a loaded machine.
     state.counters["gameOverFloor"] = game / static_cast<double>(kFrames) / (floor / static_cast<double>(state.iterations()));
     gc::Engine::Inst().Shutdown();
@@ -111,9 +109,7 @@ void BM_MinuteOfBareBox2DSteps(benchmark::State& state) {
     double game = 0, floor = 0;
     for (auto _ : state) {
         recording.ClearSteps();
-        const double start = ThreadSeconds();
-        RecordFightSteps(recording, kFramesPerMinute, 1 / 60.f);
-        game += ThreadSeconds() - start;
+        game += RecordFightSteps(recording, kFramesPerMinute, 1 / 60.f);
         double seconds = 0;
         for (std::size_t step = 0; step < recording.Steps(); ++step)
             seconds += recording.ReplayStep(step, gc::Time::fixedDeltaTime);

@@ -135,9 +135,7 @@ void BM_PeakBareBox2DStep(benchmark::State& state) {
     GameControl* game = PeakScene();
     if (!game) return state.SkipWithError("the peak scene could not be built");
     StepRecording recording(gc::Physics2D::LayersCollide);
-    const double start = ThreadSeconds();
-    RecordFightSteps(recording, kFrames, kStep, [game] { TopUpBullets(*game); });
-    const double gameSeconds = ThreadSeconds() - start;
+    const double gameSeconds = RecordFightSteps(recording, kFrames, kStep, [game] { TopUpBullets(*game); });
     std::size_t step = 0;
     double floor = 0;
     for (auto _ : state) {
@@ -146,7 +144,7 @@ void BM_PeakBareBox2DStep(benchmark::State& state) {
         floor += seconds;
     }
     state.counters["bodies"] = static_cast<double>(recording.MaxBodies());
-    // The recorded frames timed too (with the recording's own small cost): the game against its
+    // The recorded frames timed too (without the recording's own cost): the game against its
     // floor measured moments apart, which holds better than two benchmarks on a loaded machine.
     state.counters["gameOverFloor"] =
         gameSeconds / static_cast<double>(kFrames) / (floor / static_cast<double>(state.iterations()));
