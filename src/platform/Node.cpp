@@ -302,13 +302,17 @@ Vec3 Node::TransformPoint(Vec3 local) const {
     return {m[0] * local.x + m[2] * local.y + m[4], m[1] * local.x + m[3] * local.y + m[5], z + local.z};
 }
 
-Vec3 Node::InverseTransformPoint(Vec3 world) const {
-    float m[6];
-    const float z = WorldMatrix(m);
+Vec3 Node::InverseOf(const float m[6], float z, Vec3 world) {
     const float det = m[0] * m[3] - m[2] * m[1];
     if (std::fabs(det) < 1e-12f) return {0, 0, world.z - z};
     const float dx = world.x - m[4], dy = world.y - m[5];
     return {(m[3] * dx - m[2] * dy) / det, (-m[1] * dx + m[0] * dy) / det, world.z - z};
+}
+
+Vec3 Node::InverseTransformPoint(Vec3 world) const {
+    float m[6];
+    const float z = WorldMatrix(m);
+    return InverseOf(m, z, world);
 }
 
 void Node::SetPosition(Vec3 world) {
@@ -317,6 +321,19 @@ void Node::SetPosition(Vec3 world) {
     // last stamp would read the same.
     if (std::memcmp(&local, &localPosition_, sizeof local) == 0) return;
     localPosition_ = local;
+    movedAt_ = ++transformEpoch_;
+}
+
+void Node::SetPlanePosition(Vec2 world) {
+    // The world depth is the parents' depth plus the node's own, as Position() sums it; a root's
+    // starts from zero too, so a negative zero reads back as zero there as well.
+    if (parent_) {
+        float m[6];
+        const float parentDepth = parent_->WorldMatrix(m);
+        localPosition_ = InverseOf(m, parentDepth, {world.x, world.y, parentDepth + localPosition_.z});
+    } else {
+        localPosition_ = {world.x, world.y, 0.0f + localPosition_.z};
+    }
     movedAt_ = ++transformEpoch_;
 }
 

@@ -92,6 +92,9 @@ public:
     }
     Vec3 Position() const;
     void SetPosition(Vec3 world);
+    // SetPosition({x, y, Position().z}) with the same result, reading the parents' place once
+    // (a body moves its node in the plane every step).
+    void SetPlanePosition(Vec2 world);
     float Rotation() const;
     void SetRotation(float worldDegrees);
     Vec2 LossyScale() const;
@@ -130,6 +133,8 @@ private:
     static bool IsLive(const Component* c);
     void RefreshActiveInHierarchy(bool parentActive);
     float WorldMatrix(float m[6]) const;
+    // The point in the space of a node whose world matrix is m and depth z.
+    static Vec3 InverseOf(const float m[6], float z, Vec3 world);
     void AssertChildrenUnlocked() const;
 
     std::string name_;

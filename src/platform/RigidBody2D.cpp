@@ -320,7 +320,7 @@ void RigidBody2D::AfterStep() {
     if (p.x == lastPosition_.x && p.y == lastPosition_.y && radians == lastRadians_) return;
     // The body drives its node; the node keeps its depth. What was written is remembered, so
     // only a later move by game code reads as a teleport.
-    node()->SetPosition({p.x, p.y, node()->Position().z});
+    node()->SetPlanePosition({p.x, p.y});
     node()->SetRotation(radians / kDegToRad);
     lastPosition_ = {p.x, p.y};
     lastRadians_ = radians;

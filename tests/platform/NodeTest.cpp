@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <utility>
@@ -214,6 +216,48 @@ TEST_F(NodeTest, APlaceSetToWhatItIsIsNoMove) {
         p->SetPosition(step.to);
         EXPECT_EQ(p->MovedSince(epoch), step.moves);
         EXPECT_EQ(c->MovedSince(epoch), step.moves);
+    }
+}
+
+TEST_F(NodeTest, APlaneMoveKeepsTheWorldDepthExactlyAsAFullMoveDoes) {
+    // Depths and turns whose sums round, a negative zero on a root, a parent squashed flat.
+    struct Case {
+        gc::Vec3 parentAt;
+        float parentTurn;
+        gc::Vec2 parentScale;
+        gc::Vec3 childAt;
+        bool underParent;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 0, {1, 1}, {1, 2, -0.0f}, false},
+        {{0, 0, 0}, 0, {1, 1}, {1, 2, 0.3f}, false},
+        {{2.5f, -1.25f, 0.1f}, 33.3f, {1.5f, 0.75f}, {0.7f, 0.2f, 0.2f}, true},
+        {{-7.1f, 3.3f, 1e7f}, -91, {-2, 3}, {0.1f, -0.3f, 0.7f}, true},
+        {{1, 1, 0}, 0, {0, 0}, {3, 4, 0.5f}, true},
+    };
+    for (const Case& c : cases) {
+        gc::Node* top = gc::Node::Create("Top");
+        top->SetLocalPosition({0.3f, 0.1f, 0.45f});
+        top->SetLocalRotation(12);
+        gc::Node* parent = gc::Node::Create("P", top);
+        parent->SetLocalPosition(c.parentAt);
+        parent->SetLocalRotation(c.parentTurn);
+        parent->SetLocalScale(c.parentScale);
+        gc::Node* full = gc::Node::Create("Full", c.underParent ? parent : nullptr);
+        gc::Node* plane = gc::Node::Create("Plane", c.underParent ? parent : nullptr);
+        for (gc::Node* n : {full, plane}) n->SetLocalPosition(c.childAt);
+        full->SetPosition({4.2f, -3.9f, full->Position().z});
+        plane->SetPlanePosition({4.2f, -3.9f});
+        const gc::Vec3 a = full->LocalPosition(), b = plane->LocalPosition();
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(a.x), std::bit_cast<std::uint32_t>(b.x));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(a.y), std::bit_cast<std::uint32_t>(b.y));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(a.z), std::bit_cast<std::uint32_t>(b.z));
+        const std::uint64_t before = gc::Node::TransformEpoch();
+        plane->SetPlanePosition({0, 0});
+        EXPECT_TRUE(plane->MovedSince(before));
+        top->Destroy();
+        full->Destroy();
+        plane->Destroy();
     }
 }
 
