@@ -118,22 +118,25 @@ GameControl* FightScene(int zombies, std::span<const int> boardKinds) {
     return static_cast<int>(house->EnemyList.size()) == zombies ? game : nullptr;
 }
 
-int HookStepRecording(StepRecording& recording) {
-    auto& engine = gc::Engine::Inst();
+void HookStepRecording(StepRecording* recording) {
+    if (!recording) return gc::Physics2D::SetStepObserver(nullptr);
     const auto layerOf = [](b2Fixture& f) {
         const auto* collider = reinterpret_cast<const gc::Collider2D*>(f.GetUserData().pointer);
         return collider ? collider->node()->Layer() : 0;
     };
-    // Stage hooks run in the order they were added: the physics' own step came first.
-    return engine.AddStageHook(gc::Engine::Stage::Physics, [&recording, &engine, layerOf] {
-        if (gc::PhysicsWorld2D* world = gc::Physics2D::WorldOf(&engine.Scenes().ActiveScene(), false))
-            recording.Record(world->World(), layerOf);
+    // Recorded just before the step, so the bare world steps what the game's step steps: the
+    // bodies made since the last step (pooled shots taken this frame) and the speeds game code
+    // gave since, not the bodies as the last step left them.
+    gc::Physics2D::SetStepObserver([recording, layerOf](gc::PhysicsWorld2D& world) {
+        auto& engine = gc::Engine::Inst();
+        if (&world == gc::Physics2D::WorldOf(&engine.Scenes().ActiveScene(), false))
+            recording->Record(world.World(), layerOf);
     });
 }
 
 double RecordFightSteps(StepRecording& recording, int frames, float dt, const std::function<void()>& beforeFrame) {
     auto& engine = gc::Engine::Inst();
-    const int hook = HookStepRecording(recording);
+    HookStepRecording(&recording);
     const double recorded = recording.RecordSeconds();
     const double start = ThreadSeconds();
     for (int i = 0; i < frames; ++i) {
@@ -141,7 +144,7 @@ double RecordFightSteps(StepRecording& recording, int frames, float dt, const st
         engine.Frame(dt);
     }
     const double seconds = ThreadSeconds() - start - (recording.RecordSeconds() - recorded);
-    engine.RemoveStageHook(hook);
+    HookStepRecording(nullptr);
     return seconds;
 }
 

@@ -26,11 +26,11 @@ void FillBoard(GearControl& board, std::span<const int> kinds = kFullBoard);
 // front of the car; null when it cannot be built.
 GameControl* FightScene(int zombies, std::span<const int> boardKinds = kFullBoard);
 class StepRecording;
-// Records the bodies of the active scene's physics world into recording after each physics step
-// from now on (whichever scene is active then); returns the engine's hook id to remove it.
-int HookStepRecording(StepRecording& recording);
+// Records the bodies of the active scene's physics world into recording just before each of its
+// Box2D steps from now on (whichever scene is active then); null stops recording.
+void HookStepRecording(StepRecording* recording);
 // Runs frames of dt seconds of the game in the active scene (beforeFrame before each), recording
-// the bodies of its physics world after each of its physics steps; returns the processor seconds
+// the bodies of its physics world before each of its physics steps; returns the processor seconds
 // the frames took, the recording's own time taken out.
 double RecordFightSteps(StepRecording& recording, int frames, float dt, const std::function<void()>& beforeFrame = {});
 // Reports as the benchmark's counters what the active scene holds now: the living zombies and the

@@ -21,8 +21,9 @@ public:
     StepRecording(const StepRecording&) = delete;
     StepRecording& operator=(const StepRecording&) = delete;
 
-    // Records the bodies of the game's world as they stand (call it after each of the game's
-    // steps); layerOf gives a fixture's collision layer.
+    // Records the bodies of the game's world as they stand (call it just before each of the
+    // game's steps, so step i replays what the game's step i moved); layerOf gives a fixture's
+    // collision layer.
     void Record(b2World& game, const std::function<int(b2Fixture&)>& layerOf);
     // The processor seconds Record has taken so far: the recording's own cost, which a caller
     // timing the recorded game takes out of its figure (the game does no recording when played).

@@ -60,7 +60,7 @@ LevelRun PlayFirstLevel(const std::vector<nlohmann::json>& session, StepRecordin
         gc::Engine::Inst().Frame(GameApp::kHeadlessFrame);
         ++run.frames;
     });
-    const int hook = recording ? HookStepRecording(*recording) : 0;
+    if (recording) HookStepRecording(recording);
     nlohmann::json last;
     run.ok = true;
     const double start = ThreadSeconds();
@@ -69,7 +69,7 @@ LevelRun PlayFirstLevel(const std::vector<nlohmann::json>& session, StepRecordin
         run.ok = run.ok && last.value("ok", false);
     }
     run.seconds = ThreadSeconds() - start;
-    if (recording) gc::Engine::Inst().RemoveStageHook(hook);
+    if (recording) HookStepRecording(nullptr);
     run.won = last.value("value", nlohmann::json()) == true; // the session ends asking for the result
     app.Shutdown();
     return run;

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <utility>
 
 namespace gc {
 namespace {
@@ -24,6 +25,7 @@ struct State {
     std::map<const Scene*, std::unique_ptr<PhysicsWorld2D>> worlds;
     Vec2 gravity = kDefaultGravity;
     std::array<std::uint32_t, 32> matrix;
+    Physics2D::StepObserver stepObserver;
     State() { matrix.fill(Physics2D::AllLayers); }
 };
 
@@ -231,6 +233,10 @@ void Physics2D::Step() {
     std::erase_if(worlds, [](const auto& entry) { return entry.second->Empty(); });
 }
 
+void Physics2D::SetStepObserver(StepObserver observer) { state().stepObserver = std::move(observer); }
+
+const Physics2D::StepObserver& Physics2D::GetStepObserver() { return state().stepObserver; }
+
 std::size_t Physics2D::WorldCount() { return state().worlds.size(); }
 
 void Physics2D::Reset() {
@@ -238,6 +244,7 @@ void Physics2D::Reset() {
     s.worlds.clear();
     s.gravity = kDefaultGravity;
     s.matrix.fill(AllLayers);
+    s.stepObserver = nullptr;
 }
 
 } // namespace gc

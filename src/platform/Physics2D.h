@@ -5,6 +5,7 @@
 #include "platform/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -59,8 +60,14 @@ public:
     static PhysicsWorld2D* WorldOf(Scene* scene, bool create = true);
     // One fixed step of every world (the engine's Physics stage runs it).
     static void Step();
+    // Called with each world just before its Box2D step, once the step's bodies are built and
+    // placed: a recording of the steps (the benchmarks' bare replay) sees exactly the bodies and
+    // states the step moves. Empty: none.
+    using StepObserver = std::function<void(PhysicsWorld2D&)>;
+    static void SetStepObserver(StepObserver observer);
+    static const StepObserver& GetStepObserver();
     static std::size_t WorldCount();
-    // Back to no worlds, default gravity and a full matrix (a new test).
+    // Back to no worlds, default gravity, a full matrix and no step observer (a new test).
     static void Reset();
 };
 

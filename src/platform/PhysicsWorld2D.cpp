@@ -8,6 +8,7 @@
 #include "platform/RigidBody2D.h"
 
 #include <algorithm>
+#include <iterator>
 #include <box2d/box2d.h>
 
 namespace gc {
@@ -19,6 +20,15 @@ Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->G
 Node* BodyNodeOf(b2Fixture* f) {
     auto* rb = reinterpret_cast<RigidBody2D*>(f->GetBody()->GetUserData().pointer);
     return rb ? rb->node() : nullptr;
+}
+
+// Takes an entry listed once at most out of a list, keeping the order of the rest. The search
+// starts from the end: the entries going are mostly the newest (pooled shots taken and handed
+// back every few steps).
+template <class T>
+void Unlist(std::vector<T*>& list, const T* entry) {
+    const auto at = std::find(list.rbegin(), list.rend(), entry);
+    if (at != list.rend()) list.erase(std::next(at).base());
 }
 
 // Deliveries that cause more contacts (a callback disabling colliders) stop after this many.
@@ -82,7 +92,7 @@ void PhysicsWorld2D::AddBody(RigidBody2D* body) {
 }
 
 void PhysicsWorld2D::RemoveBody(RigidBody2D* body) {
-    std::erase(bodies_, body);
+    Unlist(bodies_, body);
     synced_ = false;
 }
 
@@ -92,8 +102,8 @@ void PhysicsWorld2D::AddCollider(Collider2D* c) {
 }
 
 void PhysicsWorld2D::RemoveCollider(Collider2D* c) {
-    std::erase(colliders_, c);
-    std::erase(pending_, c);
+    Unlist(colliders_, c);
+    Unlist(pending_, c);
     synced_ = false;
 }
 
@@ -156,6 +166,7 @@ void PhysicsWorld2D::Prepare() {
 void PhysicsWorld2D::Step(float dt) {
     Prepare();
     for (RigidBody2D* b : bodies_) b->BeforeStep(dt);
+    if (const Physics2D::StepObserver& observe = Physics2D::GetStepObserver()) observe(*this);
     world_->Step(dt, 8, 3);
     for (RigidBody2D* b : bodies_) b->AfterStep();
     Deliver();

@@ -6,6 +6,7 @@
 #include "platform/LayerFilterBits.h"
 #include "platform/Node.h"
 #include "platform/Physics2D.h"
+#include "platform/PhysicsWorld2D.h"
 #include "platform/PolygonCollider2D.h"
 #include "platform/Resources.h"
 #include "platform/RigidBody2D.h"
@@ -366,4 +367,31 @@ TEST_F(PhysicsTest, BoundsAreTheWorldBoxAroundTheShapeAndFollowMovesAfterAQuery)
     EXPECT_EQ(Physics2D::OverlapPoint({5, 1}), nullptr);
     ASSERT_TRUE(collider->Bounds(center, size));
     EXPECT_NEAR(center.x, -3, 1e-4f);
+}
+
+TEST_F(PhysicsTest, StepObserverSeesTheBodiesAsTheStepWillMoveThem) {
+    Node* crate = Box("Crate", {0, 5}, {1, 1});
+    auto* body = Body(crate, BodyType2D::Dynamic, 0);
+    Frames(1);
+    struct Seen {
+        std::size_t bodies;
+        Vec2 crate, speed;
+    };
+    std::vector<Seen> seen;
+    Physics2D::SetStepObserver([&](gc::PhysicsWorld2D& world) {
+        seen.push_back({world.BodyCount(), body->Position(), body->Velocity()});
+    });
+    // What game code did since the last step is in place: a teleport, a new speed, a new body.
+    crate->SetPosition({2, 5, 0});
+    body->SetVelocity({0, 10});
+    Body(Box("Shot", {-3, 0}, {0.2f, 0.2f}), BodyType2D::Dynamic, 0);
+    for (int i = 0; i < 3 && seen.empty(); ++i) Frames(1); // a frame of 1/60 s may hold no step
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].bodies, 2u);
+    EXPECT_EQ(seen[0].crate, (Vec2{2, 5}));
+    EXPECT_EQ(seen[0].speed, (Vec2{0, 10}));
+    EXPECT_GT(crate->Position().y, 5.1f); // and the step moved it afterwards
+    Physics2D::SetStepObserver(nullptr);
+    Frames(3);
+    EXPECT_EQ(seen.size(), 1u);
 }
