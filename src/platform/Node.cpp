@@ -348,6 +348,56 @@ void Node::SetRotation(float worldDegrees) {
     movedAt_ = ++transformEpoch_;
 }
 
+Node::WorldPlace Node::PlaceAlong(Ancestry& kept) const {
+    // The links are checked from this node up, so each kept node is known to be alive (it is the
+    // parent of a live node) before it is read.
+    // The next link is compared with a kept node, never followed, so the reads do not wait on
+    // each other.
+    const Node* child = this;
+    bool current = true;
+    for (std::size_t i = 0; i < kept.count; ++i) {
+        if (child->parent_ != kept.nodes[i]) {
+            current = false;
+            break;
+        }
+        child = kept.nodes[i];
+    }
+    if (!current || child->parent_) {
+        kept.count = 0;
+        for (const Node* n = parent_; n; n = n->parent_) {
+            if (kept.count == Ancestry::kRoom) {
+                kept.count = 0;
+                return {Position(), Rotation(), parent_->Rotation()};
+            }
+            kept.nodes[kept.count++] = n;
+        }
+    }
+    // From the root down, as WorldMatrix composes on its way back from the recursion.
+    float m[6] = {1, 0, 0, 1, 0, 0};
+    float depth = 0;
+    for (std::size_t i = kept.count; i-- > 0;) {
+        const Node& n = *kept.nodes[i];
+        const float parentM[6] = {m[0], m[1], m[2], m[3], m[4], m[5]};
+        Compose(m, parentM, n.localPosition_, n.localRotation_, n.localScale_);
+        depth = depth + n.localPosition_.z;
+    }
+    float mine[6];
+    Compose(mine, m, localPosition_, localRotation_, localScale_);
+    WorldPlace place;
+    place.position = {mine[4], mine[5], depth + localPosition_.z};
+    // Summed nearest first, as Rotation() walks up.
+    place.rotation = localRotation_;
+    if (kept.count > 0) {
+        place.parentRotation = kept.nodes[0]->localRotation_;
+        place.rotation += place.parentRotation;
+        for (std::size_t i = 1; i < kept.count; ++i) {
+            place.rotation += kept.nodes[i]->localRotation_;
+            place.parentRotation += kept.nodes[i]->localRotation_;
+        }
+    }
+    return place;
+}
+
 Vec2 Node::LossyScale() const {
     Vec2 s = localScale_;
     for (const Node* n = parent_; n; n = n->parent_) s = {s.x * n->localScale_.x, s.y * n->localScale_.y};

@@ -261,6 +261,54 @@ TEST_F(NodeTest, APlaneMoveKeepsTheWorldDepthExactlyAsAFullMoveDoes) {
     }
 }
 
+TEST_F(NodeTest, APlaceAlongKeptAncestorsIsBitForBitTheWalkedOne) {
+    // Turned, scaled, offset and negative-zero parents: the place over the kept list must be the
+    // very floats Position() and Rotation() give, whatever the list held before.
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    const auto same = [&](const gc::Node& n, const gc::Node::WorldPlace& place) {
+        const gc::Vec3 p = n.Position();
+        EXPECT_EQ(bits(place.position.x), bits(p.x));
+        EXPECT_EQ(bits(place.position.y), bits(p.y));
+        EXPECT_EQ(bits(place.position.z), bits(p.z));
+        EXPECT_EQ(bits(place.rotation), bits(n.Rotation()));
+        EXPECT_EQ(bits(place.parentRotation), bits(n.Parent() ? n.Parent()->Rotation() : 0.0f));
+    };
+    gc::Node* top = gc::Node::Create("Top");
+    top->SetLocalPosition({-0.0f, 3.25f, -0.0f});
+    gc::Node* n = top;
+    for (int i = 0; i < 6; ++i) {
+        n = gc::Node::Create("N" + std::to_string(i), n);
+        n->SetLocalPosition({0.1f * static_cast<float>(i), -0.3f, i % 2 ? -0.0f : 0.25f});
+        n->SetLocalRotation(i % 3 ? 17.5f * static_cast<float>(i) : -0.0f);
+        n->SetLocalScale({i == 2 ? -1.5f : 1, i == 4 ? 0.5f : 1});
+    }
+    gc::Node* leaf = n;
+    gc::Node::Ancestry kept;
+    same(*leaf, leaf->PlaceAlong(kept));
+    EXPECT_EQ(kept.count, 6u);
+    leaf->SetLocalRotation(33);
+    top->SetLocalPosition({7, -2, 0});
+    same(*leaf, leaf->PlaceAlong(kept));
+    // A list gone stale (a parent moved under another node, or another node's list) is refilled.
+    gc::Node* other = gc::Node::Create("Other");
+    other->SetLocalRotation(90);
+    leaf->Parent()->Parent()->SetParent(other, true);
+    same(*leaf, leaf->PlaceAlong(kept));
+    EXPECT_EQ(kept.nodes[kept.count - 1], other);
+    same(*top, top->PlaceAlong(kept));
+    EXPECT_EQ(kept.count, 0u);
+    // Deeper than the room: placed all the same.
+    gc::Node* deep = leaf;
+    for (int i = 0; i < 6; ++i) {
+        deep = gc::Node::Create("D", deep);
+        deep->SetLocalPosition({0.5f, 0.25f, 0});
+        deep->SetLocalRotation(-12.5f);
+    }
+    same(*deep, deep->PlaceAlong(kept));
+    EXPECT_EQ(kept.count, 0u);
+    same(*deep, deep->PlaceAlong(kept));
+}
+
 TEST_F(NodeTest, ChangingAChildListWhileWalkingItIsReported) {
     gc::Node* p = gc::Node::Create("P");
     gc::Node::Create("A", p);
