@@ -36,25 +36,25 @@ struct Shape {
 };
 
 // The world as read after its last sync: the shapes of the built colliders on the layers looked
-// at so far. It holds while no node moved or changed layer and no collider or body came or went.
+// at so far. It holds while no node moved or changed layer and no collider or body came, went or
+// was rebuilt (the world counts those).
 struct Reading {
     const gc::PhysicsWorld2D* world = nullptr;
     std::uint64_t transformEpoch = 0, layerEpoch = 0;
-    std::size_t colliders = 0, bodies = 0;
+    std::uint64_t changes = 0; // the world's comings, goings and rebuilds
     std::uint32_t layers = 0; // the layers read
     std::array<std::vector<Shape>, kLayers> shapes;
 
     bool Holds(const gc::PhysicsWorld2D& w, int layer) const {
         return world == &w && (layers & (1u << layer)) && transformEpoch == gc::Node::TransformEpoch() &&
-               layerEpoch == gc::Node::LayerEpoch() && colliders == w.Colliders().size() && bodies == w.BodyCount();
+               layerEpoch == gc::Node::LayerEpoch() && changes == w.Changes();
     }
 
     void Read(const gc::PhysicsWorld2D& w, std::uint32_t wanted) {
         world = &w;
         transformEpoch = gc::Node::TransformEpoch();
         layerEpoch = gc::Node::LayerEpoch();
-        colliders = w.Colliders().size();
-        bodies = w.BodyCount();
+        changes = w.Changes();
         layers = wanted;
         for (auto& list : shapes) list.clear();
         for (const gc::Collider2D* c : w.Colliders()) {
