@@ -19,7 +19,7 @@ void BM_SaveData(benchmark::State& state) {
         // Both records change between saves, so each save also keeps a new copy of each.
         DataContral::gameData->GameTime += 1;
         DataContral::playerData->WorldInfos[0].Currency[0] += 1;
-        DataContral::SaveData();
+        DataContral::SaveData(DataContral::Durability::Synced);
     }
     DataContral::CloseStore();
     std::filesystem::remove_all(dir);

@@ -170,7 +170,7 @@ int SaveCommand::Import(const std::string& file, std::ostream& out, std::ostream
         named.emplace_back(stored.key, records.back().get());
     }
     if (named.empty()) return refuse("it holds none of \"GameInfo\", \"PlayerInfo\", \"TapTapInfo\"");
-    if (!DataContral::SaveRecords(named)) {
+    if (!DataContral::SaveRecords(named, DataContral::Durability::Synced)) {
         err << "gearcar: the records could not be stored (see above); nothing was changed\n";
         return 1;
     }

@@ -150,25 +150,25 @@ void DataContral::LoadRecord(const char* key, BaseSaveInfo& record) {
     SaveRecords({{key, &record}});
 }
 
-bool DataContral::SaveRecords(const std::vector<NamedRecord>& records) {
+bool DataContral::SaveRecords(const std::vector<NamedRecord>& records, Durability durability) {
     std::vector<gc::SaveStore::Record> texts;
     texts.reserve(records.size());
     for (const auto& [key, record] : records) texts.emplace_back(key, record->ToJson().dump());
     std::string error;
-    if (Store().Save(texts, &error)) return true;
+    if (Store().Save(texts, &error, durability)) return true;
     gc::Log::Error("save failed: " + error);
     return false;
 }
 
-void DataContral::SaveData() {
+void DataContral::SaveData(Durability durability) {
     std::vector<NamedRecord> records;
     if (playerData) records.emplace_back(PlayerInfo::SaveKey, playerData.get());
     if (gameData) records.emplace_back(GameInfo::SaveKey, gameData.get());
-    if (!records.empty()) SaveRecords(records);
+    if (!records.empty()) SaveRecords(records, durability);
 }
 
 void DataContral::CleanData() {
     playerData = std::make_shared<PlayerInfo>();
     gameData = std::make_shared<GameInfo>();
-    SaveData();
+    SaveData(Durability::Synced);
 }

@@ -107,15 +107,21 @@ public:
         LoadRecord(T::SaveKey, *record);
         return record;
     }
+    // The game's saves are buffered: the store hands each commit to the operating system without
+    // waiting for the disk, so a crash of the game loses nothing and a power cut may take back
+    // only the saves since the last synced one. The clock syncs (GameSupport: its minute's save,
+    // a focus change, quit), and so do the rare saves a player asks for outright (an import, a
+    // reset).
+    using Durability = gc::SaveStore::Durability;
     // Stores the record under its type's key; false (and an error in the log) when it failed.
     template <class T>
-    static bool Save(const T& record) {
-        return SaveRecords({{T::SaveKey, &record}});
+    static bool Save(const T& record, Durability durability = Durability::Buffered) {
+        return SaveRecords({{T::SaveKey, &record}}, durability);
     }
     // Saves playerData, then gameData (those present), together in one transaction.
-    static void SaveData();
-    // Replaces both records by defaulted ones and saves them. The models keep the old records
-    // until the next start.
+    static void SaveData(Durability durability = Durability::Buffered);
+    // Replaces both records by defaulted ones and saves them, synced. The models keep the old
+    // records until the next start.
     static void CleanData();
 
     // Merges stored data into a record by the load rules; false with the reason when the data
@@ -128,8 +134,8 @@ public:
     static void CloseStore();
 
     using NamedRecord = std::pair<const char*, const BaseSaveInfo*>;
-    // Writes the records in one transaction.
-    static bool SaveRecords(const std::vector<NamedRecord>& records);
+    // Writes the records in one transaction (those stored as they are already are not written).
+    static bool SaveRecords(const std::vector<NamedRecord>& records, Durability durability = Durability::Buffered);
 
 private:
     static void LoadRecord(const char* key, BaseSaveInfo& record);

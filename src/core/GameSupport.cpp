@@ -28,7 +28,8 @@ void GameSupport::Init() {
     BuffMgr::Inst().Init();
 }
 
-void GameSupport::Save() { DataContral::SaveData(); }
+// The clock's saves are the synced ones: each makes the buffered saves before it durable.
+void GameSupport::Save() { DataContral::SaveData(DataContral::Durability::Synced); }
 
 void GameSupport::Update() {
     BuffMgr::Inst().BuffUpdate();

@@ -3,7 +3,8 @@
 // buffs, counts clock seconds on game time (each raises Events::OnTimeChange; every 61st saves),
 // runs the per-frame hooks, the per-tenth-second hook, and publishes the real-time shader clock
 // "globalUnscaledTime". Every physics step it runs OnFixedUpdate. It saves whenever the
-// application gains or loses focus and when it quits.
+// application gains or loses focus and when it quits. Its saves are synced to the disk (the
+// game's other saves are buffered, see DataContral).
 #include "core/ClockHook.h"
 #include "core/SceneService.h"
 #include "platform/Ref.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 
 namespace gc {
 
@@ -30,7 +31,7 @@ public:
 
 private:
     struct Tables {
-        std::map<std::string, Factory> byName;
+        std::unordered_map<std::string, Factory> byName; // looked up at every component a template builds
         std::map<std::type_index, std::string> names;
     };
     static Tables& tables();

@@ -32,17 +32,47 @@ using Doc = std::shared_ptr<const json>;
 // Template nesting deeper than this is taken for a template that places itself.
 constexpr int kMaxTemplateDepth = 16;
 
-bool ReadVec(const json& j, const char* key, float* out, std::size_t n, const std::string& where,
-             std::string& error) {
+// Where a node or component stands in what is being built, for messages: spelled out only when
+// something is wrong, so a tree built without fault makes no text for it.
+struct Where {
+    const std::string* root = nullptr; // the outermost place (a template, a scene's root)
+    const Where* up = nullptr;         // below the root: the enclosing place
+    const char* list = nullptr;        // and the list in it, ".children" or ".components"
+    std::size_t index = 0;
+    std::string Text() const { return up ? up->Text() + list + "[" + std::to_string(index) + "]" : *root; }
+};
+
+// The parsed document of an asset file, read on first use and kept; null, with the reason, when
+// it is missing or not valid JSON.
+const Doc* Document(const std::string& file, std::string* error) {
+    auto& cache = Cache();
+    if (auto it = cache.find(file); it != cache.end()) return &it->second;
+    const std::string full = Paths::AssetsDir() + "/" + file;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        if (error) *error = "missing asset " + full;
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    json doc = json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded()) {
+        if (error) *error = "damaged asset " + full + " (not valid JSON)";
+        return nullptr;
+    }
+    return &cache.emplace(file, std::make_shared<const json>(std::move(doc))).first->second;
+}
+
+bool ReadVec(const json& j, const char* key, float* out, std::size_t n, const Where& where, std::string& error) {
     auto it = j.find(key);
     if (it == j.end()) return true;
     if (!it->is_array() || it->size() < n - (n == 3 ? 1 : 0) || it->size() > n) {
-        error = where + "." + key + ": expected an array of " + std::to_string(n) + " numbers";
+        error = where.Text() + "." + key + ": expected an array of " + std::to_string(n) + " numbers";
         return false;
     }
     for (std::size_t i = 0; i < it->size(); ++i) {
         if (!(*it)[i].is_number()) {
-            error = where + "." + key + "[" + std::to_string(i) + "]: not a number";
+            error = where.Text() + "." + key + "[" + std::to_string(i) + "]: not a number";
             return false;
         }
         out[i] = (*it)[i].get<float>();
@@ -51,10 +81,10 @@ bool ReadVec(const json& j, const char* key, float* out, std::size_t n, const st
 }
 
 // Applies the node keys (name, active, layer, tag, transform) found in desc.
-bool ApplyNodeKeys(Node& node, const json& desc, const std::string& where, std::string& error) {
+bool ApplyNodeKeys(Node& node, const json& desc, const Where& where, std::string& error) {
     if (auto it = desc.find("name"); it != desc.end()) {
         if (!it->is_string()) {
-            error = where + ".name: not a text";
+            error = where.Text() + ".name: not a text";
             return false;
         }
         node.SetName(it->get<std::string>());
@@ -64,7 +94,7 @@ bool ApplyNodeKeys(Node& node, const json& desc, const std::string& where, std::
                           : it->is_number_integer() ? it->get<int>()
                                                     : -1;
         if (layer < 0 || layer > 31) {
-            error = where + ".layer: expected a layer number 0 to 31 or a defined layer name";
+            error = where.Text() + ".layer: expected a layer number 0 to 31 or a defined layer name";
             return false;
         }
         node.SetLayer(layer);
@@ -78,14 +108,14 @@ bool ApplyNodeKeys(Node& node, const json& desc, const std::string& where, std::
     node.SetLocalScale({scale[0], scale[1]});
     if (auto it = desc.find("rot"); it != desc.end()) {
         if (!it->is_number()) {
-            error = where + ".rot: not a number";
+            error = where.Text() + ".rot: not a number";
             return false;
         }
         node.SetLocalRotation(it->get<float>());
     }
     if (auto it = desc.find("active"); it != desc.end()) {
         if (!it->is_boolean()) {
-            error = where + ".active: expected true or false";
+            error = where.Text() + ".active: expected true or false";
             return false;
         }
         node.SetActive(it->get<bool>());
@@ -93,41 +123,38 @@ bool ApplyNodeKeys(Node& node, const json& desc, const std::string& where, std::
     return true;
 }
 
-std::unique_ptr<Node> BuildNode(const Doc& doc, const json& desc, const std::string& where, std::string& error,
-                                int depth);
+std::unique_ptr<Node> BuildNode(const Doc& doc, const json& desc, const Where& where, std::string& error, int depth);
 
-std::unique_ptr<Node> BuildFromTemplate(const std::string& path, const std::string& where, std::string& error,
-                                        int depth) {
+std::unique_ptr<Node> BuildFromTemplate(const std::string& path, const Where& where, std::string& error, int depth) {
     if (depth > kMaxTemplateDepth) {
-        error = where + ": templates nest too deeply (does \"" + path + "\" place itself?)";
+        error = where.Text() + ": templates nest too deeply (does \"" + path + "\" place itself?)";
         return nullptr;
     }
     if (!Paths::IsSafeResourcePath(path)) {
-        error = where + ": bad resource path \"" + path + "\"";
+        error = where.Text() + ": bad resource path \"" + path + "\"";
         return nullptr;
     }
     std::string loadError;
-    if (!Resources::LoadJson("templates/" + path + ".json", &loadError)) {
-        error = where + ": " + loadError;
+    const Doc* doc = Document("templates/" + path + ".json", &loadError);
+    if (!doc) {
+        error = where.Text() + ": " + loadError;
         return nullptr;
     }
-    const Doc doc = Cache()["templates/" + path + ".json"];
-    return BuildNode(doc, *doc, path, error, depth + 1);
+    return BuildNode(*doc, **doc, Where{&path}, error, depth + 1);
 }
 
-std::unique_ptr<Node> BuildNode(const Doc& doc, const json& desc, const std::string& where, std::string& error,
-                                int depth) {
+std::unique_ptr<Node> BuildNode(const Doc& doc, const json& desc, const Where& where, std::string& error, int depth) {
     if (!desc.is_object()) {
-        error = where + ": a node must be an object";
+        error = where.Text() + ": a node must be an object";
         return nullptr;
     }
     std::unique_ptr<Node> node;
     if (auto t = desc.find("template"); t != desc.end()) {
         if (!t->is_string()) {
-            error = where + ".template: not a text";
+            error = where.Text() + ".template: not a text";
             return nullptr;
         }
-        node = BuildFromTemplate(t->get<std::string>(), where, error, depth);
+        node = BuildFromTemplate(t->get_ref<const std::string&>(), where, error, depth);
         if (!node) return nullptr;
     } else {
         node = Node::CreateDetached("Node");
@@ -137,20 +164,21 @@ std::unique_ptr<Node> BuildNode(const Doc& doc, const json& desc, const std::str
 
     if (auto comps = desc.find("components"); comps != desc.end()) {
         if (!comps->is_array()) {
-            error = where + ".components: expected an array";
+            error = where.Text() + ".components: expected an array";
             return nullptr;
         }
         for (std::size_t i = 0; i < comps->size(); ++i) {
             const json& c = (*comps)[i];
-            const std::string cw = where + ".components[" + std::to_string(i) + "]";
-            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-                error = cw + ": a component needs a \"type\" text";
+            const Where cw{nullptr, &where, ".components", i};
+            const auto t = c.find("type"); // no entry when c is not an object
+            if (t == c.end() || !t->is_string()) {
+                error = cw.Text() + ": a component needs a \"type\" text";
                 return nullptr;
             }
-            const std::string type = c["type"].get<std::string>();
+            const std::string& type = t->get_ref<const std::string&>();
             auto comp = ComponentRegistry::Create(type);
             if (!comp) {
-                error = cw + ": unknown component type \"" + type + "\"";
+                error = cw.Text() + ": unknown component type \"" + type + "\"";
                 return nullptr;
             }
             if (auto en = c.find("enabled"); en != c.end() && en->is_boolean()) comp->SetEnabled(en->get<bool>());
@@ -160,11 +188,11 @@ std::unique_ptr<Node> BuildNode(const Doc& doc, const json& desc, const std::str
     }
     if (auto kids = desc.find("children"); kids != desc.end()) {
         if (!kids->is_array()) {
-            error = where + ".children: expected an array";
+            error = where.Text() + ".children: expected an array";
             return nullptr;
         }
         for (std::size_t i = 0; i < kids->size(); ++i) {
-            auto child = BuildNode(doc, (*kids)[i], where + ".children[" + std::to_string(i) + "]", error, depth);
+            auto child = BuildNode(doc, (*kids)[i], Where{nullptr, &where, ".children", i}, error, depth);
             if (!child) return nullptr;
             node->AdoptChild(std::move(child));
         }
@@ -210,27 +238,13 @@ bool Resources::LoadBytes(const std::string& file, std::string& bytes, std::stri
 }
 
 const json* Resources::LoadJson(const std::string& file, std::string* error) {
-    auto& cache = Cache();
-    if (auto it = cache.find(file); it != cache.end()) return it->second.get();
-    const std::string full = Paths::AssetsDir() + "/" + file;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        if (error) *error = "missing asset " + full;
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    json doc = json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded()) {
-        if (error) *error = "damaged asset " + full + " (not valid JSON)";
-        return nullptr;
-    }
-    return cache.emplace(file, std::make_shared<const json>(std::move(doc))).first->second.get();
+    const Doc* doc = Document(file, error);
+    return doc ? doc->get() : nullptr;
 }
 
 std::unique_ptr<Node> Resources::Build(const json& desc, const std::string& where, std::string& error) {
     const Doc own = std::make_shared<const json>(desc);
-    return BuildNode(own, *own, where, error, 0);
+    return BuildNode(own, *own, Where{&where}, error, 0);
 }
 
 Node* Resources::Copy(const Node& original, Node* parent) {
@@ -240,7 +254,8 @@ Node* Resources::Copy(const Node& original, Node* parent) {
         return nullptr;
     }
     std::string error;
-    auto node = BuildNode(desc, *desc, "copy of \"" + original.Name() + "\"", error, 0);
+    const std::string where = "copy of \"" + original.Name() + "\"";
+    auto node = BuildNode(desc, *desc, Where{&where}, error, 0);
     if (!node) {
         Log::Error(error);
         return nullptr;
@@ -261,7 +276,8 @@ bool Resources::HasTemplate(const std::string& path) {
 
 Node* Resources::Instantiate(const std::string& path, Node* parent) {
     std::string error;
-    auto node = BuildFromTemplate(path, "template \"" + path + "\"", error, 0);
+    const std::string where = "template \"" + path + "\"";
+    auto node = BuildFromTemplate(path, Where{&where}, error, 0);
     if (!node) {
         Log::Error(error);
         return nullptr;
@@ -287,8 +303,8 @@ bool Resources::LoadScene(const std::string& name, Scene& scene, std::string& er
     }
     std::vector<std::unique_ptr<Node>> built;
     for (std::size_t i = 0; i < roots->size(); ++i) {
-        auto node = BuildNode(Cache()["scenes/" + name + ".json"], (*roots)[i],
-                              "scene " + name + ".roots[" + std::to_string(i) + "]", error, 0);
+        const std::string where = "scene " + name + ".roots[" + std::to_string(i) + "]";
+        auto node = BuildNode(Cache()["scenes/" + name + ".json"], (*roots)[i], Where{&where}, error, 0);
         if (!node) return false;
         built.push_back(std::move(node));
     }

@@ -64,6 +64,7 @@ sqlite3_int64 Checksum(const std::string& key, const std::string& value) {
 // save's processor time).
 constexpr const char* kPut = "INSERT INTO records(key, value, sum) VALUES(?1, ?2, ?3) "
                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value, sum = excluded.sum";
+constexpr const char* kStored = "SELECT value, sum FROM records WHERE key = ?1";
 constexpr const char* kLastCopy = "SELECT seq, value FROM copies WHERE key = ?1 ORDER BY seq DESC LIMIT 1";
 constexpr const char* kAddCopy = "INSERT INTO copies(key, seq, value, sum) VALUES(?1, ?2, ?3, ?4)";
 constexpr const char* kTrimCopies = "DELETE FROM copies WHERE key = ?1 AND seq <= ?2";
@@ -330,6 +331,7 @@ void SaveStore::Close() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     writable_ = false;
+    logged_ = buffered_ = unsynced_ = false;
 }
 
 sqlite3_stmt* SaveStore::Prepared(const char* sql) {
@@ -393,11 +395,16 @@ bool SaveStore::OpenFile(bool readOnly, std::string* error, bool* damaged) {
     if (!readOnly && sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is write-protected");
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // The write-ahead log keeps every committed save safe through a crash; FULL syncs it at
-    // each commit, so a power cut cannot take back a save that was reported done. (The browser
+    // each commit, so a power cut cannot take back a save that was reported done (a buffered
+    // save switches to NORMAL for its commit, see Durability). (The browser
     // build's SQLite has no write-ahead log, which needs memory shared through the file system;
     // the pragma then keeps the rollback journal, as safe for the one connection a page has.)
     if (!readOnly && !Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", &why))
         return fail(sqlite3_extended_errcode(db_), why);
+    if (!readOnly) {
+        Statement journal(db_, "PRAGMA journal_mode");
+        logged_ = journal.Step() == SQLITE_ROW && journal.Text(0) == "wal";
+    }
     // The full check compares every index with its table, which the quick one does not.
     Statement check(db_, "PRAGMA integrity_check(20)");
     std::vector<std::string> verdicts;
@@ -436,11 +443,14 @@ std::string SaveStore::VerifyContent(bool readOnly) {
             Close(); // never held a save: reads as an empty store
             return {};
         }
+        // Empty tables need no sync: a power cut that takes them back leaves a file holding
+        // nothing, which the next start makes again.
         std::string why;
-        if (!Exec(kSchema, &why)) {
+        if (!UseDurability(logged_ ? Durability::Buffered : Durability::Synced, &why) || !Exec(kSchema, &why)) {
             Close();
             return why;
         }
+        unsynced_ = logged_;
         return {};
     }
     if (format == 0 && found == 3 && sums.Int(0) == 0 && copySums.Int(0) == 0) { // the earlier format
@@ -615,15 +625,24 @@ bool SaveStore::Save(const std::string& key, const std::string& text, std::strin
     return Save(std::vector<Record>{{key, text}}, error);
 }
 
-bool SaveStore::Save(const std::vector<Record>& records, std::string* error) {
+bool SaveStore::Save(const std::vector<Record>& records, std::string* error, Durability durability) {
     if (!writable_) {
         if (error) *error = db_ ? "the save store is open read-only" : "the save store is not open";
         return false;
     }
-    if (!Exec("BEGIN IMMEDIATE", error)) return false;
-    bool ok = true;
+    if (!logged_) durability = Durability::Synced;
+    if (!UseDurability(durability, error) || !Exec("BEGIN IMMEDIATE", error)) return false;
+    bool ok = true, wrote = false;
     for (const auto& [key, text] : records) {
         const sqlite3_int64 sum = Checksum(key, text);
+        {
+            Statement stored(db_, Prepared(kStored));
+            const int found = stored.Bind(1, key).Step();
+            if (found == SQLITE_ROW && !stored.IsNull(1) && stored.Int(1) == sum && stored.Text(0) == text) continue;
+            ok = found == SQLITE_ROW || found == SQLITE_DONE;
+        }
+        if (!ok) break;
+        wrote = true;
         Statement put(db_, Prepared(kPut));
         ok = put.Bind(1, key).BindBlob(2, text).Bind(3, sum).Step() == SQLITE_DONE;
         // A copy only when the text changed, so the kept copies are different states.
@@ -639,7 +658,21 @@ bool SaveStore::Save(const std::vector<Record>& records, std::string* error) {
         }
         if (!ok) break;
     }
+    if (ok && !wrote) { // every record is stored as it is
+        if (!Exec("ROLLBACK", error)) return false;
+        // A synced save with nothing to commit still owes the buffered saves before it their
+        // sync: a checkpoint syncs the log and moves it into the file.
+        if (durability == Durability::Synced && unsynced_) {
+            if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) {
+                if (error) *error = sqlite3_errmsg(db_);
+                return false;
+            }
+            unsynced_ = false;
+        }
+        return true;
+    }
     if (ok && Exec("COMMIT", error)) {
+        unsynced_ = durability == Durability::Buffered;
         StorageSync::Flush();
         return true;
     }
@@ -654,6 +687,16 @@ bool SaveStore::Save(const std::vector<Record>& records, std::string* error) {
     return false;
 }
 
+bool SaveStore::UseDurability(Durability durability, std::string* error) {
+    const bool buffered = durability == Durability::Buffered;
+    if (buffered == buffered_) return true;
+    // NORMAL in write-ahead-log mode syncs the log only at checkpoints: the file stays whole
+    // through a power cut, only the latest commits may be lost.
+    if (!Exec(buffered ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", error)) return false;
+    buffered_ = buffered;
+    return true;
+}
+
 std::vector<std::string> SaveStore::Copies(const std::string& key) {
     std::vector<std::string> texts;
     if (!db_) return texts;
@@ -666,11 +709,14 @@ std::vector<std::string> SaveStore::Copies(const std::string& key) {
 }
 
 bool SaveStore::KeepAside(const std::string& key, const std::string& bytes, const std::string& reason) {
-    if (!writable_) return false;
+    if (!writable_ || !UseDurability(Durability::Synced, nullptr)) return false;
     Statement add(db_, "INSERT INTO damaged(key, value, reason, found) VALUES(?1, ?2, ?3, ?4)");
     const bool kept = add.Bind(1, key).BindBlob(2, bytes).Bind(3, reason).Bind(4, static_cast<sqlite3_int64>(std::time(nullptr)))
                           .Step() == SQLITE_DONE;
-    if (kept) StorageSync::Flush();
+    if (kept) {
+        unsynced_ = false;
+        StorageSync::Flush();
+    }
     return kept;
 }
 

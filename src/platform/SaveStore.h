@@ -63,9 +63,19 @@ public:
     std::vector<std::string> Keys();
 
     using Record = std::pair<std::string, std::string>; // key, text
-    // Writes all records in one transaction; on failure nothing changes. Refused when the store
-    // was opened read-only or found damaged while open (it is then closed).
-    bool Save(const std::vector<Record>& records, std::string* error = nullptr);
+    // How a save's commit reaches the disk. Synced waits until the write-ahead log is on the disk:
+    // no crash or power cut takes the save back. Buffered leaves the commit with the operating
+    // system: a crash of the game loses nothing (another open reads it at once), a power cut or a
+    // crash of the whole system may take back the buffered saves since the last synced one, never
+    // a part of a save (the file stays whole). A synced save makes the earlier ones durable too.
+    // Without a write-ahead log (the browser's files) every save is synced.
+    enum class Durability { Synced, Buffered };
+    // Writes all records in one transaction; on failure nothing changes. A record whose text is
+    // already stored (checksum included) is not written again, and a save that changes nothing
+    // writes nothing, unless it is synced and buffered saves wait for their sync. Refused when the
+    // store was opened read-only or found damaged while open (it is then closed).
+    bool Save(const std::vector<Record>& records, std::string* error = nullptr,
+              Durability durability = Durability::Synced);
     bool Save(const std::string& key, const std::string& text, std::string* error = nullptr);
     // Earlier saved texts of a key that verify, newest first (the newest is normally the stored
     // record itself).
@@ -87,6 +97,8 @@ private:
     bool HoldsNothing(); // no row in any of the store's tables (those that exist)
     bool SetAsideAndRebuild(std::string* error);
     bool Exec(const char* sql, std::string* error = nullptr);
+    // Sets how the next commits reach the disk (the connection's synchronous mode).
+    bool UseDurability(Durability durability, std::string* error);
     // The statement of sql (one of the save's texts) prepared once while the file is open; null
     // when it cannot be prepared.
     sqlite3_stmt* Prepared(const char* sql);
@@ -96,6 +108,9 @@ private:
     sqlite3* db_ = nullptr;
     bool writable_ = false;
     bool hasSums_ = true; // false for a file of the earlier format opened read-only
+    bool logged_ = false;   // the file keeps a write-ahead log (buffered commits are safe)
+    bool buffered_ = false; // the connection commits buffered (synchronous NORMAL)
+    bool unsynced_ = false; // buffered commits have been made since the last synced one
     std::string path_;
     std::vector<std::string> problems_;
     std::vector<std::pair<const char*, sqlite3_stmt*>> prepared_;

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -102,6 +103,83 @@ TEST(SaveStore, ASaveThatCannotFinishChangesNothing) {
     EXPECT_EQ(*store.Load("B").text, "old");
     EXPECT_EQ(store.Copies("A"), (std::vector<std::string>{"old"}));
     EXPECT_TRUE(store.Save({{"A", "new"}, {"B", "new"}}));
+}
+
+// What reaches the file: a save that changes nothing commits nothing (the comparison is with the
+// file, so a row changed by another connection is written again; another connection sees each
+// commit as a new data version), and a synced save with nothing to commit after buffered ones
+// syncs them by moving the log into the file.
+TEST(SaveStore, WritesOnlyWhatChangedAndASyncedSaveSyncsTheBufferedOnes) {
+    using D = gc::SaveStore::Durability;
+    TempDir tmp;
+    gc::SaveStore store;
+    ASSERT_TRUE(store.Open(tmp.Path()));
+    ASSERT_TRUE(store.Save({{"A", "1"}, {"B", "1"}}, nullptr, D::Buffered));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store.FilePath().c_str(), &other), SQLITE_OK);
+    auto version = [other] {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(other, "PRAGMA data_version", -1, &stmt, nullptr);
+        sqlite3_step(stmt);
+        const auto v = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+        return v;
+    };
+    auto committed = [&version, last = version()]() mutable {
+        const auto now = version();
+        return std::exchange(last, now) != now;
+    };
+    auto fileChanged = [&store, last = ReadFile(store.FilePath())]() mutable {
+        std::string now = ReadFile(store.FilePath());
+        return std::exchange(last, std::move(now)) != last;
+    };
+    struct Step {
+        const char* what;
+        std::vector<gc::SaveStore::Record> records;
+        D durability;
+        bool commits, fileChanges;
+    };
+    const Step steps[] = {
+        {"the same texts, buffered", {{"A", "1"}, {"B", "1"}}, D::Buffered, false, false},
+        {"the same texts, synced, while buffered saves wait", {{"A", "1"}, {"B", "1"}}, D::Synced, false, true},
+        {"the same texts, synced, nothing waiting", {{"A", "1"}, {"B", "1"}}, D::Synced, false, false},
+        {"one record changed", {{"A", "1"}, {"B", "2"}}, D::Buffered, true, false},
+        {"a new key, synced", {{"C", "1"}}, D::Synced, true, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(store.Save(step.records, nullptr, step.durability));
+        EXPECT_EQ(committed(), step.commits);
+        EXPECT_EQ(fileChanged(), step.fileChanges);
+    }
+    EXPECT_EQ(store.Copies("B"), (std::vector<std::string>{"2", "1"}));
+
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE records SET value = 'x' WHERE key = 'A'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    ASSERT_TRUE(store.Save({{"A", "1"}}, nullptr, D::Buffered));
+    EXPECT_EQ(*store.Load("A").text, "1");
+}
+
+// A buffered save is the file's as soon as it returns: a game that dies right after it without
+// closing the store loses nothing.
+TEST(SaveStore, ABufferedSaveOutlivesTheGameDyingRightAfter) {
+    TempDir tmp;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        gc::SaveStore store;
+        const bool saved = store.Open(tmp.Path()) &&
+                           store.Save({{"A", "kept"}}, nullptr, gc::SaveStore::Durability::Buffered);
+        _exit(saved ? 0 : 1); // no Close, no checkpoint
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    gc::SaveStore store;
+    std::string error;
+    ASSERT_TRUE(store.Open(tmp.Path(), gc::SaveStore::Mode::ReadWrite, &error)) << error;
+    EXPECT_TRUE(store.Problems().empty());
+    EXPECT_EQ(*store.Load("A").text, "kept");
 }
 
 // A process saving two records together in a tight loop is killed at random moments; after
