@@ -145,23 +145,24 @@ gc::Routine BaseUAV::ILife() {
         });
 }
 
-gc::Vec3 BaseUAV::TargetPoint() const {
+gc::Vec3 BaseUAV::TargetPoint(gc::Vec3 gunPos) const {
     GameControl* game = GameControl::Inst.Get();
     if (game)
         if (BaseEnemy* enemy = game->NearbyEnemy()) return {enemy->node()->Position().x, 0.3f, 0};
     if (game)
         if (EnemyHouse* house = game->CurrentHouse.Get(); house && house->IsInAttRange) return house->AttackPos();
-    const gc::Node* gun = AttackPointTra.Get();
-    return (gun ? gun->Position() : node()->Position()) - gc::Vec3{0, 3, 0};
+    return gunPos - gc::Vec3{0, 3, 0};
 }
 
 void BaseUAV::AimGun() {
     gc::Node* gun = AttackPointTra.Get();
     if (!gun) return;
-    const float want = ToolManager::GetAngle2D(gun->Position(), TargetPoint()) + 90;
-    const float now = gun->Rotation();
-    const float delta = std::remainder(want - now, 360.f);
-    gun->SetRotation(now + delta * kGunBlend);
+    // The gun sits seven nodes deep and every drone aims every frame: its place and turn come in
+    // one pass over its kept ancestors; setting the turn under its parent's is SetRotation.
+    const gc::Node::WorldPlace place = gun->PlaceAlong(gunAncestors_);
+    const float want = ToolManager::GetAngle2D(place.position, TargetPoint(place.position)) + 90;
+    const float delta = std::remainder(want - place.rotation, 360.f);
+    gun->SetLocalRotation(place.rotation + delta * kGunBlend - place.parentRotation);
 }
 
 void BaseUAV::OnAttack(const std::string&) {

@@ -9,6 +9,7 @@
 #include "battle/IAttack.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Node.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/TweenHandle.h"
@@ -54,7 +55,8 @@ private:
     void EnterAttackRange();
     void ToRangomPos();
     gc::Vec3 CarPos() const;
-    gc::Vec3 TargetPoint() const;
+    // Where the gun at gunPos aims: the nearest zombie, else the house in range, else below it.
+    gc::Vec3 TargetPoint(gc::Vec3 gunPos) const;
     void AimGun();
     // Stops counting as attacking, once.
     void StopCounting();
@@ -63,4 +65,6 @@ private:
 
     bool counted_ = false;
     float gunRest_ = 0; // the gun's own turn in the template
+    // The gun's ancestors as last seen: the aim reads them side by side every frame.
+    gc::Node::Ancestry gunAncestors_;
 };

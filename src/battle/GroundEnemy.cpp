@@ -1,5 +1,6 @@
 #include "battle/GroundEnemy.h"
 
+#include "battle/WalkerLooks.h"
 #include "core/Const.h"
 #include "core/GameSupport.h"
 #include "core/config/EnemyData.h"
@@ -104,13 +105,7 @@ int GroundEnemy::Count(const gc::BoxCollider2D* box) const {
     const gc::Vec3 p = box->node()->Position();
     const gc::Vec2 scale = box->node()->LossyScale();
     const gc::Vec2 size{box->size.x * std::abs(scale.x), box->size.y * std::abs(scale.y)};
-    int n = 0;
-    gc::Physics2D::OverlapBoxAll({p.x, p.y}, size, 0, 1u << Layer, hits_);
-    for (gc::Collider2D* c : hits_) {
-        if (c->AttachedRigidbody() == rigidbody.Get()) continue;
-        if (++n == 5) break;
-    }
-    return n;
+    return WalkerLooks::Count(node(), {p.x, p.y}, size, Layer, rigidbody.Get(), kMaxCounted);
 }
 
 gc::RigidBody2D* GroundEnemy::FrontBody() const {

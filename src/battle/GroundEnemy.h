@@ -19,6 +19,8 @@ public:
     // A zombie pushed through the road (a hard shove of the car can press one under it) is out of
     // the fight once it is this far below the ground line: it dies there, so its area can end.
     static constexpr float kLostDepth = -5;
+    // A look counts the zombies in its box up to this many.
+    static constexpr int kMaxCounted = 5;
 
     gc::Ref<gc::RigidBody2D> rigidbody;
     gc::Ref<gc::Node> ShadowTra;
@@ -55,6 +57,6 @@ protected:
 
 private:
     int Count(const gc::BoxCollider2D* box) const;
-    // What the last look around found; kept so that the looks of every tick reuse its room.
+    // What the last look for the zombie in front found; kept so that every look reuses its room.
     mutable std::vector<gc::Collider2D*> hits_;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 std::vector<ParallaxBackground*>& ParallaxBackground::live() {
     static std::vector<ParallaxBackground*> layers;
@@ -47,13 +48,24 @@ void ParallaxBackground::ReastSize() {
 
 void ParallaxBackground::FollowAll() {
     // Following only moves nodes (no layer comes or goes meanwhile), so the list is walked as it is.
-    for (ParallaxBackground* layer : live()) layer->Follow();
+    // The layers follow one camera: its place is worked out once, and again only when a layer
+    // moved it (a layer above it) or follows another.
+    const gc::Node* camera = nullptr;
+    std::uint64_t readAt = 0;
+    gc::Vec3 now;
+    for (ParallaxBackground* layer : live()) {
+        const gc::Node* cam = layer->mainCameraTrans.Get();
+        if (!layer->started_ || !cam) continue;
+        if (cam != camera || cam->MovedSince(readAt)) {
+            camera = cam;
+            readAt = gc::Node::TransformEpoch();
+            now = cam->Position();
+        }
+        layer->Follow(now);
+    }
 }
 
-void ParallaxBackground::Follow() {
-    gc::Node* cam = mainCameraTrans.Get();
-    if (!started_ || !cam) return;
-    const gc::Vec3 now = cam->Position();
+void ParallaxBackground::Follow(gc::Vec3 now) {
     gc::Vec3 p = node()->Position();
     p.x += (now.x - lastCameraPosition.x) * followWeight.x;
     p.y += (now.y - lastCameraPosition.y) * followWeight.y;

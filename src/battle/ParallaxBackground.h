@@ -31,7 +31,8 @@ public:
     void OnDisable() override;
 
 private:
-    void Follow();
+    // One step towards the camera, now at now.
+    void Follow(gc::Vec3 now);
     bool started_ = false;
     static std::vector<ParallaxBackground*>& live();
 };

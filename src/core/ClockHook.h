@@ -18,19 +18,25 @@ public:
     void Clear();
 
 private:
-    // A callback and whether it is still in the list; shared with the copy a running list walks,
-    // so a callback removed meanwhile stays alive (and is skipped) until the walk ends.
+    // A callback and whether it is still in the list. A run walks a copy of the list's slot
+    // pointers, so a slot removed meanwhile (its callback perhaps the one running) is kept as it
+    // is, and skipped, until no run holds it; only then is it cleared and reused.
     struct Slot {
         std::function<void()> cb;
         bool live = true;
     };
     struct Entry {
         const void* owner;
-        std::shared_ptr<Slot> slot;
+        Slot* slot;
     };
+    void Drop(Slot* slot);
+
     std::vector<Entry> entries_;
-    // Slots of removed callbacks that no walk holds, reused by later adds: callbacks are added
-    // and removed all through a fight (each bomb's braking, each drone's aim).
-    std::vector<std::shared_ptr<Slot>> spare_;
-    gc::Snapshot<Entry> running_;
+    std::vector<std::unique_ptr<Slot>> slots_; // every slot made; they live as long as the list
+    // Slots ready for later adds: callbacks are added and removed all through a fight (each
+    // bomb's braking, each drone's aim).
+    std::vector<Slot*> spare_;
+    std::vector<Slot*> retired_; // removed while a run held them
+    int running_ = 0;            // runs under way (a callback may run the list again)
+    gc::Snapshot<Entry> walk_;
 };

@@ -62,12 +62,21 @@ void AnimationCurve::SmoothTangents(const std::vector<bool>& given) {
 }
 
 float AnimationCurve::Evaluate(float t) const {
+    std::size_t segment = 0;
+    return Evaluate(t, segment);
+}
+
+float AnimationCurve::Evaluate(float t, std::size_t& segment) const {
     if (keys_.empty()) return 0;
     if (t <= keys_.front().time) return keys_.front().value;
-    if (t >= keys_.back().time) return keys_.back().value;
-    const auto it = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Key& k) { return v < k.time; });
-    const Key& b = *it;
-    const Key& a = *(it - 1);
+    if (!(t < keys_.back().time)) return keys_.back().value; // a time that is not a number too
+    // The segment ends at the first key after t.
+    if (segment == 0 || segment >= keys_.size() || !(keys_[segment - 1].time <= t && t < keys_[segment].time))
+        segment = static_cast<std::size_t>(
+            std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Key& k) { return v < k.time; }) -
+            keys_.begin());
+    const Key& b = keys_[segment];
+    const Key& a = keys_[segment - 1];
     const float dt = b.time - a.time;
     if (dt <= 0) return b.value;
     const float s = (t - a.time) / dt;

@@ -2,6 +2,7 @@
 // A curve through keyframes (time, value) with optional tangents, evaluated with cubic Hermite
 // segments; keys without tangents get smooth ones from their neighbours. Tweens use it as a
 // custom easing and animation clips as a keyed track.
+#include <cstddef>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ public:
 
     // The value at time t; before the first key and after the last the end values hold.
     float Evaluate(float t) const;
+    // The same value, looking first in the segment found last time: segment is the caller's
+    // (an index the curve updates), so a track sampled at growing times mostly skips the search.
+    float Evaluate(float t, std::size_t& segment) const;
     const std::vector<Key>& Keys() const { return keys_; }
 
 private:

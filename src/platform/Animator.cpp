@@ -261,19 +261,19 @@ void Animator::Sample() {
         switch (track.property) {
         case P::PositionX: {
             Vec3 p = n->LocalPosition();
-            p.x = track.curve.Evaluate(t);
+            p.x = track.curve.Evaluate(t, b.segment);
             n->SetLocalPosition(p);
             break;
         }
         case P::PositionY: {
             Vec3 p = n->LocalPosition();
-            p.y = track.curve.Evaluate(t);
+            p.y = track.curve.Evaluate(t, b.segment);
             n->SetLocalPosition(p);
             break;
         }
-        case P::Rotation: n->SetLocalRotation(track.curve.Evaluate(t)); break;
-        case P::ScaleX: n->SetLocalScale({track.curve.Evaluate(t), n->LocalScale().y}); break;
-        case P::ScaleY: n->SetLocalScale({n->LocalScale().x, track.curve.Evaluate(t)}); break;
+        case P::Rotation: n->SetLocalRotation(track.curve.Evaluate(t, b.segment)); break;
+        case P::ScaleX: n->SetLocalScale({track.curve.Evaluate(t, b.segment), n->LocalScale().y}); break;
+        case P::ScaleY: n->SetLocalScale({n->LocalScale().x, track.curve.Evaluate(t, b.segment)}); break;
         case P::Active: {
             const bool on = track.flags[AnimationClip::StepAt(track.flags, t)].second;
             if (n->ActiveSelf() != on) n->SetActive(on);

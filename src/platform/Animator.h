@@ -74,6 +74,7 @@ private:
         Ref<Node> node;
         Ref<Component> sprite; // the SpriteKeyable for sprite tracks
         std::size_t lastStep = static_cast<std::size_t>(-1);
+        std::size_t segment = 0; // the number track's curve segment sampled last
     };
     float& Param(const std::string& name, AnimatorController::ParamType type, bool& ok);
     float ParamValue(const std::string& name) const;

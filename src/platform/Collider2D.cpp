@@ -16,13 +16,6 @@ namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
-// The nearest active rigid body on the node or its parents.
-RigidBody2D* NearestBody(Node* node) {
-    for (Node* n = node; n; n = n->Parent())
-        if (auto* rb = n->Get<RigidBody2D>(); rb && rb->IsActiveAndEnabled()) return rb;
-    return nullptr;
-}
-
 } // namespace
 
 Collider2D::~Collider2D() = default;
@@ -83,7 +76,7 @@ void Collider2D::Refresh() {
 
 void Collider2D::Build(PhysicsWorld2D& world) {
     DestroyFixture();
-    RigidBody2D* rb = NearestBody(node());
+    RigidBody2D* rb = RigidBody2D::NearestTo(node());
     b2Body* body = rb ? rb->EnsureBody() : nullptr;
     // A pooled body is woken where its node was left and placed by the caller afterwards: it goes
     // where its node is now before the fixture is made, so the new proxy enters Box2D's tree once,

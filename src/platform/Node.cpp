@@ -302,13 +302,17 @@ Vec3 Node::TransformPoint(Vec3 local) const {
     return {m[0] * local.x + m[2] * local.y + m[4], m[1] * local.x + m[3] * local.y + m[5], z + local.z};
 }
 
-Vec3 Node::InverseTransformPoint(Vec3 world) const {
-    float m[6];
-    const float z = WorldMatrix(m);
+Vec3 Node::InverseOf(const float m[6], float z, Vec3 world) {
     const float det = m[0] * m[3] - m[2] * m[1];
     if (std::fabs(det) < 1e-12f) return {0, 0, world.z - z};
     const float dx = world.x - m[4], dy = world.y - m[5];
     return {(m[3] * dx - m[2] * dy) / det, (-m[1] * dx + m[0] * dy) / det, world.z - z};
+}
+
+Vec3 Node::InverseTransformPoint(Vec3 world) const {
+    float m[6];
+    const float z = WorldMatrix(m);
+    return InverseOf(m, z, world);
 }
 
 void Node::SetPosition(Vec3 world) {
@@ -317,6 +321,19 @@ void Node::SetPosition(Vec3 world) {
     // last stamp would read the same.
     if (std::memcmp(&local, &localPosition_, sizeof local) == 0) return;
     localPosition_ = local;
+    movedAt_ = ++transformEpoch_;
+}
+
+void Node::SetPlanePosition(Vec2 world) {
+    // The world depth is the parents' depth plus the node's own, as Position() sums it; a root's
+    // starts from zero too, so a negative zero reads back as zero there as well.
+    if (parent_) {
+        float m[6];
+        const float parentDepth = parent_->WorldMatrix(m);
+        localPosition_ = InverseOf(m, parentDepth, {world.x, world.y, parentDepth + localPosition_.z});
+    } else {
+        localPosition_ = {world.x, world.y, 0.0f + localPosition_.z};
+    }
     movedAt_ = ++transformEpoch_;
 }
 
@@ -329,6 +346,56 @@ float Node::Rotation() const {
 void Node::SetRotation(float worldDegrees) {
     localRotation_ = worldDegrees - (parent_ ? parent_->Rotation() : 0.0f);
     movedAt_ = ++transformEpoch_;
+}
+
+Node::WorldPlace Node::PlaceAlong(Ancestry& kept) const {
+    // The links are checked from this node up, so each kept node is known to be alive (it is the
+    // parent of a live node) before it is read.
+    // The next link is compared with a kept node, never followed, so the reads do not wait on
+    // each other.
+    const Node* child = this;
+    bool current = true;
+    for (std::size_t i = 0; i < kept.count; ++i) {
+        if (child->parent_ != kept.nodes[i]) {
+            current = false;
+            break;
+        }
+        child = kept.nodes[i];
+    }
+    if (!current || child->parent_) {
+        kept.count = 0;
+        for (const Node* n = parent_; n; n = n->parent_) {
+            if (kept.count == Ancestry::kRoom) {
+                kept.count = 0;
+                return {Position(), Rotation(), parent_->Rotation()};
+            }
+            kept.nodes[kept.count++] = n;
+        }
+    }
+    // From the root down, as WorldMatrix composes on its way back from the recursion.
+    float m[6] = {1, 0, 0, 1, 0, 0};
+    float depth = 0;
+    for (std::size_t i = kept.count; i-- > 0;) {
+        const Node& n = *kept.nodes[i];
+        const float parentM[6] = {m[0], m[1], m[2], m[3], m[4], m[5]};
+        Compose(m, parentM, n.localPosition_, n.localRotation_, n.localScale_);
+        depth = depth + n.localPosition_.z;
+    }
+    float mine[6];
+    Compose(mine, m, localPosition_, localRotation_, localScale_);
+    WorldPlace place;
+    place.position = {mine[4], mine[5], depth + localPosition_.z};
+    // Summed nearest first, as Rotation() walks up.
+    place.rotation = localRotation_;
+    if (kept.count > 0) {
+        place.parentRotation = kept.nodes[0]->localRotation_;
+        place.rotation += place.parentRotation;
+        for (std::size_t i = 1; i < kept.count; ++i) {
+            place.rotation += kept.nodes[i]->localRotation_;
+            place.parentRotation += kept.nodes[i]->localRotation_;
+        }
+    }
+    return place;
 }
 
 Vec2 Node::LossyScale() const {

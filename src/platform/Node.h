@@ -6,6 +6,7 @@
 #include "platform/Object.h"
 #include "platform/Ref.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -92,9 +93,28 @@ public:
     }
     Vec3 Position() const;
     void SetPosition(Vec3 world);
+    // SetPosition({x, y, Position().z}) with the same result, reading the parents' place once
+    // (a body moves its node in the plane every step).
+    void SetPlanePosition(Vec2 world);
     float Rotation() const;
     void SetRotation(float worldDegrees);
     Vec2 LossyScale() const;
+    // Position(), Rotation() and the parent's Rotation() (0 for a root) in one go, the very values
+    // those calls give, composed over this node's ancestors as the caller last saw them (nearest
+    // first, kept in the caller's own room): while they still are its ancestry the parents are
+    // read side by side instead of one link after another, which is what a deep node's world
+    // place costs when its parents are out of the cache. Ancestors that no longer are get looked
+    // up again; a node deeper than the room is placed by the walking calls.
+    struct WorldPlace {
+        Vec3 position;
+        float rotation = 0, parentRotation = 0;
+    };
+    struct Ancestry {
+        static constexpr std::size_t kRoom = 8;
+        std::array<const Node*, kRoom> nodes{};
+        std::size_t count = 0;
+    };
+    WorldPlace PlaceAlong(Ancestry& kept) const;
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
@@ -130,6 +150,8 @@ private:
     static bool IsLive(const Component* c);
     void RefreshActiveInHierarchy(bool parentActive);
     float WorldMatrix(float m[6]) const;
+    // The point in the space of a node whose world matrix is m and depth z.
+    static Vec3 InverseOf(const float m[6], float z, Vec3 world);
     void AssertChildrenUnlocked() const;
 
     std::string name_;

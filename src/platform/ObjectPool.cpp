@@ -38,6 +38,12 @@ std::string ObjectPool::TemplatePath(const std::string& name) const {
     return folder.empty() ? name : folder + "/" + name;
 }
 
+std::size_t ObjectPool::KindIndex(const std::string& name) const {
+    std::size_t k = 0;
+    while (k < kinds_.size() && kinds_[k].name != name) ++k;
+    return k;
+}
+
 ObjectPool::Entry* ObjectPool::Make(const std::string& name) {
     const std::string path = TemplatePath(name);
     std::string error;
@@ -49,7 +55,6 @@ ObjectPool::Entry* ObjectPool::Make(const std::string& name) {
         return nullptr;
     }
     Entry e;
-    e.name = name;
     e.position = made->LocalPosition();
     e.rotation = made->LocalRotation();
     e.scale = made->LocalScale();
@@ -57,19 +62,35 @@ ObjectPool::Entry* ObjectPool::Make(const std::string& name) {
     made->SetActive(false); // parked instances sleep until they are taken
     e.node = made.get();
     node()->AdoptChild(std::move(made));
-    entries_.push_back(e);
+    const std::size_t k = KindIndex(name);
+    if (k == kinds_.size()) kinds_.push_back({name, {}, 0});
+    kinds_[k].entries.push_back(e);
     ++made_;
-    return &entries_.back();
+    return &kinds_[k].entries.back();
 }
 
 void ObjectPool::Prune() {
-    std::erase_if(entries_, [](const Entry& e) { return !e.node || e.node->IsDestroying(); });
+    for (auto& k : kinds_) {
+        std::erase_if(k.entries, [](const Entry& e) { return !e.node || e.node->IsDestroying(); });
+        k.firstFree = 0;
+    }
 }
 
-ObjectPool::Entry* ObjectPool::Find(const Node* instance) {
-    for (auto& e : entries_)
-        if (e.node.Names(instance)) return &e;
-    return nullptr;
+bool ObjectPool::Locate(const Node* instance, Place& place) const {
+    auto in = [&](std::size_t k) {
+        const auto& entries = kinds_[k].entries;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].node.Names(instance)) {
+                place = {k, i};
+                return true;
+            }
+        return false;
+    };
+    const std::size_t named = KindIndex(instance->Name());
+    if (named < kinds_.size() && in(named)) return true;
+    for (std::size_t k = 0; k < kinds_.size(); ++k)
+        if (k != named && in(k)) return true;
+    return false;
 }
 
 Node* ObjectPool::Spawn(const std::string& name, Node* parent) {
@@ -77,19 +98,25 @@ Node* ObjectPool::Spawn(const std::string& name, Node* parent) {
     // are dropped when one is met here or when the pool grows, not at every take.
     Entry* entry = nullptr;
     bool dead = false;
-    for (auto& e : entries_) {
-        if (!e.free || e.name != name) continue;
-        if (!e.node || e.node->IsDestroying()) {
-            dead = true;
-            continue;
+    if (const std::size_t k = KindIndex(name); k < kinds_.size()) {
+        Kind& kind = kinds_[k];
+        for (std::size_t i = kind.firstFree; i < kind.entries.size(); ++i) {
+            Entry& e = kind.entries[i];
+            if (!e.free) continue;
+            if (!e.node || e.node->IsDestroying()) {
+                dead = true;
+                continue;
+            }
+            entry = &e;
+            if (!dead) kind.firstFree = i + 1;
+            break;
         }
-        entry = &e;
-        break;
     }
     if (dead) {
         Node* found = entry ? entry->node.Get() : nullptr;
         Prune();
-        entry = found ? Find(found) : nullptr;
+        Place at;
+        entry = found && Locate(found, at) ? &kinds_[at.kind].entries[at.entry] : nullptr;
     }
     if (!entry) {
         Prune();
@@ -108,32 +135,43 @@ Node* ObjectPool::Spawn(const std::string& name, Node* parent) {
 
 bool ObjectPool::Despawn(Node* instance) {
     if (!instance || instance->IsDestroying()) return false;
-    Entry* entry = Find(instance);
-    if (!entry) {
+    Place at;
+    if (!Locate(instance, at)) {
         Log::Warning("pool \"" + node()->Name() + "\": \"" + instance->Name() + "\" was not taken from this pool");
         return false;
     }
-    if (entry->free) return true;
+    if (kinds_[at.kind].entries[at.entry].free) return true;
     instance->SetActive(false);
     instance->SetParent(node());
-    // Marked free only once parked: disable hooks may spawn, and must not get this one.
-    if (Entry* parked = Find(instance)) parked->free = true;
+    // Marked free only once parked (disable hooks may spawn, and must not get this one), and
+    // looked up again: those hooks may have grown or pruned the pool.
+    if (Locate(instance, at)) {
+        Kind& kind = kinds_[at.kind];
+        kind.entries[at.entry].free = true;
+        kind.firstFree = std::min(kind.firstFree, at.entry);
+    }
     return true;
 }
 
 bool ObjectPool::IsSpawned(const Node* instance) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return !e.free && e.node.Names(instance); });
+    Place at;
+    return Locate(instance, at) && !kinds_[at.kind].entries[at.entry].free;
 }
 
 std::size_t ObjectPool::FreeCount(const std::string& name) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return e.free && e.name == name && e.node;
-    }));
+    const std::size_t k = KindIndex(name);
+    if (k == kinds_.size()) return 0;
+    const auto& entries = kinds_[k].entries;
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.free && e.node; }));
 }
 
 std::size_t ObjectPool::SpawnedCount(const std::string& name) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return !e.free && e.name == name && e.node && !e.node->IsDestroying();
+    const std::size_t k = KindIndex(name);
+    if (k == kinds_.size()) return 0;
+    const auto& entries = kinds_[k].entries;
+    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) {
+        return !e.free && e.node && !e.node->IsDestroying();
     }));
 }
 

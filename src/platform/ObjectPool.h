@@ -40,16 +40,30 @@ public:
 private:
     struct Entry {
         Ref<Node> node;
-        std::string name;
         bool free = true;
         Vec3 position;
         float rotation = 0;
         Vec2 scale{1, 1};
     };
+    // The instances of one template in the order they were made. Every entry before firstFree
+    // is out, so a take looks from there for the first free one instead of from the start.
+    struct Kind {
+        std::string name;
+        std::vector<Entry> entries;
+        std::size_t firstFree = 0;
+    };
+    // Where an entry is: its kind's index in kinds_ and its own in the kind's entries.
+    struct Place {
+        std::size_t kind = 0, entry = 0;
+    };
+    // The index of the name's kind, or kinds_.size() when the pool has none.
+    std::size_t KindIndex(const std::string& name) const;
     Entry* Make(const std::string& name);
-    Entry* Find(const Node* instance);
+    // Where an instance's entry is: looked for under the instance's name first (the name its
+    // template gave it), then everywhere, as game code may have renamed it.
+    bool Locate(const Node* instance, Place& place) const;
     void Prune();
-    std::vector<Entry> entries_;
+    std::vector<Kind> kinds_;
     static inline std::uint64_t made_ = 0;
 };
 

@@ -31,13 +31,29 @@ b2BodyType ToBox2D(BodyType2D t) {
 // The colliders on node and its descendants.
 void CollidersUnder(const Node& node, std::vector<Collider2D*>& out) {
     for (std::size_t i = 0; i < node.ComponentCount(); ++i)
-        if (auto* c = dynamic_cast<Collider2D*>(node.ComponentAt(i))) out.push_back(c);
+        if (Component* c = node.ComponentAt(i); c->lifecycle().hooks & Component::kCollider)
+            if (auto* collider = dynamic_cast<Collider2D*>(c)) out.push_back(collider);
     for (std::size_t i = 0; i < node.ChildCount(); ++i) CollidersUnder(*node.Child(i), out);
 }
 
 } // namespace
 
 RigidBody2D::~RigidBody2D() = default;
+
+RigidBody2D* RigidBody2D::On(const Node& node) {
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component* c = node.ComponentAt(i);
+        if (!(c->lifecycle().hooks & kBody) || c->IsDestroying()) continue;
+        if (auto* rb = dynamic_cast<RigidBody2D*>(c)) return rb;
+    }
+    return nullptr;
+}
+
+RigidBody2D* RigidBody2D::NearestTo(const Node* node) {
+    for (const Node* n = node; n; n = n->Parent())
+        if (RigidBody2D* rb = On(*n); rb && rb->IsActiveAndEnabled()) return rb;
+    return nullptr;
+}
 
 void RigidBody2D::Load(const nlohmann::json& fields) {
     std::string type;
@@ -103,10 +119,7 @@ b2Body* RigidBody2D::EnsureBody() {
         if (c->AttachedRigidbody() == this) continue;
         const auto at = std::find(listed.begin(), listed.end(), c);
         if (at == listed.end()) continue;
-        const RigidBody2D* nearest = nullptr;
-        for (Node* n = c->node(); n && !nearest; n = n->Parent())
-            if (auto* rb = n->Get<RigidBody2D>(); rb && rb->IsActiveAndEnabled()) nearest = rb;
-        if (nearest == this) moving.emplace_back(static_cast<std::size_t>(at - listed.begin()), c);
+        if (NearestTo(c->node()) == this) moving.emplace_back(static_cast<std::size_t>(at - listed.begin()), c);
     }
     std::sort(moving.begin(), moving.end());
     for (const auto& [index, c] : moving) world_->Rebuild(c);
@@ -307,7 +320,7 @@ void RigidBody2D::AfterStep() {
     if (p.x == lastPosition_.x && p.y == lastPosition_.y && radians == lastRadians_) return;
     // The body drives its node; the node keeps its depth. What was written is remembered, so
     // only a later move by game code reads as a teleport.
-    node()->SetPosition({p.x, p.y, node()->Position().z});
+    node()->SetPlanePosition({p.x, p.y});
     node()->SetRotation(radians / kDegToRad);
     lastPosition_ = {p.x, p.y};
     lastRadians_ = radians;

@@ -59,6 +59,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The first rigid body on the node that is not being destroyed (what Node::Get finds, without
+    // casting every component of the node).
+    static RigidBody2D* On(const Node& node);
+    // The nearest active rigid body on the node or its parents: the body its colliders join.
+    static RigidBody2D* NearestTo(const Node* node);
+
     // Physics-world side.
     b2Body* Body() const { return body_; }
     // The Box2D body, made on first need while the component is active.

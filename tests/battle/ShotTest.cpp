@@ -6,12 +6,15 @@
 #include "battle/Bullet_Player.h"
 #include "battle/RollingOBJ.h"
 #include "battle/WeaponHit.h"
+#include "core/ToolManager.h"
 #include "fx/Pool_Effect.h"
 #include "fx/Pool_OBJ.h"
 #include "platform/Collider2D.h"
 #include "platform/ObjectPool.h"
 #include "platform/Resources.h"
 #include "platform/RigidBody2D.h"
+
+#include <cmath>
 
 namespace {
 
@@ -98,6 +101,33 @@ TEST_F(ShotTest, APooledDroneGoesBackWhenItCrashesAndItsNextFlightStartsClean) {
     EXPECT_FLOAT_EQ(drone->AttackPointTra->LocalRotation(), 0);
     ASSERT_TRUE(RunUntil([drone] { return drone->IsAttackRange; }, 300));
     EXPECT_EQ(Game().AttackUAVNum, 1);
+}
+
+TEST_F(ShotTest, EveryDronesGunFollowsTheNearestZombieWhenItMoves) {
+    // The drones share the nearest zombie's place while it stays put; moved, each gun turns after it.
+    const GearFuncData row = Row(401, 100, 0, 60); // a shot every 100 s: no zombie dies of it
+    BaseUAV* first = Drone(row);
+    BaseUAV* second = Drone(row);
+    Still(TheCar().Pos().x + 6);
+    ASSERT_TRUE(RunUntil([&] { return first->IsAttackRange && second->IsAttackRange; }, 300));
+    const auto aimError = [this](const BaseUAV* drone) {
+        const gc::Node* gun = drone->AttackPointTra.Get();
+        const gc::Vec3 target{Game().NearbyEnemy()->node()->Position().x, 0.3f, 0};
+        const float want = ToolManager::GetAngle2D(gun->Position(), target) + 90;
+        return std::abs(std::remainder(want - gun->Rotation(), 360.f));
+    };
+    Frames(120);
+    EXPECT_LT(aimError(first), 10);
+    EXPECT_LT(aimError(second), 10);
+    // Put behind the car, the same zombie is still the nearest.
+    BaseEnemy* nearest = Game().NearbyEnemy();
+    ASSERT_NE(nearest, nullptr);
+    nearest->Frost(0, 20);
+    nearest->node()->SetPosition({TheCar().Pos().x - 6, nearest->node()->Position().y, 0});
+    Frames(120);
+    ASSERT_EQ(Game().NearbyEnemy(), nearest);
+    EXPECT_LT(aimError(first), 10);
+    EXPECT_LT(aimError(second), 10);
 }
 
 TEST_F(ShotTest, APlainBulletStopsAtTheFirstZombieAPiercingOneEndsOnTheGround) {

@@ -96,6 +96,28 @@ TEST_F(GameClock, HooksRunAtTheirPaceUntilTheirOwnerLeaves) {
     EXPECT_TRUE(order.empty());
 }
 
+TEST_F(GameClock, ACallbackRemovedAndOneAddedWhileTheHookRunsWaitTheirTurn) {
+    // The first callback drops the second and adds a third, which may take the second's room:
+    // neither runs in this round, the third runs from the next.
+    ClockHook hook;
+    std::vector<std::string> calls;
+    const int first = 0, second = 0, third = 0;
+    hook.Add(&first, [&] {
+        calls.push_back("first");
+        hook.Remove(&second);
+        hook.Add(&third, [&] { calls.push_back("third"); });
+        hook.Remove(&first);
+    });
+    hook.Add(&second, [&] { calls.push_back("second"); });
+    hook.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    hook.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
+    hook.Clear();
+    hook.Invoke();
+    EXPECT_EQ(calls.size(), 2u);
+}
+
 TEST_F(GameClock, SavesOnEveryFocusChangeAndOnQuit) {
     Boot();
     for (bool gained : {false, true}) {

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <utility>
@@ -127,6 +129,47 @@ TEST_F(NodeTest, APassRunsInAddOrderAndSeesChangesAheadOfItOnly) {
     PassProbe::calls = nullptr;
 }
 
+TEST_F(NodeTest, APassKeepsItsOrderThroughManyComingsAndGoings) {
+    // Pooled objects leave and rejoin the passes every few frames, some are destroyed while out
+    // and new ones join at the end: each frame's walk is the enabled ones in the order added.
+    std::vector<std::string> calls;
+    PassProbe::calls = &calls;
+    std::vector<PassProbe*> probes;
+    auto add = [&] {
+        probes.push_back(gc::Node::Create("P")->Add<PassProbe>());
+        probes.back()->tag = std::to_string(probes.size() - 1);
+    };
+    for (int i = 0; i < 12; ++i) add();
+    Frames(1);
+    std::vector<bool> gone(probes.size(), false);
+    for (int frame = 0; frame < 40; ++frame) {
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            if (gone[i]) continue;
+            const bool on = (i * 7 + static_cast<std::size_t>(frame) * 3) % 5 < 2;
+            if (i % 2) probes[i]->node()->SetActive(on);
+            else probes[i]->SetEnabled(on);
+        }
+        if (frame % 9 == 4) {
+            const std::size_t victim = static_cast<std::size_t>(frame) % probes.size();
+            if (!gone[victim]) probes[victim]->node()->Destroy();
+            gone[victim] = true;
+            Frames(1); // it goes at the end of a frame
+        }
+        if (frame % 13 == 6) {
+            add();
+            gone.push_back(false);
+            Frames(1); // its Start
+        }
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < probes.size(); ++i)
+            if (!gone[i] && probes[i]->IsActiveAndEnabled()) expected.push_back(probes[i]->tag + ":Update");
+        calls.clear();
+        Frames(1);
+        ASSERT_EQ(calls, expected) << "frame " << frame;
+    }
+    PassProbe::calls = nullptr;
+}
+
 TEST_F(NodeTest, WorldTransformsComposeThroughParents) {
     gc::Node* p = gc::Node::Create("P");
     p->SetLocalPosition({2, 1, 0.5f});
@@ -174,6 +217,96 @@ TEST_F(NodeTest, APlaceSetToWhatItIsIsNoMove) {
         EXPECT_EQ(p->MovedSince(epoch), step.moves);
         EXPECT_EQ(c->MovedSince(epoch), step.moves);
     }
+}
+
+TEST_F(NodeTest, APlaneMoveKeepsTheWorldDepthExactlyAsAFullMoveDoes) {
+    // Depths and turns whose sums round, a negative zero on a root, a parent squashed flat.
+    struct Case {
+        gc::Vec3 parentAt;
+        float parentTurn;
+        gc::Vec2 parentScale;
+        gc::Vec3 childAt;
+        bool underParent;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 0, {1, 1}, {1, 2, -0.0f}, false},
+        {{0, 0, 0}, 0, {1, 1}, {1, 2, 0.3f}, false},
+        {{2.5f, -1.25f, 0.1f}, 33.3f, {1.5f, 0.75f}, {0.7f, 0.2f, 0.2f}, true},
+        {{-7.1f, 3.3f, 1e7f}, -91, {-2, 3}, {0.1f, -0.3f, 0.7f}, true},
+        {{1, 1, 0}, 0, {0, 0}, {3, 4, 0.5f}, true},
+    };
+    for (const Case& c : cases) {
+        gc::Node* top = gc::Node::Create("Top");
+        top->SetLocalPosition({0.3f, 0.1f, 0.45f});
+        top->SetLocalRotation(12);
+        gc::Node* parent = gc::Node::Create("P", top);
+        parent->SetLocalPosition(c.parentAt);
+        parent->SetLocalRotation(c.parentTurn);
+        parent->SetLocalScale(c.parentScale);
+        gc::Node* full = gc::Node::Create("Full", c.underParent ? parent : nullptr);
+        gc::Node* plane = gc::Node::Create("Plane", c.underParent ? parent : nullptr);
+        for (gc::Node* n : {full, plane}) n->SetLocalPosition(c.childAt);
+        full->SetPosition({4.2f, -3.9f, full->Position().z});
+        plane->SetPlanePosition({4.2f, -3.9f});
+        const gc::Vec3 a = full->LocalPosition(), b = plane->LocalPosition();
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(a.x), std::bit_cast<std::uint32_t>(b.x));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(a.y), std::bit_cast<std::uint32_t>(b.y));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(a.z), std::bit_cast<std::uint32_t>(b.z));
+        const std::uint64_t before = gc::Node::TransformEpoch();
+        plane->SetPlanePosition({0, 0});
+        EXPECT_TRUE(plane->MovedSince(before));
+        top->Destroy();
+        full->Destroy();
+        plane->Destroy();
+    }
+}
+
+TEST_F(NodeTest, APlaceAlongKeptAncestorsIsBitForBitTheWalkedOne) {
+    // Turned, scaled, offset and negative-zero parents: the place over the kept list must be the
+    // very floats Position() and Rotation() give, whatever the list held before.
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    const auto same = [&](const gc::Node& n, const gc::Node::WorldPlace& place) {
+        const gc::Vec3 p = n.Position();
+        EXPECT_EQ(bits(place.position.x), bits(p.x));
+        EXPECT_EQ(bits(place.position.y), bits(p.y));
+        EXPECT_EQ(bits(place.position.z), bits(p.z));
+        EXPECT_EQ(bits(place.rotation), bits(n.Rotation()));
+        EXPECT_EQ(bits(place.parentRotation), bits(n.Parent() ? n.Parent()->Rotation() : 0.0f));
+    };
+    gc::Node* top = gc::Node::Create("Top");
+    top->SetLocalPosition({-0.0f, 3.25f, -0.0f});
+    gc::Node* n = top;
+    for (int i = 0; i < 6; ++i) {
+        n = gc::Node::Create("N" + std::to_string(i), n);
+        n->SetLocalPosition({0.1f * static_cast<float>(i), -0.3f, i % 2 ? -0.0f : 0.25f});
+        n->SetLocalRotation(i % 3 ? 17.5f * static_cast<float>(i) : -0.0f);
+        n->SetLocalScale({i == 2 ? -1.5f : 1, i == 4 ? 0.5f : 1});
+    }
+    gc::Node* leaf = n;
+    gc::Node::Ancestry kept;
+    same(*leaf, leaf->PlaceAlong(kept));
+    EXPECT_EQ(kept.count, 6u);
+    leaf->SetLocalRotation(33);
+    top->SetLocalPosition({7, -2, 0});
+    same(*leaf, leaf->PlaceAlong(kept));
+    // A list gone stale (a parent moved under another node, or another node's list) is refilled.
+    gc::Node* other = gc::Node::Create("Other");
+    other->SetLocalRotation(90);
+    leaf->Parent()->Parent()->SetParent(other, true);
+    same(*leaf, leaf->PlaceAlong(kept));
+    EXPECT_EQ(kept.nodes[kept.count - 1], other);
+    same(*top, top->PlaceAlong(kept));
+    EXPECT_EQ(kept.count, 0u);
+    // Deeper than the room: placed all the same.
+    gc::Node* deep = leaf;
+    for (int i = 0; i < 6; ++i) {
+        deep = gc::Node::Create("D", deep);
+        deep->SetLocalPosition({0.5f, 0.25f, 0});
+        deep->SetLocalRotation(-12.5f);
+    }
+    same(*deep, deep->PlaceAlong(kept));
+    EXPECT_EQ(kept.count, 0u);
+    same(*deep, deep->PlaceAlong(kept));
 }
 
 TEST_F(NodeTest, ChangingAChildListWhileWalkingItIsReported) {
