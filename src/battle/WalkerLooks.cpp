@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -17,13 +18,14 @@ constexpr int kLayers = 32;
 // slop): two boxes overlap when their cores come closer than two skins.
 constexpr float kSkin = 0.01f;
 // How far from touching a distance must be for the answer to hold whatever the rounding of the
-// physics' own test; nearer than that the physics decides.
-constexpr float kDoubt = 2e-3f;
-// Shapes whose cores stand farther apart than this certainly do not overlap.
-constexpr float kReach = 2 * kSkin + kDoubt;
+// physics' own test; nearer than that the physics decides. Rounding grows with the distance from
+// the origin, and so does the doubt, by this much per unit.
+constexpr float kDoubt = 2e-3f, kDoubtPerUnit = 64 * std::numeric_limits<float>::epsilon();
 // How far an upright box's bounds may stray from its size (rounding) and still be taken as its
-// shape: a box turned by more would widen them further.
-constexpr float kUprightSlack = 1e-4f;
+// shape, near the origin and per unit away: a box turned by more would widen them further.
+constexpr float kUprightSlack = 1e-4f, kSlackPerUnit = 8 * std::numeric_limits<float>::epsilon();
+
+float Farthest(gc::Vec2 p) { return std::max(std::fabs(p.x), std::fabs(p.y)); }
 
 // A collider as read: the core of an upright box, or the bounds (skin included) of any other
 // shape, which only tell where it is not.
@@ -34,25 +36,25 @@ struct Shape {
 };
 
 // The world as read after its last sync: the shapes of the built colliders on the layers looked
-// at so far. It holds while no node moved or changed layer and no collider or body came or went.
+// at so far. It holds while no node moved or changed layer and no collider or body came, went or
+// was rebuilt (the world counts those).
 struct Reading {
     const gc::PhysicsWorld2D* world = nullptr;
     std::uint64_t transformEpoch = 0, layerEpoch = 0;
-    std::size_t colliders = 0, bodies = 0;
+    std::uint64_t changes = 0; // the world's comings, goings and rebuilds
     std::uint32_t layers = 0; // the layers read
     std::array<std::vector<Shape>, kLayers> shapes;
 
     bool Holds(const gc::PhysicsWorld2D& w, int layer) const {
         return world == &w && (layers & (1u << layer)) && transformEpoch == gc::Node::TransformEpoch() &&
-               layerEpoch == gc::Node::LayerEpoch() && colliders == w.Colliders().size() && bodies == w.BodyCount();
+               layerEpoch == gc::Node::LayerEpoch() && changes == w.Changes();
     }
 
     void Read(const gc::PhysicsWorld2D& w, std::uint32_t wanted) {
         world = &w;
         transformEpoch = gc::Node::TransformEpoch();
         layerEpoch = gc::Node::LayerEpoch();
-        colliders = w.Colliders().size();
-        bodies = w.BodyCount();
+        changes = w.Changes();
         layers = wanted;
         for (auto& list : shapes) list.clear();
         for (const gc::Collider2D* c : w.Colliders()) {
@@ -70,7 +72,8 @@ struct Reading {
             const gc::Vec2 scale = c.node()->LossyScale();
             const float w = box->size.x * std::fabs(scale.x) + 2 * kSkin;
             const float h = box->size.y * std::fabs(scale.y) + 2 * kSkin;
-            if (std::fabs(size.x - w) <= kUprightSlack && std::fabs(size.y - h) <= kUprightSlack) {
+            const float slack = kUprightSlack + kSlackPerUnit * Farthest(center);
+            if (std::fabs(size.x - w) <= slack && std::fabs(size.y - h) <= slack) {
                 s.upright = true;
                 s.lo = s.lo + gc::Vec2{kSkin, kSkin};
                 s.hi = s.hi - gc::Vec2{kSkin, kSkin};
@@ -113,25 +116,28 @@ std::optional<int> WalkerLooks::FromReading(const gc::Node* looker, gc::Vec2 cen
         reading.Read(*world, reading.layers | (1u << layer));
     }
     const gc::Vec2 lo{center.x - hx, center.y - hy}, hi{center.x + hx, center.y + hy};
+    const float doubt = kDoubt + kDoubtPerUnit * Farthest(center);
+    // Shapes whose cores stand farther apart than this certainly do not overlap.
+    const float reach = 2 * kSkin + doubt;
     int n = 0;
     bool doubtful = false;
     for (const Shape& s : reading.shapes[static_cast<std::size_t>(layer)]) {
         if (s.body == self) continue;
         // How far the cores stand apart along each axis (negative: they overlap on it).
         const float sx = std::max(s.lo.x - hi.x, lo.x - s.hi.x), sy = std::max(s.lo.y - hi.y, lo.y - s.hi.y);
-        if (sx > kReach || sy > kReach) continue; // most of the lane is out of reach
+        if (sx > reach || sy > reach) continue; // most of the lane is out of reach
         if (!s.upright) {
             // Bounds only tell where a shape is not.
-            if (sx <= kSkin + kDoubt && sy <= kSkin + kDoubt) doubtful = true;
+            if (sx <= kSkin + doubt && sy <= kSkin + doubt) doubtful = true;
             continue;
         }
         // The cores' distance against the two skins.
         const float dx = std::max(sx, 0.0f), dy = std::max(sy, 0.0f);
         const float d = std::sqrt(dx * dx + dy * dy);
-        if (d > kReach) continue;
+        if (d > reach) continue;
         // The physics tests only shapes whose boxes in its tree, at least their bounds, meet the
         // look's box without its skin: a shape reaching in by its skin alone may not be tested.
-        if (d >= 2 * kSkin - kDoubt || sx >= kSkin - kDoubt || sy >= kSkin - kDoubt) {
+        if (d >= 2 * kSkin - doubt || sx >= kSkin - doubt || sy >= kSkin - doubt) {
             doubtful = true;
             continue;
         }

@@ -89,9 +89,11 @@ PhysicsWorld2D::~PhysicsWorld2D() {
 void PhysicsWorld2D::AddBody(RigidBody2D* body) {
     if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) bodies_.push_back(body);
     synced_ = false;
+    ++changes_;
 }
 
 void PhysicsWorld2D::RemoveBody(RigidBody2D* body) {
+    ++changes_;
     Unlist(bodies_, body);
     synced_ = false;
 }
@@ -102,12 +104,14 @@ void PhysicsWorld2D::AddCollider(Collider2D* c) {
 }
 
 void PhysicsWorld2D::RemoveCollider(Collider2D* c) {
+    ++changes_;
     Unlist(colliders_, c);
     Unlist(pending_, c);
     synced_ = false;
 }
 
 void PhysicsWorld2D::Rebuild(Collider2D* c) {
+    ++changes_;
     if (std::find(pending_.begin(), pending_.end(), c) == pending_.end()) pending_.push_back(c);
     synced_ = false;
 }

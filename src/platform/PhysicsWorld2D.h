@@ -38,6 +38,9 @@ public:
     void RemoveCollider(Collider2D* collider);
     void Rebuild(Collider2D* collider);
     const std::vector<Collider2D*>& Colliders() const { return colliders_; }
+    // Counts every body and collider that came, went or was asked to be built again: what was
+    // read of the world's shapes holds while it and the nodes' transform and layer epochs stand.
+    std::uint64_t Changes() const { return changes_; }
     // Filter bits of a new fixture on layer (see LayerFilterBits).
     void FilterOf(int layer, b2Filter& filter);
     // Brings every fixture's filter to its node's layer and the matrix, and has Box2D check its
@@ -65,6 +68,7 @@ private:
     bool bitsFull_ = false;     // a layer found no bit
     bool filterByBits_ = true;
     std::uint64_t layerEpoch_ = 0;
+    std::uint64_t changes_ = 0;
 };
 
 } // namespace gc

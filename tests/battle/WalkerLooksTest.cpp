@@ -132,3 +132,26 @@ TEST_F(WalkerLooksTest, ShapesOtherThanUprightBoxesAreLeftToThePhysicsNearALook)
     turned->SetPosition({l.center.x + 30, l.center.y + 5, 0});
     EXPECT_EQ(Read(*w, l), 0);
 }
+
+// One collider leaving and another coming between two looks, with nothing moved: the second look
+// sees the change, though the world holds as many colliders as before.
+TEST_F(WalkerLooksTest, AColliderSwappedWithNothingMovedIsSeen) {
+    GroundEnemy* w = NewWalker({40, -0.26f, 0});
+    ASSERT_TRUE(w);
+    const Look l = LookOf(*w->ForwardCollider);
+    const auto box = [&](const char* name, float dx) {
+        gc::Node* n = gc::Node::Create(name);
+        n->SetLayer(w->Layer);
+        n->Add<gc::BoxCollider2D>()->size = {0.3f, 0.3f};
+        n->SetPosition({l.center.x + dx, l.center.y, 0});
+        return n;
+    };
+    gc::Node* in = box("In", 0);
+    gc::Node* out = box("Out", 30);
+    out->SetActive(false);
+    EXPECT_EQ(Counted(*w, l), 1);
+    in->SetActive(false);
+    out->SetActive(true);
+    EXPECT_EQ(Counted(*w, l), 0);
+    EXPECT_EQ(Asked(*w, l), 0);
+}
