@@ -21,7 +21,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+
+namespace {
+
+// The nearest zombie's x, which every drone aims at: read once for all the drones that aim before
+// it moves (kept with its node and the transform epoch it was read at, and read again when that
+// node or one above it has moved since).
+struct ZombieX {
+    gc::Ref<gc::Node> node;
+    std::uint64_t epoch = 0;
+    float x = 0;
+};
+ZombieX nearestX;
+
+} // namespace
 
 void BaseUAV::Awake() { ModelListTra = node()->Find("ModelList"); }
 
@@ -148,7 +163,12 @@ gc::Routine BaseUAV::ILife() {
 gc::Vec3 BaseUAV::TargetPoint(gc::Vec3 gunPos) const {
     GameControl* game = GameControl::Inst.Get();
     if (game)
-        if (BaseEnemy* enemy = game->NearbyEnemy()) return {enemy->node()->Position().x, 0.3f, 0};
+        if (BaseEnemy* enemy = game->NearbyEnemy()) {
+            gc::Node* n = enemy->node();
+            if (nearestX.node.Get() != n || n->MovedSince(nearestX.epoch))
+                nearestX = {n, gc::Node::TransformEpoch(), n->Position().x};
+            return {nearestX.x, 0.3f, 0};
+        }
     if (game)
         if (EnemyHouse* house = game->CurrentHouse.Get(); house && house->IsInAttRange) return house->AttackPos();
     return gunPos - gc::Vec3{0, 3, 0};
