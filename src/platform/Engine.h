@@ -70,7 +70,7 @@ private:
     template <class F>
     void ForEachComponent(std::uint8_t hook, F&& f);
 
-    RoutineScheduler routines_; // destroyed after the scenes, whose components stop their routines
+    RoutineScheduler routines_; // the components' routines (Component::StartCoroutine)
     SceneManager scenes_;
     // One list per hook (Component::Hooks bits 0..2) and one of components waiting for their
     // Start: a pass visits only the components enabled on active nodes that take part in it,
