@@ -1,5 +1,6 @@
 #include "BattleScene.h"
 
+#include "ScratchDir.h"
 #include "StepRecording.h"
 #include "ThreadClock.h"
 
@@ -33,7 +34,6 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <cstdlib>
 #include <string>
 
 bool OpenBattleScene(bool withClock, const std::function<void()>& beforeLoad) {
@@ -49,11 +49,8 @@ bool OpenBattleScene(bool withClock, const std::function<void()>& beforeLoad) {
     gc::RenderSystem::Install();
     gc::RenderSystem::UseBackend(nullptr);
     RegisterComponentTypes();
-    static const std::string saves = [] {
-        char pattern[] = "/tmp/gearcar-bench-XXXXXX";
-        return std::string(mkdtemp(pattern));
-    }();
-    gc::Paths::SetUserDataDir(saves);
+    static const ScratchDir saves("gearcar-bench");
+    gc::Paths::SetUserDataDir(saves.Path());
     if (!DataContral::Player && !DataContral::LoadData([] {})) return false;
     // A player past the guided sequences: no tutorial overlay or board masks in what is measured.
     for (bool PlayerInfo::*flag : {&PlayerInfo::ShowNewTutorial, &PlayerInfo::ShowWeaponTutorial,

@@ -6,6 +6,7 @@
 // operator new).
 #include "AllocationCounter.h"
 #include "DrawReplay.h"
+#include "ScratchDir.h"
 
 #include "app/GameApp.h"
 #include "battle/GameControl.h"
@@ -46,11 +47,11 @@ constexpr float kFrame = 1.0f / 60;
 // Boots the game once for the whole program and opens the battle scene.
 bool BattleScene() {
     static const bool open = [] {
-        char pattern[] = "/tmp/gearcar-frame-bench-XXXXXX";
+        static const ScratchDir saves("gearcar-frame-bench");
         Options options;
         options.headless = true;
         options.seed = 3;
-        options.saveDir = mkdtemp(pattern);
+        options.saveDir = saves.Path();
         static GameApp app;
         if (!app.Boot(options, std::cerr)) return false;
         gc::Log::SetEchoToStderr(false);

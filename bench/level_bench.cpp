@@ -5,6 +5,7 @@
 // same game) is then played again with every physics step recorded (StepRecording, untimed) and
 // the recorded steps are replayed on bare Box2D, each with the bodies the game had at that step.
 #include "BattleScene.h"
+#include "ScratchDir.h"
 #include "StepRecording.h"
 #include "ThreadClock.h"
 
@@ -19,7 +20,6 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -48,9 +48,8 @@ LevelRun PlayFirstLevel(const std::vector<nlohmann::json>& session, StepRecordin
     Options options;
     options.headless = true;
     options.seed = 5;
-    char pattern[] = "/tmp/gearcar-level-bench-XXXXXX";
-    if (!mkdtemp(pattern)) return run;
-    options.saveDir = pattern;
+    const ScratchDir saves("gearcar-level-bench"); // outlives the game below
+    options.saveDir = saves.Path();
     gc::Log::SetEchoToStderr(false);
     std::ostringstream err;
     GameApp app;

@@ -1,18 +1,17 @@
 // One full save of the player's and the clock's records, as the clock does every 61 seconds and
 // on every focus change (target: 2 ms or less).
+#include "ScratchDir.h"
+
 #include "core/DataContral.h"
 #include "platform/Paths.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
 void BM_SaveData(benchmark::State& state) {
-    char pattern[] = "/tmp/gearcar-bench-XXXXXX";
-    const std::string dir = mkdtemp(pattern);
-    gc::Paths::SetUserDataDir(dir);
+    const ScratchDir dir("gearcar-bench");
+    gc::Paths::SetUserDataDir(dir.Path());
     DataContral::CloseStore();
     DataContral::LoadData(nullptr);
     for (auto _ : state) {
@@ -22,7 +21,6 @@ void BM_SaveData(benchmark::State& state) {
         DataContral::SaveData(DataContral::Durability::Synced);
     }
     DataContral::CloseStore();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveData)->Unit(benchmark::kMillisecond);
 
