@@ -1,7 +1,7 @@
 #include "BattleScene.h"
 
-#include "ScratchDir.h"
 #include "StepRecording.h"
+#include "TempDir.h"
 #include "ThreadClock.h"
 
 #include "app/BattleKeys.h"
@@ -49,7 +49,7 @@ bool OpenBattleScene(bool withClock, const std::function<void()>& beforeLoad) {
     gc::RenderSystem::Install();
     gc::RenderSystem::UseBackend(nullptr);
     RegisterComponentTypes();
-    static const ScratchDir saves("gearcar-bench");
+    static const TempDir saves("gearcar-bench");
     gc::Paths::SetUserDataDir(saves.Path());
     if (!DataContral::Player && !DataContral::LoadData([] {})) return false;
     // A player past the guided sequences: no tutorial overlay or board masks in what is measured.

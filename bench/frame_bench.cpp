@@ -6,7 +6,7 @@
 // operator new).
 #include "AllocationCounter.h"
 #include "DrawReplay.h"
-#include "ScratchDir.h"
+#include "TempDir.h"
 
 #include "app/GameApp.h"
 #include "battle/GameControl.h"
@@ -47,7 +47,7 @@ constexpr float kFrame = 1.0f / 60;
 // Boots the game once for the whole program and opens the battle scene.
 bool BattleScene() {
     static const bool open = [] {
-        static const ScratchDir saves("gearcar-frame-bench");
+        static const TempDir saves("gearcar-frame-bench");
         Options options;
         options.headless = true;
         options.seed = 3;

@@ -5,8 +5,8 @@
 // same game) is then played again with every physics step recorded (StepRecording, untimed) and
 // the recorded steps are replayed on bare Box2D, each with the bodies the game had at that step.
 #include "BattleScene.h"
-#include "ScratchDir.h"
 #include "StepRecording.h"
+#include "TempDir.h"
 #include "ThreadClock.h"
 
 #include "app/CommandLine.h"
@@ -48,7 +48,7 @@ LevelRun PlayFirstLevel(const std::vector<nlohmann::json>& session, StepRecordin
     Options options;
     options.headless = true;
     options.seed = 5;
-    const ScratchDir saves("gearcar-level-bench"); // outlives the game below
+    const TempDir saves("gearcar-level-bench"); // outlives the game below
     options.saveDir = saves.Path();
     gc::Log::SetEchoToStderr(false);
     std::ostringstream err;

@@ -1,6 +1,6 @@
 // One full save of the player's and the clock's records, as the clock does every 61 seconds and
 // on every focus change (target: 2 ms or less).
-#include "ScratchDir.h"
+#include "TempDir.h"
 
 #include "core/DataContral.h"
 #include "platform/Paths.h"
@@ -10,7 +10,7 @@
 namespace {
 
 void BM_SaveData(benchmark::State& state) {
-    const ScratchDir dir("gearcar-bench");
+    const TempDir dir("gearcar-bench");
     gc::Paths::SetUserDataDir(dir.Path());
     DataContral::CloseStore();
     DataContral::LoadData(nullptr);
