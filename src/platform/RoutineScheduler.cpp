@@ -93,23 +93,24 @@ void RoutineScheduler::Step() {
     // Routines started during this step are appended and wait for a later frame.
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         RoutineTask* t = tasks_[i].get();
-        if (!t->root || t->done || t->stopped) continue;
-        if (t->ownerKey && !t->owner) { // the owner was destroyed
+        if (!t->root || t->done || t->stopped || frame <= t->suspendedFrame) continue;
+        // The time waits not yet over are passed first: most routines sleep in one, and they are
+        // passed without reading their owner's handle.
+        using WK = RoutineTask::WaitKind;
+        if (t->kind == WK::GameTime && !(Time::time() + kTimeEpsilon >= t->wakeAt)) continue;
+        if (t->kind == WK::RealTime && !(Time::unscaledTime() + kTimeEpsilon >= t->wakeAt)) continue;
+        // A component's destruction stops its routines; this keeps a routine whose owner went
+        // anyway from running on.
+        if (t->ownerKey && !t->owner) {
             Finish(*t);
             continue;
         }
-        if (frame <= t->suspendedFrame) continue;
-        bool ready = false;
-        switch (t->kind) {
-        case RoutineTask::WaitKind::Frame: ready = true; break;
-        case RoutineTask::WaitKind::GameTime: ready = Time::time() + kTimeEpsilon >= t->wakeAt; break;
-        case RoutineTask::WaitKind::RealTime: ready = Time::unscaledTime() + kTimeEpsilon >= t->wakeAt; break;
-        case RoutineTask::WaitKind::Until:
+        bool ready = true;
+        if (t->kind == WK::Until) {
             // Marked running so that a condition stopping its own routine does not free itself mid-call.
             t->running = true;
             ready = !t->until || t->until();
             t->running = false;
-            break;
         }
         if (t->stopped) {
             Finish(*t);

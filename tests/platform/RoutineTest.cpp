@@ -4,6 +4,10 @@
 #include "platform/Node.h"
 #include "platform/Routine.h"
 
+#include <limits>
+#include <string>
+#include <vector>
+
 namespace {
 
 class RoutineTest : public TestWorld {};
@@ -37,6 +41,33 @@ TEST_F(RoutineTest, GameTimeWaitsFollowTheTimeScale) {
         EXPECT_EQ(game, c.expectedFrame) << "scale " << c.scale;
         EXPECT_EQ(real, 60) << "real time ignores scale " << c.scale;
     }
+}
+
+// Routines due on the same frame resume in the order they were started, whatever they wait
+// on; a wait of no number of seconds never ends.
+TEST_F(RoutineTest, RoutinesDueTogetherResumeInStartOrder) {
+    auto* r = gc::Node::Create("R")->Add<Runner>();
+    std::vector<std::string> order;
+    auto log = [&](std::string name, int kind) -> gc::Routine {
+        // Each waits until the 30th frame: by game time, real time, frames or a condition.
+        switch (kind) {
+        case 0: co_await gc::Wait{0.5f}; break;
+        case 1: co_await gc::WaitReal{0.5f}; break;
+        case 2:
+            while (gc::Time::frameCount() < 30) co_await gc::NextFrame{};
+            break;
+        case 3: co_await gc::WaitUntil([] { return gc::Time::frameCount() >= 30; }); break;
+        default: co_await gc::Wait{std::numeric_limits<float>::quiet_NaN()}; break;
+        }
+        order.push_back(name + "@" + std::to_string(gc::Time::frameCount()));
+    };
+    r->StartCoroutine(log("until", 3));
+    r->StartCoroutine(log("nan", 4));
+    r->StartCoroutine(log("real", 1));
+    r->StartCoroutine(log("frames", 2));
+    r->StartCoroutine(log("game", 0));
+    Frames(90);
+    EXPECT_EQ(order, (std::vector<std::string>{"until@30", "real@30", "frames@30", "game@30"}));
 }
 
 TEST_F(RoutineTest, RunsAtOnceUntilItsFirstWaitAndNestedRoutinesRunInline) {
