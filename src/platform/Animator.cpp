@@ -207,16 +207,14 @@ void Animator::Advance(float dt) {
     time_ += dt * before.speed;
     const float nt = time_ / before.length;
     // Transitions from any state come first, then those of the current state; one per update.
-    for (int pass = 0; pass < 2; ++pass)
-        for (const auto& t : ctrl_->transitions) {
-            const bool fromAny = t.from < 0;
-            if ((pass == 0) != fromAny || (fromAny ? t.to == current_ : t.from != current_)) continue;
-            if ((t.hasExitTime && nt < t.exitTime) || !ConditionsHold(t)) continue;
-            for (const auto& c : t.conditions)
-                if (ctrl_->parameters[c.parameter].type == PT::Trigger) params_[c.parameter] = 0; // used up
-            Enter(t.to, 0);
-            return;
-        }
+    for (const int i : ctrl_->states[current_].leaving) {
+        const auto& t = ctrl_->transitions[i];
+        if ((t.hasExitTime && nt < t.exitTime) || !ConditionsHold(t)) continue;
+        for (const auto& c : t.conditions)
+            if (ctrl_->parameters[c.parameter].type == PT::Trigger) params_[c.parameter] = 0; // used up
+        Enter(t.to, 0);
+        return;
+    }
     Sample();
     const int state = current_;
     const AnimatorStateInfo info = GetCurrentStateInfo();

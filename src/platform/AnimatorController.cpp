@@ -147,6 +147,13 @@ bool AnimatorController::Parse(const json& doc, AnimatorController& out, std::st
         }
         out.transitions.push_back(std::move(tr));
     }
+    for (int s = 0; s < static_cast<int>(out.states.size()); ++s)
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < static_cast<int>(out.transitions.size()); ++i) {
+                const Transition& t = out.transitions[i];
+                const bool fromAny = t.from < 0;
+                if ((pass == 0) == fromAny && (fromAny ? t.to != s : t.from == s)) out.states[s].leaving.push_back(i);
+            }
     return true;
 }
 

@@ -46,6 +46,9 @@ public:
         float speed = 1;
         int speedParameter = -1;
         nlohmann::json behaviours; // made afresh for every animator
+        // The transitions that may leave this state, in the order they are tried: those from
+        // any state first, then its own, each in document order (indices into transitions).
+        std::vector<int> leaving;
     };
 
     std::vector<Parameter> parameters;

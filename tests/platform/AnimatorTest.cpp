@@ -95,6 +95,30 @@ TEST_F(AnimatorTest, TransitionsOnParametersAndTriggers) {
     EXPECT_TRUE(Logged("no parameter \"Missing\""));
 }
 
+// A state tries the transitions from any state first, then its own, each in document order;
+// one from any state never leaves its own target.
+TEST_F(AnimatorTest, TransitionsAreTriedFromAnyStateFirstThenTheStatesOwn) {
+    const auto ctrl = gc::AnimatorController::Get("Test/Unit");
+    ASSERT_NE(ctrl, nullptr);
+    const std::vector<std::pair<std::string, std::vector<int>>> expected{
+        {"Idle", {0, 1, 4}}, {"Attack", {0, 2}}, {"Hurt", {1, 3}}, {"Rage", {0, 1}}};
+    for (const auto& [state, leaving] : expected)
+        EXPECT_EQ(ctrl->states[ctrl->StateIndex(state)].leaving, leaving) << state;
+
+    animator->SetBool("Angry", true);
+    animator->SetInteger("State", 1); // Idle -> Rage and Any -> Attack both hold
+    Frames(1);
+    EXPECT_EQ(State(), "Attack");
+    animator->SetInteger("State", 0);
+    animator->SetTrigger("Hit"); // Any -> Hurt comes before Attack -> Idle
+    Frames(1);
+    EXPECT_EQ(State(), "Hurt");
+    animator->SetTrigger("Hit"); // no way out of Hurt to Hurt: the trigger is kept
+    Frames(1);
+    EXPECT_EQ(State(), "Hurt");
+    EXPECT_TRUE(animator->GetBool("Hit"));
+}
+
 TEST_F(AnimatorTest, StateSpeedFromAParameterAndRestartOnEnable) {
     animator->SetFloat("AttackSpeed", 2);
     animator->SetInteger("State", 1);
