@@ -66,7 +66,7 @@ float AnimationCurve::Evaluate(float t) const {
     return Evaluate(t, segment);
 }
 
-float AnimationCurve::Evaluate(float t, std::size_t& segment) const {
+float AnimationCurve::Search(float t, std::size_t& segment) const {
     if (keys_.empty()) return 0;
     if (t <= keys_.front().time) return keys_.front().value;
     if (!(t < keys_.back().time)) return keys_.back().value; // a time that is not a number too
@@ -75,14 +75,7 @@ float AnimationCurve::Evaluate(float t, std::size_t& segment) const {
         segment = static_cast<std::size_t>(
             std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Key& k) { return v < k.time; }) -
             keys_.begin());
-    const Key& b = keys_[segment];
-    const Key& a = keys_[segment - 1];
-    const float dt = b.time - a.time;
-    if (dt <= 0) return b.value;
-    const float s = (t - a.time) / dt;
-    const float s2 = s * s, s3 = s2 * s;
-    return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * dt * a.outTangent + (-2 * s3 + 3 * s2) * b.value +
-           (s3 - s2) * dt * b.inTangent;
+    return Hermite(keys_[segment - 1], keys_[segment], t);
 }
 
 } // namespace gc

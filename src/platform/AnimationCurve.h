@@ -31,10 +31,28 @@ public:
     float Evaluate(float t) const;
     // The same value, looking first in the segment found last time: segment is the caller's
     // (an index the curve updates), so a track sampled at growing times mostly skips the search.
-    float Evaluate(float t, std::size_t& segment) const;
+    // A time inside that segment (and after the first key) is worked out here, inline for the
+    // animators' every-frame sampling; any other goes through the ends and the search.
+    float Evaluate(float t, std::size_t& segment) const {
+        if (segment != 0 && segment < keys_.size() && keys_[segment - 1].time <= t && t < keys_[segment].time &&
+            keys_.front().time < t)
+            return Hermite(keys_[segment - 1], keys_[segment], t);
+        return Search(t, segment);
+    }
     const std::vector<Key>& Keys() const { return keys_; }
 
 private:
+    // The segment's cubic Hermite value at t, for a.time <= t < b.time.
+    static float Hermite(const Key& a, const Key& b, float t) {
+        const float dt = b.time - a.time;
+        if (dt <= 0) return b.value;
+        const float s = (t - a.time) / dt;
+        const float s2 = s * s, s3 = s2 * s;
+        return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * dt * a.outTangent + (-2 * s3 + 3 * s2) * b.value +
+               (s3 - s2) * dt * b.inTangent;
+    }
+    // Evaluate's ends and its search for the segment, which it leaves in segment.
+    float Search(float t, std::size_t& segment) const;
     void SmoothTangents(const std::vector<bool>& given);
     std::vector<Key> keys_;
 };

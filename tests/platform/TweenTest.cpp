@@ -77,16 +77,23 @@ TEST(AnimationCurveTest, AKeptSegmentGivesTheValuesOfAFreshSearch) {
     std::string error;
     ASSERT_TRUE(gc::AnimationCurve::FromJson(
         nlohmann::json::parse("[[0, 0], [0.3, 5, 1, -2], [0.5, 1], [0.5, 4], [0.9, -1], [1.2, 2, 0, 0]]"), curve, error));
-    const float times[] = {-0.1f, 0.0f, 0.1f, 0.2f, 0.3f, 0.31f, 0.49f, 0.5f, 0.5f, 0.7f, 0.35f, 1.1f,
-                           1.2f,  1.5f, 0.05f, 0.6f, 0.4f, 0.45f, std::nanf(""), 0.45f};
-    std::size_t segment = 0;
-    for (float t : times) {
-        SCOPED_TRACE(t);
-        const float kept = curve.Evaluate(t, segment), fresh = curve.Evaluate(t);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(kept), std::bit_cast<std::uint32_t>(fresh));
-    }
+    // Samples the curve at the times in turn with one kept segment, each against a fresh search.
+    const auto expectSame = [&curve](std::initializer_list<float> ts) {
+        std::size_t segment = 0;
+        for (float t : ts) {
+            SCOPED_TRACE(t);
+            const float kept = curve.Evaluate(t, segment), fresh = curve.Evaluate(t);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(kept), std::bit_cast<std::uint32_t>(fresh));
+        }
+    };
+    expectSame({-0.1f, 0.0f, 0.1f, 0.2f, 0.3f, 0.31f, 0.49f, 0.5f, 0.5f, 0.7f, 0.35f, 1.1f, 1.2f, 1.5f, 0.05f, 0.6f,
+                0.4f, 0.45f, std::nanf(""), 0.45f});
     EXPECT_FLOAT_EQ(curve.Evaluate(std::nanf("")), 2); // the last key holds
     EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 4);          // the later of two keys at one time
+
+    // Back at the first key with its segment kept: the key's own value, a negative zero too.
+    ASSERT_TRUE(gc::AnimationCurve::FromJson(nlohmann::json::parse("[[0, -0.0], [1, 1]]"), curve, error));
+    expectSame({0.5f, 0.0f});
 }
 
 TEST_F(TweenTest, MovesOnTimeAndCompletesOnce) {
