@@ -46,6 +46,9 @@ TEST(Ease, EveryCurveRunsFromZeroToOne) {
         SCOPED_TRACE(e);
         EXPECT_NEAR(gc::EaseValue(static_cast<Ease>(e), 0), 0, 1e-4);
         EXPECT_NEAR(gc::EaseValue(static_cast<Ease>(e), 1), 1, 1e-4);
+        // Progress outside [0, 1] reads as its end on every curve, the linear one included.
+        EXPECT_EQ(gc::EaseValue(static_cast<Ease>(e), -0.5f), gc::EaseValue(static_cast<Ease>(e), 0));
+        EXPECT_EQ(gc::EaseValue(static_cast<Ease>(e), 1.5f), gc::EaseValue(static_cast<Ease>(e), 1));
     }
     struct Case { Ease ease; float t, expect; } cases[] = {
         {Ease::Linear, 0.5f, 0.5f},  {Ease::InQuad, 0.5f, 0.25f},   {Ease::OutQuad, 0.5f, 0.75f},
