@@ -164,6 +164,17 @@ TEST_F(TweenTest, KillAndCompleteByTarget) {
     Seconds(1);
     EXPECT_EQ(node->LocalPosition().x, x); // stays where it was killed
     EXPECT_EQ(completed, 2);
+
+    // A node made in the slot of one that died is not the target of the dead one's tween.
+    Node* gone = Node::Create("Gone");
+    auto orphan = Tweens::LocalMoveY(gone, 1, 5);
+    const std::uint32_t slot = gone->SlotIndex();
+    gone->Destroy();
+    Frames(1);
+    Node* heir = Node::Create("Heir");
+    ASSERT_EQ(heir->SlotIndex(), slot);
+    ASSERT_TRUE(orphan.IsActive()); // not yet swept: it learns of its loss when it next runs
+    EXPECT_EQ(Tweens::Kill(heir), 0);
 }
 
 TEST_F(TweenTest, TweensDieWithTheirTarget) {
