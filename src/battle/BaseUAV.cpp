@@ -181,22 +181,25 @@ void BaseUAV::AimGun() {
     // one pass over its kept ancestors; setting the turn under its parent's is SetRotation.
     const gc::Node::WorldPlace place = gun->PlaceAlong(gunAncestors_);
     const float want = ToolManager::GetAngle2D(place.position, TargetPoint(place.position)) + 90;
-    const float delta = std::remainder(want - place.rotation, 360.f);
+    const float delta = ToolManager::WrapDegrees(want - place.rotation);
     gun->SetLocalRotation(place.rotation + delta * kGunBlend - place.parentRotation);
 }
 
 void BaseUAV::OnAttack(const std::string&) {
-    const gc::Node* gun = AttackPointTra.Get();
-    if (!gun) gun = node();
     gc::Node* n = Pool_OBJ::GetResources("Bullet_Gatling", 1.0f);
     auto* bullet = n ? n->Get<BaseBullet>() : nullptr;
     if (!bullet) return;
-    const float rad = gun->Rotation() * std::numbers::pi_v<float> / 180;
+    // The shot leaves from the gun's place along its turn (the drone's own without a gun), read
+    // once over the gun's kept ancestors.
+    const gc::Node* gun = AttackPointTra.Get();
+    const gc::Node::WorldPlace place =
+        gun ? gun->PlaceAlong(gunAncestors_) : gc::Node::WorldPlace{node()->Position(), node()->Rotation(), 0};
+    const float rad = place.rotation * std::numbers::pi_v<float> / 180;
     const gc::Vec3 up{-std::sin(rad), std::cos(rad), 0};
-    n->SetPosition(gun->Position() - up * kBulletOffset);
-    n->SetRotation(gun->Rotation() - 90);
+    n->SetPosition(place.position - up * kBulletOffset);
+    n->SetRotation(place.rotation - 90);
     bullet->Reset();
-    const float heading = (gun->Rotation() - 90) * std::numbers::pi_v<float> / 180;
+    const float heading = (place.rotation - 90) * std::numbers::pi_v<float> / 180;
     if (auto* body = bullet->rigidbody.Get())
         body->AddForce(gc::Vec2{std::cos(heading), std::sin(heading)} * (Const::BulletSpeed * 1.5f));
     bullet->SetDamage(Damage);

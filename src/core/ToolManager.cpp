@@ -4,8 +4,6 @@
 #include "platform/Random.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <numeric>
 
 namespace {
@@ -94,17 +92,4 @@ std::vector<int> ToolManager::GetOrderIndex(int count, bool min2max, const std::
             if (min2max ? a > b : a < b) std::swap(order[j], order[j + 1]);
         }
     return order;
-}
-
-float ToolManager::GetAngle(gc::Vec3 startPoint, gc::Vec3 endPoint) {
-    gc::Vec3 dir = endPoint - startPoint;
-    const float len = dir.Length();
-    dir = len < 0.00001f ? gc::Vec3{} : dir * (1.0f / len);
-    const float dot = std::clamp(dir.Dot({0, -1, 0}), -1.0f, 1.0f);
-    return std::acos(dot) * 180.0f / std::numbers::pi_v<float>;
-}
-
-float ToolManager::GetAngle2D(gc::Vec3 startPoint, gc::Vec3 endPoint) {
-    const float a = GetAngle(startPoint, endPoint);
-    return startPoint.x < endPoint.x ? a - 90.0f : -(a + 90.0f);
 }

@@ -5,7 +5,10 @@
 #include "core/MonoSingleton.h"
 #include "platform/Math.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -35,10 +38,26 @@ public:
     // Indices 0..count-1 ordered by key with a stable bubble sort.
     static std::vector<int> GetOrderIndex(int count, bool min2max, const std::function<float(int)>& key);
 
-    // Unsigned angle in degrees between straight down and the direction start → end.
-    static float GetAngle(gc::Vec3 startPoint, gc::Vec3 endPoint);
+    // Unsigned angle in degrees between straight down and the direction start → end. Inline: the
+    // drones aim by it every frame.
+    static float GetAngle(gc::Vec3 startPoint, gc::Vec3 endPoint) {
+        gc::Vec3 dir = endPoint - startPoint;
+        const float len = dir.Length();
+        dir = len < 0.00001f ? gc::Vec3{} : dir * (1.0f / len);
+        const float dot = std::clamp(dir.Dot({0, -1, 0}), -1.0f, 1.0f);
+        return std::acos(dot) * 180.0f / std::numbers::pi_v<float>;
+    }
+    // std::remainder(degrees, 360), bit for bit: the turn in -180..180 that is degrees in whole
+    // rounds. A turn within half a round is its own remainder (at ±180 the tie goes to the even
+    // multiple, none), as a gun near its aim always is, so only the others ask the library.
+    static float WrapDegrees(float degrees) {
+        return std::fabs(degrees) <= 180.f ? degrees : std::remainder(degrees, 360.f);
+    }
     // The rotation that turns a sprite pointing right toward the end point.
-    static float GetAngle2D(gc::Vec3 startPoint, gc::Vec3 endPoint);
+    static float GetAngle2D(gc::Vec3 startPoint, gc::Vec3 endPoint) {
+        const float a = GetAngle(startPoint, endPoint);
+        return startPoint.x < endPoint.x ? a - 90.0f : -(a + 90.0f);
+    }
 };
 
 template <class T>

@@ -32,8 +32,7 @@ float InOut(float t, In in) {
 
 } // namespace
 
-float EaseValue(Ease ease, float t) {
-    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+float EaseCurve(Ease ease, float t) {
     auto inPow = [](int n) { return [n](float x) { return std::pow(x, static_cast<float>(n)); }; };
     auto inBack = [](float x) { return x * x * ((kBack + 1) * x - kBack); };
     auto inElastic = [](float x) { return 1 - OutElastic(1 - x); };

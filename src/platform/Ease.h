@@ -17,8 +17,14 @@ enum class Ease {
     InBounce, OutBounce, InOutBounce,
 };
 
-// The eased value of t (t is clamped to [0, 1]).
-float EaseValue(Ease ease, float t);
+// The eased value of t (t is clamped to [0, 1]) on a curve other than Linear.
+float EaseCurve(Ease ease, float t);
+// The eased value of t (t is clamped to [0, 1]). Inline so that the linear curve, which most
+// of a fight's tweens run every frame, costs only the clamp.
+inline float EaseValue(Ease ease, float t) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return ease == Ease::Linear ? t : EaseCurve(ease, t);
+}
 // The curve named in data ("OutBack", "Linear", ...); none for an unknown name.
 std::optional<Ease> EaseFromName(std::string_view name);
 

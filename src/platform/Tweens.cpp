@@ -310,7 +310,8 @@ int Tweens::Kill(const Object* target, bool complete) {
     int count = 0;
     for (std::size_t k = 0; k < n && k < s.active.size(); ++k) {
         Tween& t = s.slots[s.active[k]];
-        if (!t.alive || t.inSequence || !t.hasTarget || t.target.Get() != target) continue;
+        // The handle is compared with the live target by slot and generation, without a lookup.
+        if (!t.alive || t.inSequence || !t.hasTarget || !t.target.Names(target)) continue;
         if (complete && t.loops < 0) continue; // endless loops are not completed
         KillTween(t, complete);
         ++count;

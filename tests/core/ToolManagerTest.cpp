@@ -3,7 +3,12 @@
 #include "core/ToolManager.h"
 #include "platform/Random.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <random>
 #include <set>
 
 namespace {
@@ -93,6 +98,25 @@ TEST_F(ToolManagerTest, Angles) {
     EXPECT_NEAR(ToolManager::GetAngle2D({0, 0, 0}, {1, 0, 0}), 0, 1e-4);
     EXPECT_NEAR(ToolManager::GetAngle2D({0, 0, 0}, {0, 1, 0}), -270, 1e-4);
     EXPECT_NEAR(ToolManager::GetAngle2D({0, 0, 0}, {-1, 0, 0}), -180, 1e-4);
+}
+
+TEST_F(ToolManagerTest, WrappedDegreesAreTheLibrarysRemainderBitForBit) {
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    const auto check = [&](float x) {
+        ASSERT_EQ(bits(ToolManager::WrapDegrees(x)), bits(std::remainder(x, 360.f))) << x;
+    };
+    // The edges of the half round and the ties beyond it, zeros of both signs, the smallest and
+    // largest values and what is not finite, each with its neighbours.
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float edge : {0.f, -0.f, 180.f, -180.f, 360.f, -360.f, 540.f, -540.f, 900.f,
+                             std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(), inf, -inf,
+                             std::numeric_limits<float>::quiet_NaN()})
+        for (const float x : {edge, std::nextafter(edge, inf), std::nextafter(edge, -inf)}) check(x);
+    // Turns over a few rounds either way, and any bit pattern.
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> turns(-1000, 1000);
+    for (int i = 0; i < 1'000'000; ++i) check(turns(rng));
+    for (int i = 0; i < 1'000'000; ++i) check(std::bit_cast<float>(static_cast<std::uint32_t>(rng())));
 }
 
 TEST_F(ToolManagerTest, DelayedActionsSurviveASceneLoadAndFollowTheirClock) {

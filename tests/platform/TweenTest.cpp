@@ -46,6 +46,9 @@ TEST(Ease, EveryCurveRunsFromZeroToOne) {
         SCOPED_TRACE(e);
         EXPECT_NEAR(gc::EaseValue(static_cast<Ease>(e), 0), 0, 1e-4);
         EXPECT_NEAR(gc::EaseValue(static_cast<Ease>(e), 1), 1, 1e-4);
+        // Progress outside [0, 1] reads as its end on every curve, the linear one included.
+        EXPECT_EQ(gc::EaseValue(static_cast<Ease>(e), -0.5f), gc::EaseValue(static_cast<Ease>(e), 0));
+        EXPECT_EQ(gc::EaseValue(static_cast<Ease>(e), 1.5f), gc::EaseValue(static_cast<Ease>(e), 1));
     }
     struct Case { Ease ease; float t, expect; } cases[] = {
         {Ease::Linear, 0.5f, 0.5f},  {Ease::InQuad, 0.5f, 0.25f},   {Ease::OutQuad, 0.5f, 0.75f},
@@ -168,6 +171,17 @@ TEST_F(TweenTest, KillAndCompleteByTarget) {
     Seconds(1);
     EXPECT_EQ(node->LocalPosition().x, x); // stays where it was killed
     EXPECT_EQ(completed, 2);
+
+    // A node made in the slot of one that died is not the target of the dead one's tween.
+    Node* gone = Node::Create("Gone");
+    auto orphan = Tweens::LocalMoveY(gone, 1, 5);
+    const std::uint32_t slot = gone->SlotIndex();
+    gone->Destroy();
+    Frames(1);
+    Node* heir = Node::Create("Heir");
+    ASSERT_EQ(heir->SlotIndex(), slot);
+    ASSERT_TRUE(orphan.IsActive()); // not yet swept: it learns of its loss when it next runs
+    EXPECT_EQ(Tweens::Kill(heir), 0);
 }
 
 TEST_F(TweenTest, TweensDieWithTheirTarget) {
