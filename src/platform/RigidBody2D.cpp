@@ -322,8 +322,9 @@ void RigidBody2D::AfterStep() {
     lastPosition_ = {p.x, p.y};
     lastRadians_ = radians;
     // Writing is a look at the node: when the place it reads back is the body's (as the sync
-    // judges it), a sync finding nothing moved since has nothing to read. A place that reads back
-    // beyond the tolerance (in a far parent's space, or a large angle's rounding) is left for the sync to set, as it was.
+    // judges it), a sync finding nothing moved since has nothing to read. A place that reads
+    // back beyond the tolerance (a far parent's rounding, a large angle's) is left for the sync
+    // to set, as it was.
     if (!MovedFromBody(placed, node()->Rotation() * kDegToRad)) syncedAt_ = Node::TransformEpoch();
 }
 
