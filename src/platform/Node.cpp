@@ -17,18 +17,25 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 // 2x3 affine matrix [a c tx; b d ty] as {a, b, c, d, tx, ty}.
+// Where a node at pos in a parent whose world matrix is p sits in the world: the translation
+// part of Compose, which the rest of the matrix does not touch.
+Vec2 PlaceIn(const float p[6], Vec3 pos) {
+    return {p[0] * pos.x + p[2] * pos.y + p[4], p[1] * pos.x + p[3] * pos.y + p[5]};
+}
+
 void Compose(float out[6], const float p[6], Vec3 pos, float rotDeg, Vec2 scale) {
     // Most nodes are not turned: their cosine and sine are 1 and the (signed) zero angle itself,
     // exactly what the library gives, without asking it.
     const float radians = rotDeg * kDegToRad;
     const float cs = rotDeg == 0 ? 1.0f : std::cos(radians), sn = rotDeg == 0 ? radians : std::sin(radians);
-    const float l[6] = {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, pos.x, pos.y};
+    const float l[4] = {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y};
     out[0] = p[0] * l[0] + p[2] * l[1];
     out[1] = p[1] * l[0] + p[3] * l[1];
     out[2] = p[0] * l[2] + p[2] * l[3];
     out[3] = p[1] * l[2] + p[3] * l[3];
-    out[4] = p[0] * l[4] + p[2] * l[5] + p[4];
-    out[5] = p[1] * l[4] + p[3] * l[5] + p[5];
+    const Vec2 at = PlaceIn(p, pos);
+    out[4] = at.x;
+    out[5] = at.y;
 }
 
 } // namespace
@@ -324,17 +331,18 @@ void Node::SetPosition(Vec3 world) {
     movedAt_ = ++transformEpoch_;
 }
 
-void Node::SetPlanePosition(Vec2 world) {
+Vec2 Node::SetPlanePosition(Vec2 world) {
     // The world depth is the parents' depth plus the node's own, as Position() sums it; a root's
     // starts from zero too, so a negative zero reads back as zero there as well.
+    float m[6] = {1, 0, 0, 1, 0, 0}; // a root's parent space, as WorldMatrix starts it
     if (parent_) {
-        float m[6];
         const float parentDepth = parent_->WorldMatrix(m);
         localPosition_ = InverseOf(m, parentDepth, {world.x, world.y, parentDepth + localPosition_.z});
     } else {
         localPosition_ = {world.x, world.y, 0.0f + localPosition_.z};
     }
     movedAt_ = ++transformEpoch_;
+    return PlaceIn(m, localPosition_);
 }
 
 float Node::Rotation() const {

@@ -94,8 +94,9 @@ public:
     Vec3 Position() const;
     void SetPosition(Vec3 world);
     // SetPosition({x, y, Position().z}) with the same result, reading the parents' place once
-    // (a body moves its node in the plane every step).
-    void SetPlanePosition(Vec2 world);
+    // (a body moves its node in the plane every step). Gives Position().xy() as it reads from
+    // now on, until the node or a parent moves: the place asked for, give or take rounding.
+    Vec2 SetPlanePosition(Vec2 world);
     float Rotation() const;
     void SetRotation(float worldDegrees);
     Vec2 LossyScale() const;

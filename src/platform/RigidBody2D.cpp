@@ -272,10 +272,7 @@ void RigidBody2D::SyncFromNode() {
     syncedAt_ = Node::TransformEpoch();
     const Vec2 p = node()->Position().xy();
     const float radians = node()->Rotation() * kDegToRad;
-    // Far from the origin a node's position read back carries more rounding; the tolerance grows.
-    const float tolerance = kMoveEpsilon * std::max({1.0f, std::fabs(p.x), std::fabs(p.y)});
-    if (std::fabs(p.x - lastPosition_.x) > tolerance || std::fabs(p.y - lastPosition_.y) > tolerance ||
-        std::fabs(radians - lastRadians_) > kMoveEpsilon) {
+    if (MovedFromBody(p, radians)) {
         body_->SetTransform({p.x, p.y}, radians);
         body_->SetAwake(true);
         lastPosition_ = p;
@@ -320,10 +317,22 @@ void RigidBody2D::AfterStep() {
     if (p.x == lastPosition_.x && p.y == lastPosition_.y && radians == lastRadians_) return;
     // The body drives its node; the node keeps its depth. What was written is remembered, so
     // only a later move by game code reads as a teleport.
-    node()->SetPlanePosition({p.x, p.y});
+    const Vec2 placed = node()->SetPlanePosition({p.x, p.y});
     node()->SetRotation(radians / kDegToRad);
     lastPosition_ = {p.x, p.y};
     lastRadians_ = radians;
+    // Writing is a look at the node: when the place it reads back is the body's (as the sync
+    // judges it), a sync finding nothing moved since has nothing to read. A place that reads
+    // back beyond the tolerance (a far parent's rounding, a large angle's) is left for the sync
+    // to set, as it was.
+    if (!MovedFromBody(placed, node()->Rotation() * kDegToRad)) syncedAt_ = Node::TransformEpoch();
+}
+
+bool RigidBody2D::MovedFromBody(Vec2 p, float radians) const {
+    // Far from the origin a node's position read back carries more rounding; the tolerance grows.
+    const float tolerance = kMoveEpsilon * std::max({1.0f, std::fabs(p.x), std::fabs(p.y)});
+    return std::fabs(p.x - lastPosition_.x) > tolerance || std::fabs(p.y - lastPosition_.y) > tolerance ||
+           std::fabs(radians - lastRadians_) > kMoveEpsilon;
 }
 
 } // namespace gc

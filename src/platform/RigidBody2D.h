@@ -80,6 +80,9 @@ public:
 private:
     void DestroyBody();
     void ApplySettings();
+    // Whether a node read at p and turned by radians stands apart from where the body was last
+    // put or wrote it, beyond the rounding a read back carries.
+    bool MovedFromBody(Vec2 p, float radians) const;
     PhysicsWorld2D* world_ = nullptr;
     b2Body* body_ = nullptr;
     std::vector<Collider2D*> colliders_;

@@ -247,11 +247,15 @@ TEST_F(NodeTest, APlaneMoveKeepsTheWorldDepthExactlyAsAFullMoveDoes) {
         gc::Node* plane = gc::Node::Create("Plane", c.underParent ? parent : nullptr);
         for (gc::Node* n : {full, plane}) n->SetLocalPosition(c.childAt);
         full->SetPosition({4.2f, -3.9f, full->Position().z});
-        plane->SetPlanePosition({4.2f, -3.9f});
+        const gc::Vec2 placed = plane->SetPlanePosition({4.2f, -3.9f});
         const gc::Vec3 a = full->LocalPosition(), b = plane->LocalPosition();
         EXPECT_EQ(std::bit_cast<std::uint32_t>(a.x), std::bit_cast<std::uint32_t>(b.x));
         EXPECT_EQ(std::bit_cast<std::uint32_t>(a.y), std::bit_cast<std::uint32_t>(b.y));
         EXPECT_EQ(std::bit_cast<std::uint32_t>(a.z), std::bit_cast<std::uint32_t>(b.z));
+        // What it gives is what the node reads back, rounding and all.
+        const gc::Vec3 read = plane->Position();
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(placed.x), std::bit_cast<std::uint32_t>(read.x));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(placed.y), std::bit_cast<std::uint32_t>(read.y));
         const std::uint64_t before = gc::Node::TransformEpoch();
         plane->SetPlanePosition({0, 0});
         EXPECT_TRUE(plane->MovedSince(before));

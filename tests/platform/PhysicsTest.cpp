@@ -11,6 +11,7 @@
 #include "platform/Resources.h"
 #include "platform/RigidBody2D.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 using gc::BodyType2D;
@@ -394,6 +395,44 @@ TEST_F(PhysicsTest, StepObserverSeesTheBodiesAsTheStepWillMoveThem) {
     Physics2D::SetStepObserver(nullptr);
     Frames(3);
     EXPECT_EQ(seen.size(), 1u);
+}
+
+// A body's write-back counts as the sync's look at its node only when the node reads back where
+// the body is: far out in a parent's space the place read back rounds beyond the sync's tolerance,
+// and the next sync still puts the body on the place read (as when the write-back was not a look).
+TEST_F(PhysicsTest, AWrittenPlaceThatReadsBackElsewhereIsStillSynced) {
+    struct Case {
+        const char* what;
+        float parentX;
+        bool readsBackElsewhere;
+    } cases[] = {
+        {"an ordinary parent", 2, false},
+        {"a parent far out", 1e6f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* parent = Node::Create("Far");
+        parent->SetPosition({c.parentX, 0, 0});
+        Node* shot = Box("Shot", {3.3f, 0}, {0.2f, 0.2f});
+        shot->SetParent(parent);
+        shot->SetPosition({3.3f, 0, 0});
+        auto* body = Body(shot, BodyType2D::Dynamic, 0);
+        body->SetVelocity({0.7f, 0});
+        const float made = body->Position().x;
+        for (int i = 0; i < 3 && body->Position().x == made; ++i) Frames(1); // a frame may hold no step
+        const Vec2 stepped = body->Position();
+        ASSERT_NE(stepped.x, made);
+        const float read = shot->Position().x;
+        EXPECT_EQ(std::fabs(read - stepped.x) > 1e-5f * std::fabs(stepped.x), c.readsBackElsewhere);
+        Physics2D::OverlapPoint({-50, -50}); // a query syncs the bodies
+        EXPECT_EQ(body->Position().x, c.readsBackElsewhere ? read : stepped.x);
+        // A parent's move after the write-back still carries the body along.
+        parent->SetPosition({c.parentX + 1, 0, 0});
+        Physics2D::OverlapPoint({-50, -50});
+        EXPECT_EQ(body->Position().x, shot->Position().x);
+        parent->Destroy();
+        Frames(1);
+    }
 }
 
 namespace {
