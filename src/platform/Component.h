@@ -18,9 +18,13 @@
 
 namespace gc {
 
+class Canvas;
 class Collider2D;
 class ContactListener2D;
+class Graphic;
 class Node;
+class RectMask;
+class RectTransform;
 class RigidBody2D;
 
 class Component : public Object {
@@ -57,19 +61,26 @@ public:
 
     // Which per-frame hooks a class overrides, so the engine's passes skip components that have
     // nothing to do in them; whether it hears physics contacts, so their delivery skips the
-    // others; and whether it is a collider or a rigid body, so the physics finds those on a node
-    // without casting every component. A class whose hooks are not known runs every pass, is
-    // asked for contacts and is cast to see whether it is a collider or a body.
+    // others; whether it is a collider or a rigid body, so the physics finds those on a node
+    // without casting every component; and whether it is one of the interface's layout classes
+    // (a rectangle, canvas or mask) or a graphic, so the canvas walks look only at those. A class
+    // whose hooks are not known runs every pass, is asked for contacts and is cast or has its
+    // type read to see what it is.
     enum Hooks : std::uint8_t {
         kFixedUpdate = 1,
         kUpdate = 2,
         kLateUpdate = 4,
         kAllHooks = 7,
+        kLayout = 8,
         kContacts = 16,
         kCollider = 32,
         kBody = 64,
-        kUnknown = kAllHooks | kContacts | kCollider | kBody,
+        kGraphic = 128,
+        kUnknown = 255,
     };
+    template <class T>
+    static constexpr bool kIsLayout =
+        std::is_same_v<T, RectTransform> || std::is_same_v<T, Canvas> || std::is_same_v<T, RectMask>;
     template <class T>
     static constexpr std::uint8_t HooksOf() {
         using Base = void (Component::*)();
@@ -77,7 +88,8 @@ public:
                (std::is_same_v<decltype(&T::Update), Base> ? 0 : kUpdate) |
                (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : kLateUpdate) |
                (std::is_base_of_v<ContactListener2D, T> ? kContacts : 0) |
-               (std::is_base_of_v<Collider2D, T> ? kCollider : 0) | (std::is_base_of_v<RigidBody2D, T> ? kBody : 0);
+               (std::is_base_of_v<Collider2D, T> ? kCollider : 0) | (std::is_base_of_v<RigidBody2D, T> ? kBody : 0) |
+               (kIsLayout<T> ? kLayout : 0) | (std::is_base_of_v<Graphic, T> ? kGraphic : 0);
     }
 
     // Engine bookkeeping (called by Node and Engine only).

@@ -51,7 +51,7 @@ void EventSystem::VisitHits(Vec2 position, F&& hit) {
             // learn than which of its components are graphics.
             if ((caster && !caster->Sees(n.Layer())) || !layout.Contains(position)) return;
             for (std::size_t i = 0; i < n.ComponentCount(); ++i) {
-                const auto* g = dynamic_cast<const Graphic*>(n.ComponentAt(i));
+                const Graphic* g = Graphic::Of(n.ComponentAt(i));
                 if (g && g->RaycastTarget() && g->IsActiveAndEnabled()) hit(g);
             }
         });
