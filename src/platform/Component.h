@@ -22,6 +22,7 @@ class Canvas;
 class Collider2D;
 class ContactListener2D;
 class Graphic;
+class GraphicRaycaster;
 class Node;
 class RectMask;
 class RectTransform;
@@ -63,10 +64,10 @@ public:
     // nothing to do in them; whether it hears physics contacts, so their delivery skips the
     // others; whether it is a collider or a rigid body, so the physics finds those on a node
     // without casting every component; and whether it is one of the interface's layout classes
-    // (a rectangle, canvas or mask) or a graphic, so the canvas walks look only at those. A class
-    // whose hooks are not known runs every pass, is asked for contacts and is cast or has its
-    // type read to see what it is.
-    enum Hooks : std::uint8_t {
+    // (a rectangle, canvas or mask), a graphic or a ray caster, so the canvas walks and the
+    // pointer's raycast look only at those. A class whose hooks are not known runs every pass, is
+    // asked for contacts and is cast or has its type read to see what it is.
+    enum Hooks : std::uint16_t {
         kFixedUpdate = 1,
         kUpdate = 2,
         kLateUpdate = 4,
@@ -76,20 +77,22 @@ public:
         kCollider = 32,
         kBody = 64,
         kGraphic = 128,
-        kUnknown = 255,
+        kRaycaster = 256,
+        kUnknown = 511,
     };
     template <class T>
     static constexpr bool kIsLayout =
         std::is_same_v<T, RectTransform> || std::is_same_v<T, Canvas> || std::is_same_v<T, RectMask>;
     template <class T>
-    static constexpr std::uint8_t HooksOf() {
+    static constexpr std::uint16_t HooksOf() {
         using Base = void (Component::*)();
         return (std::is_same_v<decltype(&T::FixedUpdate), Base> ? 0 : kFixedUpdate) |
                (std::is_same_v<decltype(&T::Update), Base> ? 0 : kUpdate) |
                (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : kLateUpdate) |
                (std::is_base_of_v<ContactListener2D, T> ? kContacts : 0) |
                (std::is_base_of_v<Collider2D, T> ? kCollider : 0) | (std::is_base_of_v<RigidBody2D, T> ? kBody : 0) |
-               (kIsLayout<T> ? kLayout : 0) | (std::is_base_of_v<Graphic, T> ? kGraphic : 0);
+               (kIsLayout<T> ? kLayout : 0) | (std::is_base_of_v<Graphic, T> ? kGraphic : 0) |
+               (std::is_base_of_v<GraphicRaycaster, T> ? kRaycaster : 0);
     }
 
     // Engine bookkeeping (called by Node and Engine only).
@@ -98,7 +101,7 @@ public:
         bool enabledCalled = false;
         bool started = false;
         bool destroyedCalled = false;
-        std::uint8_t hooks = kUnknown;
+        std::uint16_t hooks = kUnknown;
         std::uint8_t listed = 0;    // the engine passes it is in
         std::uint64_t order = 0;    // registration order (0: not registered)
         std::uint32_t routines = 0; // started routines of its own not yet finished

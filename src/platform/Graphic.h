@@ -21,7 +21,7 @@ public:
     // The component as a graphic, or null. Only components marked as graphics, or of a class not
     // known, can be one; a known class needs no cast.
     static const Graphic* Of(const Component* c) {
-        const std::uint8_t hooks = c->lifecycle().hooks;
+        const std::uint16_t hooks = c->lifecycle().hooks;
         if (!(hooks & kGraphic)) return nullptr;
         return hooks == kUnknown ? dynamic_cast<const Graphic*>(c) : static_cast<const Graphic*>(c);
     }

@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
 #include "platform/Gestures.h"
+#include "platform/GraphicRaycaster.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/LayoutParts.h"
@@ -175,11 +176,13 @@ TEST_F(UiEventTest, RectLayoutFollowsAnchorsPivotAndScreenHeight) {
     EXPECT_NEAR(rt->Layout().Corner(1, 0).y, 130, 0.01);
 }
 
-// The walks find a node's layout classes and graphics by the components' marks instead of casting:
+// The walks find a node's layout classes, graphics and ray caster by the components' marks instead of casting:
 // they must find what a cast finds, also for components added without a mark (of a class not
 // known) and past one being destroyed.
-TEST_F(UiEventTest, LayoutPartsAndGraphicsAreWhatACastFinds) {
+TEST_F(UiEventTest, LayoutPartsGraphicsAndRayCastersAreWhatACastFinds) {
     gc::Node* canvas = MakeCanvas("Canvas", 0);
+    canvas->Add<gc::GraphicRaycaster>()->Destroy();
+    canvas->Add<gc::GraphicRaycaster>();
     gc::Node* plain = gc::Node::Create("Plain", canvas);
     plain->Add<gc::Button>();
     gc::Node* widget = Widget(canvas, "Widget", {300, 300});
@@ -189,6 +192,7 @@ TEST_F(UiEventTest, LayoutPartsAndGraphicsAreWhatACastFinds) {
     unmarked->AddComponent(std::make_unique<gc::Image>(), "Image");
     unmarked->AddComponent(std::make_unique<gc::RectTransform>(), "RectTransform");
     unmarked->AddComponent(std::make_unique<gc::Canvas>(), "Canvas");
+    unmarked->AddComponent(std::make_unique<gc::GraphicRaycaster>(), "GraphicRaycaster");
     gc::Node* replaced = gc::Node::Create("Replaced", canvas);
     replaced->Add<gc::RectTransform>()->Destroy();
     replaced->Add<gc::RectMask>()->Destroy();
@@ -201,10 +205,13 @@ TEST_F(UiEventTest, LayoutPartsAndGraphicsAreWhatACastFinds) {
         EXPECT_EQ(parts.rect, n->Get<gc::RectTransform>());
         EXPECT_EQ(parts.canvas, n->Get<gc::Canvas>());
         EXPECT_EQ(parts.mask, n->Get<gc::RectMask>());
+        EXPECT_EQ(gc::GraphicRaycaster::Of(*n), n->Get<gc::GraphicRaycaster>());
         for (std::size_t i = 0; i < n->ComponentCount(); ++i)
             EXPECT_EQ(gc::Graphic::Of(n->ComponentAt(i)), dynamic_cast<const gc::Graphic*>(n->ComponentAt(i)));
     }
     EXPECT_NE(gc::LayoutParts::Of(*unmarked).canvas, nullptr);
+    EXPECT_NE(gc::GraphicRaycaster::Of(*unmarked), nullptr);
+    EXPECT_NE(gc::GraphicRaycaster::Of(*canvas), nullptr);
     EXPECT_EQ(gc::LayoutParts::Of(*replaced).rect, live);
     EXPECT_EQ(gc::LayoutParts::Of(*replaced).mask, liveMask);
 }
