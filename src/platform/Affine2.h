@@ -13,7 +13,9 @@ struct Affine2 {
     static Affine2 Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
     static Affine2 Rotate(float degrees) {
         const float r = degrees * 3.14159265358979f / 180.0f;
-        const float cs = std::cos(r), sn = std::sin(r);
+        // Unturned, as most of the interface is: the library's cosine of a zero is 1 and its sine
+        // the zero itself, sign and all.
+        const float cs = degrees == 0 ? 1.0f : std::cos(r), sn = degrees == 0 ? r : std::sin(r);
         return {cs, sn, -sn, cs, 0, 0};
     }
     // Translation, then rotation, then scale, as a node's transform composes.

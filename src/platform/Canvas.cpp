@@ -1,10 +1,8 @@
 #include "platform/Canvas.h"
 
-#include "platform/ExactComponent.h"
 #include "platform/Graphic.h"
 #include "platform/JsonFields.h"
 #include "platform/Node.h"
-#include "platform/RectMask.h"
 #include "platform/RenderList.h"
 
 #include <algorithm>
@@ -25,7 +23,7 @@ RectLayout ScreenLayout(float scale) {
 }
 
 const Canvas* OwnCanvas(const Node& n) {
-    const auto* c = ExactComponent<Canvas>(n);
+    const Canvas* c = LayoutParts::Of(n).canvas;
     return c && c->enabled() ? c : nullptr;
 }
 
@@ -58,27 +56,6 @@ RectLayout Canvas::LayoutOf(const Node& n) {
     return LayoutOf(*n.Parent()).Child(n);
 }
 
-void Canvas::Visit(const Visitor& visit) const {
-    if (!node()->ActiveInHierarchy()) return;
-    VisitNode(*node(), RootLayout(), visit);
-}
-
-void Canvas::VisitNode(const Node& n, const RectLayout& given, const Visitor& visit) const {
-    RectLayout layout = given;
-    if (const auto* mask = ExactComponent<RectMask>(n); mask && mask->enabled()) {
-        const ClipRect own = layout.ScreenBounds();
-        layout.clip = layout.clipped ? layout.clip.Intersect(own) : own;
-        layout.clipped = true;
-    }
-    visit(n, layout);
-    ChildWalkGuard guard(&n);
-    for (std::size_t i = 0; i < n.ChildCount(); ++i) {
-        const Node* child = n.Child(i);
-        if (!child->ActiveSelf() || OwnCanvas(*child)) continue;
-        VisitNode(*child, layout.Child(*child), visit);
-    }
-}
-
 void Canvas::InDrawOrder(std::vector<const Canvas*>& out) {
     struct Entry {
         const Canvas* canvas;
@@ -105,7 +82,7 @@ void Canvas::EmitAll(RenderList& list) {
         c->Visit([&](const Node& n, const RectLayout& layout) {
             list.SetClip(layout.clipped ? &layout.clip : nullptr);
             for (std::size_t i = 0; i < n.ComponentCount(); ++i)
-                if (const auto* g = dynamic_cast<const Graphic*>(n.ComponentAt(i)); g && g->IsActiveAndEnabled())
+                if (const Graphic* g = Graphic::Of(n.ComponentAt(i)); g && g->IsActiveAndEnabled())
                     g->EmitUi(list, layout);
         });
     }

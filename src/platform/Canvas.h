@@ -8,10 +8,12 @@
 //
 // Template values: "sortOrder" (int), "scaleFactor" (0: from the screen height).
 #include "platform/Component.h"
+#include "platform/LayoutParts.h"
+#include "platform/Node.h"
+#include "platform/RectMask.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 
-#include <functional>
 #include <vector>
 
 namespace gc {
@@ -32,10 +34,13 @@ public:
     // The screen the canvases cover, in reference pixels.
     static Vec2 ScreenSize() { return Screen::Size(); }
 
-    // Calls visit for this canvas's active nodes in draw order with their layouts; nested
-    // canvases are left out (they are visited on their own).
-    using Visitor = std::function<void(const Node&, const RectLayout&)>;
-    void Visit(const Visitor& visit) const;
+    // Calls visit(node, layout) for this canvas's active nodes in draw order with their layouts;
+    // nested canvases are left out (they are visited on their own).
+    template <class F>
+    void Visit(F&& visit) const {
+        if (!node()->ActiveInHierarchy()) return;
+        VisitNode(*node(), RootLayout(), LayoutParts::Of(*node()).mask, visit);
+    }
     // The layout of any node, found from its canvas (the plain screen outside one).
     static RectLayout LayoutOf(const Node& node);
     // Every enabled canvas on an active node, in draw order, into out, whose storage is reused
@@ -52,10 +57,31 @@ private:
     bool IsRoot() const;
     int Nesting() const;
     RectLayout RootLayout() const;
-    void VisitNode(const Node& n, const RectLayout& layout, const Visitor& visit) const;
+    // n's layout is given, its mask found (or null); each child's layout classes are read once.
+    template <class F>
+    void VisitNode(const Node& n, const RectLayout& given, const RectMask* mask, F& visit) const;
 
     int sortOrder_ = 0;
     float scaleFactor_ = 0;
 };
+
+template <class F>
+void Canvas::VisitNode(const Node& n, const RectLayout& given, const RectMask* mask, F& visit) const {
+    RectLayout layout = given;
+    if (mask && mask->enabled()) {
+        const ClipRect own = layout.ScreenBounds();
+        layout.clip = layout.clipped ? layout.clip.Intersect(own) : own;
+        layout.clipped = true;
+    }
+    visit(n, layout);
+    ChildWalkGuard guard(&n);
+    for (std::size_t i = 0; i < n.ChildCount(); ++i) {
+        const Node* child = n.Child(i);
+        if (!child->ActiveSelf()) continue;
+        const LayoutParts parts = LayoutParts::Of(*child);
+        if (parts.canvas && parts.canvas->enabled()) continue; // drawn as a canvas of its own
+        VisitNode(*child, layout.Child(*child, parts.rect), parts.mask, visit);
+    }
+}
 
 } // namespace gc

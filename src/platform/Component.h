@@ -18,9 +18,14 @@
 
 namespace gc {
 
+class Canvas;
 class Collider2D;
 class ContactListener2D;
+class Graphic;
+class GraphicRaycaster;
 class Node;
+class RectMask;
+class RectTransform;
 class RigidBody2D;
 
 class Component : public Object {
@@ -57,27 +62,37 @@ public:
 
     // Which per-frame hooks a class overrides, so the engine's passes skip components that have
     // nothing to do in them; whether it hears physics contacts, so their delivery skips the
-    // others; and whether it is a collider or a rigid body, so the physics finds those on a node
-    // without casting every component. A class whose hooks are not known runs every pass, is
-    // asked for contacts and is cast to see whether it is a collider or a body.
-    enum Hooks : std::uint8_t {
+    // others; whether it is a collider or a rigid body, so the physics finds those on a node
+    // without casting every component; and whether it is one of the interface's layout classes
+    // (a rectangle, canvas or mask), a graphic or a ray caster, so the canvas walks and the
+    // pointer's raycast look only at those. A class whose hooks are not known runs every pass, is
+    // asked for contacts and is cast or has its type read to see what it is.
+    enum Hooks : std::uint16_t {
         kFixedUpdate = 1,
         kUpdate = 2,
         kLateUpdate = 4,
         kAllHooks = 7,
+        kLayout = 8,
         kContacts = 16,
         kCollider = 32,
         kBody = 64,
-        kUnknown = kAllHooks | kContacts | kCollider | kBody,
+        kGraphic = 128,
+        kRaycaster = 256,
+        kUnknown = 511,
     };
     template <class T>
-    static constexpr std::uint8_t HooksOf() {
+    static constexpr bool kIsLayout =
+        std::is_same_v<T, RectTransform> || std::is_same_v<T, Canvas> || std::is_same_v<T, RectMask>;
+    template <class T>
+    static constexpr std::uint16_t HooksOf() {
         using Base = void (Component::*)();
         return (std::is_same_v<decltype(&T::FixedUpdate), Base> ? 0 : kFixedUpdate) |
                (std::is_same_v<decltype(&T::Update), Base> ? 0 : kUpdate) |
                (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : kLateUpdate) |
                (std::is_base_of_v<ContactListener2D, T> ? kContacts : 0) |
-               (std::is_base_of_v<Collider2D, T> ? kCollider : 0) | (std::is_base_of_v<RigidBody2D, T> ? kBody : 0);
+               (std::is_base_of_v<Collider2D, T> ? kCollider : 0) | (std::is_base_of_v<RigidBody2D, T> ? kBody : 0) |
+               (kIsLayout<T> ? kLayout : 0) | (std::is_base_of_v<Graphic, T> ? kGraphic : 0) |
+               (std::is_base_of_v<GraphicRaycaster, T> ? kRaycaster : 0);
     }
 
     // Engine bookkeeping (called by Node and Engine only).
@@ -86,7 +101,7 @@ public:
         bool enabledCalled = false;
         bool started = false;
         bool destroyedCalled = false;
-        std::uint8_t hooks = kUnknown;
+        std::uint16_t hooks = kUnknown;
         std::uint8_t listed = 0;    // the engine passes it is in
         std::uint64_t order = 0;    // registration order (0: not registered)
         std::uint32_t routines = 0; // started routines of its own not yet finished

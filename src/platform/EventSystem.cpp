@@ -44,15 +44,19 @@ template <class F>
 void EventSystem::VisitHits(Vec2 position, F&& hit) {
     Canvas::InDrawOrder(canvasOrder_);
     for (const Canvas* canvas : canvasOrder_) {
-        const auto* caster = canvas->node()->Get<GraphicRaycaster>();
+        const GraphicRaycaster* caster = GraphicRaycaster::Of(*canvas->node());
         if (caster && !caster->enabled()) continue;
         canvas->Visit([&](const Node& n, const RectLayout& layout) {
-            // Whether the point is inside is the same for all of the node's graphics, and cheaper to
-            // learn than which of its components are graphics.
-            if ((caster && !caster->Sees(n.Layer())) || !layout.Contains(position)) return;
+            // The graphics are found by their marks, which is cheaper than learning whether the
+            // point is inside; that is the same for all of the node's graphics, so it is learnt
+            // once, at the first graphic that could catch the pointer.
+            bool asked = false;
             for (std::size_t i = 0; i < n.ComponentCount(); ++i) {
-                const auto* g = dynamic_cast<const Graphic*>(n.ComponentAt(i));
-                if (g && g->RaycastTarget() && g->IsActiveAndEnabled()) hit(g);
+                const Graphic* g = Graphic::Of(n.ComponentAt(i));
+                if (!g || !g->RaycastTarget() || !g->IsActiveAndEnabled()) continue;
+                if (!asked && ((caster && !caster->Sees(n.Layer())) || !layout.Contains(position))) return;
+                asked = true;
+                hit(g);
             }
         });
     }

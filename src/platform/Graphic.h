@@ -18,6 +18,14 @@ public:
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
 
+    // The component as a graphic, or null. Only components marked as graphics, or of a class not
+    // known, can be one; a known class needs no cast.
+    static const Graphic* Of(const Component* c) {
+        const std::uint16_t hooks = c->lifecycle().hooks;
+        if (!(hooks & kGraphic)) return nullptr;
+        return hooks == kUnknown ? dynamic_cast<const Graphic*>(c) : static_cast<const Graphic*>(c);
+    }
+
     virtual void EmitUi(RenderList& list, const RectLayout& layout) const = 0;
     void Load(const nlohmann::json& fields) override;
 

@@ -13,6 +13,9 @@ class GraphicRaycaster : public Component {
 public:
     void SetLayerMask(std::uint32_t mask) { mask_ = mask; }
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (mask_ >> layer & 1u) != 0; }
+    // The node's ray caster, as Node::Get finds it, casting only components marked as ray casters
+    // (or of a class not known).
+    static const GraphicRaycaster* Of(const Node& node);
 
     void Load(const nlohmann::json& fields) override;
 

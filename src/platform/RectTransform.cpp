@@ -1,8 +1,8 @@
 #include "platform/RectTransform.h"
 
 #include "platform/Canvas.h"
-#include "platform/ExactComponent.h"
 #include "platform/JsonFields.h"
+#include "platform/LayoutParts.h"
 #include "platform/Node.h"
 
 #include <algorithm>
@@ -10,9 +10,10 @@
 
 namespace gc {
 
-RectLayout RectLayout::Child(const Node& child) const {
+RectLayout RectLayout::Child(const Node& child) const { return Child(child, LayoutParts::Of(child).rect); }
+
+RectLayout RectLayout::Child(const Node& child, const RectTransform* rt) const {
     const Vec3 local = child.LocalPosition();
-    const auto* rt = ExactComponent<RectTransform>(child);
     if (!rt) {
         // A plain node fills its parent, moved by its own transform.
         return {toScreen * Affine2::TRS(local.xy(), child.LocalRotation(), child.LocalScale()), rectMin, rectSize,

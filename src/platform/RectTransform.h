@@ -26,6 +26,8 @@ struct RectLayout {
 
     // The layout of a child node inside this one.
     RectLayout Child(const Node& child) const;
+    // The same with the child's rectangle already found (LayoutParts; null for a plain node).
+    RectLayout Child(const Node& child, const RectTransform* rect) const;
     Vec2 Corner(float fx, float fy) const { return toScreen.Apply({rectMin.x + rectSize.x * fx, rectMin.y + rectSize.y * fy}); }
     Vec2 Center() const { return Corner(0.5f, 0.5f); }
     // Inside the rectangle and, when clipped, inside the clip.

@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/JsonFields.h"
+#include "platform/LayoutParts.h"
 #include "platform/Node.h"
 #include "platform/RectTransform.h"
 
@@ -53,9 +54,9 @@ void Slider::FromPointer(Vec2 screen) {
 void Slider::Show() {
     const float t = NormalizedValue();
     if (Node* fill = node()->Find(fillPath_))
-        if (auto* rect = fill->Get<RectTransform>()) rect->SetAnchors({0, rect->AnchorMin().y}, {t, rect->AnchorMax().y});
+        if (auto* rect = LayoutParts::Of(*fill).rect) rect->SetAnchors({0, rect->AnchorMin().y}, {t, rect->AnchorMax().y});
     if (Node* handle = node()->Find(handlePath_))
-        if (auto* rect = handle->Get<RectTransform>()) rect->SetAnchors({t, rect->AnchorMin().y}, {t, rect->AnchorMax().y});
+        if (auto* rect = LayoutParts::Of(*handle).rect) rect->SetAnchors({t, rect->AnchorMin().y}, {t, rect->AnchorMax().y});
 }
 
 void Slider::Awake() { Show(); }

@@ -5,13 +5,19 @@
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
 #include "platform/Gestures.h"
+#include "platform/GraphicRaycaster.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/LayoutParts.h"
 #include "platform/Node.h"
 #include "platform/PointerHandler.h"
+#include "platform/RectMask.h"
 #include "platform/RectTransform.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -168,6 +174,61 @@ TEST_F(UiEventTest, RectLayoutFollowsAnchorsPivotAndScreenHeight) {
     // A canvas scaled by 0.5 lays out twice the units on the same screen.
     canvas->Get<gc::Canvas>()->SetScaleFactor(0.5f);
     EXPECT_NEAR(rt->Layout().Corner(1, 0).y, 130, 0.01);
+}
+
+// The walks find a node's layout classes, graphics and ray caster by the components' marks instead of casting:
+// they must find what a cast finds, also for components added without a mark (of a class not
+// known) and past one being destroyed.
+TEST_F(UiEventTest, LayoutPartsGraphicsAndRayCastersAreWhatACastFinds) {
+    gc::Node* canvas = MakeCanvas("Canvas", 0);
+    canvas->Add<gc::GraphicRaycaster>()->Destroy();
+    canvas->Add<gc::GraphicRaycaster>();
+    gc::Node* plain = gc::Node::Create("Plain", canvas);
+    plain->Add<gc::Button>();
+    gc::Node* widget = Widget(canvas, "Widget", {300, 300});
+    widget->Add<gc::RectMask>();
+    gc::Node* unmarked = gc::Node::Create("Unmarked", canvas);
+    unmarked->Add<Recorder>();
+    unmarked->AddComponent(std::make_unique<gc::Image>(), "Image");
+    unmarked->AddComponent(std::make_unique<gc::RectTransform>(), "RectTransform");
+    unmarked->AddComponent(std::make_unique<gc::Canvas>(), "Canvas");
+    unmarked->AddComponent(std::make_unique<gc::GraphicRaycaster>(), "GraphicRaycaster");
+    gc::Node* replaced = gc::Node::Create("Replaced", canvas);
+    replaced->Add<gc::RectTransform>()->Destroy();
+    replaced->Add<gc::RectMask>()->Destroy();
+    auto* live = replaced->Add<gc::RectTransform>();
+    auto* liveMask = replaced->Add<gc::RectMask>();
+
+    for (const gc::Node* n : {canvas, plain, widget, unmarked, replaced}) {
+        SCOPED_TRACE(n->Name());
+        const gc::LayoutParts parts = gc::LayoutParts::Of(*n);
+        EXPECT_EQ(parts.rect, n->Get<gc::RectTransform>());
+        EXPECT_EQ(parts.canvas, n->Get<gc::Canvas>());
+        EXPECT_EQ(parts.mask, n->Get<gc::RectMask>());
+        EXPECT_EQ(gc::GraphicRaycaster::Of(*n), n->Get<gc::GraphicRaycaster>());
+        for (std::size_t i = 0; i < n->ComponentCount(); ++i)
+            EXPECT_EQ(gc::Graphic::Of(n->ComponentAt(i)), dynamic_cast<const gc::Graphic*>(n->ComponentAt(i)));
+    }
+    EXPECT_NE(gc::LayoutParts::Of(*unmarked).canvas, nullptr);
+    EXPECT_NE(gc::GraphicRaycaster::Of(*unmarked), nullptr);
+    EXPECT_NE(gc::GraphicRaycaster::Of(*canvas), nullptr);
+    EXPECT_EQ(gc::LayoutParts::Of(*replaced).rect, live);
+    EXPECT_EQ(gc::LayoutParts::Of(*replaced).mask, liveMask);
+}
+
+// An unturned layout skips the trigonometry: it must be the library's rotation bit for bit,
+// the sign of a zero angle included.
+TEST_F(UiEventTest, UnturnedRotationIsTheLibrarysToTheBit) {
+    for (const float degrees : {0.0f, -0.0f}) {
+        const float r = degrees * 3.14159265358979f / 180.0f;
+        const gc::Affine2 m = gc::Affine2::Rotate(degrees);
+        const float expected[] = {std::cos(r), std::sin(r), -std::sin(r), std::cos(r)};
+        const float got[] = {m.a, m.b, m.c, m.d};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(got[i], expected[i]) << "entry " << i << " of " << degrees;
+            EXPECT_EQ(std::signbit(got[i]), std::signbit(expected[i])) << "entry " << i << " of " << degrees;
+        }
+    }
 }
 
 } // namespace
