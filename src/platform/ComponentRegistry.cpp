@@ -17,9 +17,9 @@ void ComponentRegistry::Add(const std::string& name, std::type_index type, Facto
     tables().names.insert_or_assign(type, name);
 }
 
-std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) {
+const ComponentRegistry::Factory* ComponentRegistry::Find(const std::string& name) {
     auto it = tables().byName.find(name);
-    return it == tables().byName.end() ? nullptr : it->second();
+    return it == tables().byName.end() ? nullptr : &it->second;
 }
 
 bool ComponentRegistry::Has(const std::string& name) { return tables().byName.count(name) != 0; }

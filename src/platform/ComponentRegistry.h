@@ -24,14 +24,16 @@ public:
         });
     }
     static void Add(const std::string& name, std::type_index type, Factory factory);
-    static std::unique_ptr<Component> Create(const std::string& name);
+    // The maker registered under the name, or null; it stays valid (a later Add under the same
+    // name replaces what it makes).
+    static const Factory* Find(const std::string& name);
     static bool Has(const std::string& name);
     // The registered name of a type, or its plain class name when it is not registered.
     static std::string NameOf(std::type_index type);
 
 private:
     struct Tables {
-        std::unordered_map<std::string, Factory> byName; // looked up at every component a template builds
+        std::unordered_map<std::string, Factory> byName; // looked up as templates are compiled
         std::map<std::type_index, std::string> names;
     };
     static Tables& tables();

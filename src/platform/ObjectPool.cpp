@@ -3,7 +3,7 @@
 #include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
+#include "platform/TemplatePlan.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -48,7 +48,7 @@ ObjectPool::Entry* ObjectPool::Make(const std::string& name) {
     const std::string path = TemplatePath(name);
     std::string error;
     std::unique_ptr<Node> made;
-    if (Resources::HasTemplate(path)) made = Resources::Build(nlohmann::json{{"template", path}}, path, error);
+    if (const auto plan = TemplatePlan::ForPlacing(path, error)) made = plan->Build(error);
     else error = "no template at \"" + path + "\"";
     if (!made) {
         Log::Error("pool \"" + node()->Name() + "\" cannot make \"" + name + "\": " + error);

@@ -22,6 +22,8 @@ public:
     // The parsed document at assets/<file>, cached; null with a message in error when it is
     // missing or damaged.
     static const nlohmann::json* LoadJson(const std::string& file, std::string* error = nullptr);
+    // The same document as kept: the nodes and plans built from it share it (see Copy).
+    static const std::shared_ptr<const nlohmann::json>* Document(const std::string& file, std::string* error = nullptr);
     // The raw bytes of a binary asset: the generated assets folder's copy when there is one,
     // else the assets folder's. False, with the path tried, when neither exists or reading fails.
     static bool LoadBytes(const std::string& file, std::string& bytes, std::string* error = nullptr);
