@@ -38,10 +38,6 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && node_ && node_->ActiveInHierarchy() && !IsDestroying();
-}
-
 RoutineId Component::StartCoroutine(Routine routine) {
     if (!node_ || !node_->ActiveInHierarchy() || IsDestroying()) {
         Log::Warning("routine not started: \"" + (node_ ? node_->Name() : std::string("?")) +
@@ -58,6 +54,7 @@ void Component::StopAllCoroutines() { RoutineScheduler::Inst().StopOwnedBy(this)
 void Component::Destroy() {
     if (IsDestroying()) return;
     destroying_ = true;
+    Engine::Inst().Relist(this);
     Engine::Inst().ScheduleDestroy(this);
 }
 

@@ -125,6 +125,10 @@ private:
 
 #include "platform/Node.h"
 
+inline bool gc::Component::IsActiveAndEnabled() const {
+    return enabled_ && node_ && node_->ActiveInHierarchy() && !IsDestroying();
+}
+
 template <class T>
 T* gc::Component::Get() const {
     return node_ ? node_->Get<T>() : nullptr;

@@ -56,11 +56,12 @@ void Engine::UnregisterComponent(Component* c) {
 void Engine::Relist(Component* c) {
     auto& life = c->lifecycle();
     if (!life.order) return;
-    // A superset of the components a pass calls: it still asks IsActiveAndEnabled (a component
-    // being destroyed stays listed until it goes).
-    const bool on = c->enabled() && c->node() && c->node()->ActiveInHierarchy();
+    // Exactly the components a pass calls: active and enabled (IsActiveAndEnabled), and for the
+    // hook passes started, for the start pass not yet. A walk then calls what it finds without
+    // asking each component again.
+    const bool on = c->IsActiveAndEnabled();
     const std::uint8_t want =
-        on ? static_cast<std::uint8_t>((life.hooks & Component::kAllHooks) | (life.started ? 0 : kWaitsStart)) : 0;
+        on ? static_cast<std::uint8_t>(life.started ? life.hooks & Component::kAllHooks : kWaitsStart) : 0;
     const std::uint8_t change = want ^ life.listed;
     if (!change) return;
     for (int p = 0; p < kPasses; ++p) {
@@ -93,21 +94,15 @@ void Engine::Pass::Remove(std::uint64_t order) {
 }
 
 template <class F>
-void Engine::Pass::Walk(std::uint64_t stopAt, F&& f) {
-    for (next = 0; next < entries.size();) {
-        const Entry e = entries[next++];
-        if (e.order >= stopAt) break;
-        f(e.component);
-    }
+void Engine::Pass::Walk(F&& f) {
+    for (next = 0; next < entries.size();) f(entries[next++].component);
     next = 0;
 }
 
 template <class F>
 void Engine::ForEachComponent(std::uint8_t hook, F&& f) {
-    // Components registered during the pass wait for the next frame.
-    passes_[std::countr_zero(hook)].Walk(nextOrder_, [&f](Component* c) {
-        if (c->lifecycle().started && c->IsActiveAndEnabled()) f(c);
-    });
+    // Components registered during the pass have not started, so they wait for the next frame.
+    passes_[std::countr_zero(hook)].Walk(f);
 }
 
 void Engine::Frame(float realSeconds) {
@@ -115,8 +110,8 @@ void Engine::Frame(float realSeconds) {
     RunStage(Stage::Input);
 
     // Components added by a Start start in the same walk (they have the highest order).
-    passes_[kStartPass].Walk(UINT64_MAX, [this](Component* c) {
-        if (!c->lifecycle().started && c->lifecycle().awoken && c->IsActiveAndEnabled()) {
+    passes_[kStartPass].Walk([this](Component* c) {
+        if (c->lifecycle().awoken) {
             c->lifecycle().started = true;
             Relist(c);
             c->Start();

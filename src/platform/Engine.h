@@ -41,9 +41,10 @@ public:
     // Bookkeeping used by Node and Component.
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
-    // Puts the component into (or takes it out of) the passes it takes part in now: those of its
-    // hooks, and the start of new components, while it is enabled on an active node. Called when
-    // it is enabled or disabled, when its node's activity changes and once it has started.
+    // Puts the component into (or takes it out of) the passes it takes part in now, while it is
+    // enabled on an active node and not being destroyed: those of its hooks once it has started,
+    // the start of new components before. Called when it is enabled or disabled, destroyed, when
+    // its node's activity changes and once it has started.
     void Relist(Component* c);
     void ScheduleDestroy(Object* o);
     std::size_t ComponentCount() const;
@@ -62,10 +63,10 @@ private:
         std::size_t next = 0; // the next entry a walk visits; kept in place as entries come and go
         void Insert(std::uint64_t order, Component* c);
         void Remove(std::uint64_t order);
-        // Calls f on each entry registered before stopAt, in order; entries added behind the walk
-        // wait for the next one, those added ahead of it are visited.
+        // Calls f on each entry in order; entries added behind the walk wait for the next one,
+        // those added ahead of it are visited.
         template <class F>
-        void Walk(std::uint64_t stopAt, F&& f);
+        void Walk(F&& f);
     };
     template <class F>
     void ForEachComponent(std::uint8_t hook, F&& f);

@@ -66,6 +66,7 @@ void RoutineScheduler::Finish(RoutineTask& task) {
         if (Component* owner = task.owner.Get()) --owner->lifecycle().routines;
         auto root = task.root;
         task.root = {};
+        ++finished_;
         task.current = {};
         task.until = nullptr;
         root.destroy();
@@ -126,7 +127,9 @@ void RoutineScheduler::Step() {
 }
 
 void RoutineScheduler::Sweep() {
-    // Finished tasks wait in the spare list for the next start.
+    // Finished tasks wait in the spare list for the next start; most frames finish none.
+    if (finished_ == 0) return;
+    finished_ = 0;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         if (!tasks_[i]->root) spare_.push_back(std::move(tasks_[i]));

@@ -13,20 +13,22 @@ class Component;
 // The state of one started routine (and of the routines it awaits).
 class RoutineTask {
 public:
-    enum class WaitKind { Frame, GameTime, RealTime, Until };
+    enum class WaitKind : std::uint8_t { Frame, GameTime, RealTime, Until };
 
-    std::uint32_t id = 0;
+    // What the scheduler's walks read of every task come first (each frame's, and the one for
+    // the routines of a component going off), so that passing a task reads one cache line of it.
     Routine::Handle root;
-    co::coroutine_handle<> current; // the innermost suspended routine
-    const Component* ownerKey = nullptr;
-    Ref<Component> owner;
-    WaitKind kind = WaitKind::Frame;
     double wakeAt = 0;
-    std::function<bool()> until;
     long long suspendedFrame = 0;
+    const Component* ownerKey = nullptr;
+    WaitKind kind = WaitKind::Frame;
     bool done = false;
     bool stopped = false;
     bool running = false;
+    std::uint32_t id = 0;
+    co::coroutine_handle<> current; // the innermost suspended routine
+    Ref<Component> owner;
+    std::function<bool()> until;
 
     void Suspend(co::coroutine_handle<> h, WaitKind k, double at);
 };
@@ -53,6 +55,7 @@ private:
 
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     std::vector<std::unique_ptr<RoutineTask>> spare_; // reused by later starts
+    std::size_t finished_ = 0; // tasks in the list that have finished since the last sweep
     std::uint32_t nextId_ = 1;
 };
 

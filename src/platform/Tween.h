@@ -39,42 +39,46 @@ public:
         std::function<void()> callback;
     };
 
-    // Set-up.
+    // The fields are ordered by use: what a running tween reads every frame (its state, timing,
+    // values and the write-back) comes first, so that a frame's walk over the tweens reads two or
+    // three cache lines of each record instead of most of it.
     Kind kind = Kind::Float;
-    Ref<Object> target; // the node, the coloured component, or an optional owner
-    bool hasTarget = false;
-    Colorable* colorable = nullptr; // the target seen as Colorable (colour kinds)
-    Lanes to{}, from{}, change{};   // up to four animated numbers (x, y, z / r, g, b, a)
-    std::uint8_t lanes = 0xF;       // the numbers that move; the others keep their start value
-    bool relative = false;
-    float duration = 0, delay = 0;
-    Ease ease = Ease::OutQuad;
-    std::shared_ptr<const AnimationCurve> curve;
-    int loops = 1; // -1: endless
-    LoopType loopType = LoopType::Restart;
-    bool realTime = false;
+    bool alive = false;
+    bool inSequence = false;
     bool paused = false;
+    bool realTime = false;
+    bool started = false;
+    bool atStart = true;
+    bool completeFired = false;
+    bool hasTarget = false;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    float elapsed = 0;
+    float duration = 0, delay = 0;
+    int loops = 1;      // -1: endless
+    Ref<Object> target; // the node, the coloured component, or an optional owner
+    Lanes from{}, change{}; // up to four animated numbers (x, y, z / r, g, b, a)
+    std::shared_ptr<const AnimationCurve> curve;
+    std::function<void()> onUpdate;
+    std::function<void(Vec3)> setVector;
+    std::function<void(float)> setFloat;
+    std::function<void()> onComplete;
+
+    // Read when a tween starts, or only by some kinds.
+    Colorable* colorable = nullptr; // the target seen as Colorable (colour kinds)
+    Lanes to{};
+    std::uint8_t lanes = 0xF; // the numbers that move; the others keep their start value
+    bool relative = false;
     int vibrato = 10;
     float elasticity = 1, randomness = 90;
     bool fadeOut = true;
     std::uint32_t seed = 0;
-    std::function<void()> onComplete, onUpdate;
     std::function<float()> getFloat;
-    std::function<void(float)> setFloat;
     std::function<Vec3()> getVector;
-    std::function<void(Vec3)> setVector;
     std::vector<Item> items; // sequences only
     float lastAppendAt = 0;
-
-    // State.
     std::uint32_t index = 0; // own pool slot
     std::uint32_t generation = 1;
-    bool alive = false;
-    bool inSequence = false;
-    bool started = false;
-    bool atStart = true;
-    bool completeFired = false;
-    float elapsed = 0;
     float lastSequenceTime = 0;
     long long lastLoop = -1;
 

@@ -343,6 +343,14 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
     State& s = state();
     const std::size_t n = s.active.size(); // tweens made by callbacks start next frame
     for (std::size_t k = 0; k < n; ++k) {
+        // The next record's hot lines are asked for now: a tween's step ends in calls (its target's
+        // write-back, callbacks) that the processor cannot look past to start that load itself.
+        if (k + 1 < n) {
+            const auto* next = reinterpret_cast<const char*>(&s.slots[s.active[k + 1]]);
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + 64);
+            __builtin_prefetch(next + 128);
+        }
         Tween& t = s.slots[s.active[k]];
         if (!t.alive || t.inSequence || t.paused) continue;
         t.elapsed += t.realTime ? unscaledDeltaTime : deltaTime;

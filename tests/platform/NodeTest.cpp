@@ -105,16 +105,19 @@ TEST_F(NodeTest, APassRunsInAddOrderAndSeesChangesAheadOfItOnly) {
     std::vector<std::string> calls;
     PassProbe::calls = &calls;
     std::map<std::string, PassProbe*> probe;
-    for (const char* tag : {"A", "B", "C", "D", "F"}) {
+    for (const char* tag : {"A", "B", "C", "D", "F", "G"}) {
         probe[tag] = gc::Node::Create(tag)->Add<PassProbe>();
         probe[tag]->tag = tag;
     }
     Frames(1);
     probe["B"]->SetEnabled(false);
     probe["D"]->node()->SetActive(false);
-    // Disabled ahead of the walk: skipped. Enabled behind it: next frame. Activated ahead of it:
-    // this frame. Added during the walk: started and updated next frame.
-    probe["A"]->action = [&] { probe["F"]->SetEnabled(false); };
+    // Disabled or destroyed ahead of the walk: skipped. Enabled behind it: next frame. Activated
+    // ahead of it: this frame. Added during the walk: started and updated next frame.
+    probe["A"]->action = [&] {
+        probe["F"]->SetEnabled(false);
+        probe["G"]->Destroy();
+    };
     probe["C"]->action = [&] {
         probe["B"]->SetEnabled(true);
         probe["D"]->node()->SetActive(true);
