@@ -25,15 +25,12 @@ class BaseEnemy : public BaseCharacter {
 public:
     static constexpr int kHeadChance = 40;
 
-    int Layer = 0;
     EnemyGroup Data;
     EnemyType Type = EnemyType::CloseAttack;
-    const EnemyData* BaseData = nullptr;
     gc::Ref<gc::Node> ModelTra;
     std::vector<gc::Ref<gc::SpriteResolver>> SpriteResolvers;
     std::vector<gc::Ref<gc::SpriteRenderer>> SpriteRenderers;
     gc::Ref<gc::SpriteRenderer> HeadSprite;
-    float Speed = 1;
     IEnumeratorItem iFrost;
 
     float DamageValue() const { return Data.Damage; }
@@ -66,4 +63,10 @@ private:
     gc::Routine IFrost(float time);
     void Tint(gc::Color color);
     std::string headPath_;
+
+public:
+    // Read at every physics step: last, beside the walkers' own step fields.
+    int Layer = 0;
+    float Speed = 1;
+    const EnemyData* BaseData = nullptr;
 };

@@ -48,28 +48,40 @@ void BaseStateBehaviour::Load(const nlohmann::json& fields) {
         }
     }
     std::stable_sort(Infos.begin(), Infos.end(), [](const AnimatorInfo& a, const AnimatorInfo& b) { return a.Time < b.Time; });
+    SetInfoIndex(InfoIndex);
 }
 
 void BaseStateBehaviour::OnStateEnter(gc::Animator& animator, const gc::AnimatorStateInfo&) {
     m_Animator = &animator;
     Fire(EnterName);
-    InfoIndex = 0;
+    SetInfoIndex(0);
     LoopNum = 0;
+}
+
+void BaseStateBehaviour::SetInfoIndex(int index) {
+    InfoIndex = index;
+    nextTime_ = index < static_cast<int>(Infos.size()) ? Infos[static_cast<std::size_t>(index)].Time
+                                                        : std::numeric_limits<float>::infinity();
 }
 
 void BaseStateBehaviour::OnStateUpdate(gc::Animator&, const gc::AnimatorStateInfo& state) {
     const float nt = state.normalizedTime;
     const int loop = static_cast<int>(std::floor(nt));
-    const int count = static_cast<int>(Infos.size());
     if (IsLoop && loop != LoopNum) {
         // A loop has ended: the entries it had not reached yet still belong to it.
-        while (InfoIndex < count) Fire(Infos[InfoIndex++]);
+        while (InfoIndex < static_cast<int>(Infos.size())) Fire(Infos[static_cast<std::size_t>(InfoIndex++)]);
         LoopNum = loop;
-        InfoIndex = 0;
+        SetInfoIndex(0);
     }
-    // Within a loop the position is the fraction; a state that does not loop stays at its end.
+    // Within a loop the position is the fraction (below 1, or not a number); a state that does not
+    // loop stays at its end: no phase reaches the infinity past the last entry.
     const float phase = IsLoop ? nt - static_cast<float>(loop) : std::min(nt, 1.0f);
-    if (InfoIndex < count && Infos[InfoIndex].Time <= phase) Fire(Infos[InfoIndex++]);
+    if (nextTime_ <= phase) {
+        // The index moves on before the event fires, as the event may enter the state again.
+        const AnimatorInfo& info = Infos[static_cast<std::size_t>(InfoIndex)];
+        SetInfoIndex(InfoIndex + 1);
+        Fire(info);
+    }
 }
 
 void BaseStateBehaviour::OnStateExit(gc::Animator&, const gc::AnimatorStateInfo&) { Fire(ExitName); }

@@ -12,16 +12,26 @@
 #include "platform/Ref.h"
 #include "platform/StateMachineBehaviour.h"
 
+#include <limits>
 #include <vector>
 
 class BaseStateBehaviour : public gc::StateMachineBehaviour {
 public:
+    // What every update of the state reads comes first, beside the object's table pointer, so
+    // an update that fires nothing reads one cache line.
     bool IsLoop = false;
     int LoopNum = 0;
+    int InfoIndex = 0;
+
+private:
+    // Infos[InfoIndex].Time, or infinity once every entry fired (no phase reaches it); set
+    // wherever InfoIndex changes and when Infos is loaded.
+    float nextTime_ = std::numeric_limits<float>::infinity();
+
+public:
     BaseAnimatorInfo EnterName;
     BaseAnimatorInfo ExitName;
     std::vector<AnimatorInfo> Infos; // ordered by Time
-    int InfoIndex = 0;
     gc::Ref<gc::Animator> m_Animator;
 
     void Load(const nlohmann::json& fields) override;
@@ -31,4 +41,6 @@ public:
 
 private:
     void Fire(const BaseAnimatorInfo& info);
+    // InfoIndex = index, and the time of the entry there.
+    void SetInfoIndex(int index);
 };

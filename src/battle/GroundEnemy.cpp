@@ -43,7 +43,10 @@ void GroundEnemy::Init(int index, int skin, const EnemyGroup& group) {
 void GroundEnemy::OnUpdate() { ShowShadow(node()->Position()); }
 
 void GroundEnemy::ShowShadow(gc::Vec3 at) {
-    if (gc::Node* shadow = ShadowTra.Get()) shadow->SetActive(at.y < Const::PlaneH + 0.1f);
+    const int show = at.y < Const::PlaneH + 0.1f ? 1 : 0;
+    if (show == shadowShown_) return;
+    shadowShown_ = show;
+    if (gc::Node* shadow = ShadowTra.Get()) shadow->SetActive(show != 0);
 }
 
 void GroundEnemy::OnFreeUpdate() {

@@ -22,14 +22,16 @@ public:
     // A look counts the zombies in its box up to this many.
     static constexpr int kMaxCounted = 5;
 
+    // What every physics step and frame reads comes first, next to the base's speed fields (and
+    // the close walker's count after the looks), so a walker's tick touches few cache lines.
     gc::Ref<gc::RigidBody2D> rigidbody;
-    gc::Ref<gc::Node> ShadowTra;
-    gc::Ref<gc::Node> TopTra;
-    gc::Ref<gc::BoxCollider2D> ForwardCollider, UpCollider, DownCollider;
     bool IsAttackRange = false;
     bool IsJump = false;
-    float CustomVelocityTime = 0;
     gc::Vec2 CustomVelocity;
+    float CustomVelocityTime = 0;
+    gc::Ref<gc::Node> ShadowTra;
+    gc::Ref<gc::BoxCollider2D> ForwardCollider, UpCollider, DownCollider;
+    gc::Ref<gc::Node> TopTra;
 
     void Init(int index, int skin, const EnemyGroup& group) override;
     void OnUpdate() override;
@@ -57,6 +59,9 @@ protected:
 
 private:
     int Count(const gc::BoxCollider2D* box) const;
+    // Whether the shadow was last shown (-1: not set yet). Only ShowShadow shows and hides it, so
+    // a frame that would set it as it is does not reach for the shadow's node at all.
+    int shadowShown_ = -1;
     // What the last look for the zombie in front found; kept so that every look reuses its room.
     mutable std::vector<gc::Collider2D*> hits_;
 };

@@ -289,10 +289,10 @@ gc::Routine BaseGear::IEnterSeat(gc::Ref<BaseSeat> seat, FinishCB finishCB) {
 void BaseGear::Trigger(float speedMultiple) {
     isTrigger = true;
     if (!GearModelTra) return;
-    gc::Tweens::Complete(GearModelTra.Get());
-    gc::Tweens::LocalRotate(GearModelTra.Get(), RotateFX ? 45.f : -45.f, 0.2f / speedMultiple)
-        .SetRelative()
-        .SetEase(gc::Ease::Linear);
+    driveTween_.Complete();
+    driveTween_ = gc::Tweens::LocalRotate(GearModelTra.Get(), RotateFX ? 45.f : -45.f, 0.2f / speedMultiple)
+                      .SetRelative()
+                      .SetEase(gc::Ease::Linear);
 }
 
 void BaseGear::DestroySelf() {

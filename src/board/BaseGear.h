@@ -111,4 +111,7 @@ private:
     // The running move (into a seat, back to it or toward a merge); a pick-up stops only this,
     // so a merge's punch on the same node still ends at the gear's own size.
     gc::TweenHandle moveTween_;
+    // The running turn of a drive: the picture's only tween, so a new drive ends it by its handle
+    // instead of looking through every running tween for the picture's.
+    gc::TweenHandle driveTween_;
 };

@@ -22,8 +22,14 @@ Collider2D::~Collider2D() = default;
 
 bool Collider2D::Bounds(Vec2& center, Vec2& size) const {
     if (!fixture_) return false;
+    b2Transform xf = fixture_->GetBody()->GetTransform();
+    // The very transform SyncStaticBody would give its body.
+    if (quiet_) {
+        const Vec3 p = node()->Position();
+        xf.Set({p.x, p.y}, node()->Rotation() * kDegToRad);
+    }
     b2AABB box;
-    fixture_->GetShape()->ComputeAABB(&box, fixture_->GetBody()->GetTransform(), 0);
+    fixture_->GetShape()->ComputeAABB(&box, xf, 0);
     center = {(box.lowerBound.x + box.upperBound.x) / 2, (box.lowerBound.y + box.upperBound.y) / 2};
     size = {box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y};
     return true;
@@ -86,11 +92,13 @@ void Collider2D::Build(PhysicsWorld2D& world) {
     const Vec3 pos = bodyNode->Position();
     const float radians = bodyNode->Rotation() * kDegToRad;
     if (!body) {
+        // A collider that touches nothing stays out of the stepped world (see PhysicsWorld2D).
+        quiet_ = PhysicsWorld2D::QuietLayer(node()->Layer());
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position.Set(pos.x, pos.y);
         def.angle = radians;
-        ownBody_ = world.World().CreateBody(&def);
+        ownBody_ = (quiet_ ? world.QuietWorld() : world.World()).CreateBody(&def);
         body = ownBody_;
         lastPosition_ = pos.xy();
         lastRadians_ = radians;
@@ -99,8 +107,9 @@ void Collider2D::Build(PhysicsWorld2D& world) {
     ShapeRoom room;
     b2Shape* shape = MakeShape({node(), pos.xy(), radians}, room);
     if (!shape) {
-        if (ownBody_) world.World().DestroyBody(ownBody_);
+        if (ownBody_) ownBody_->GetWorld()->DestroyBody(ownBody_);
         ownBody_ = nullptr;
+        quiet_ = false;
         return;
     }
     b2FixtureDef def;
@@ -111,9 +120,11 @@ void Collider2D::Build(PhysicsWorld2D& world) {
     def.isSensor = isTrigger;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     filterLayer_ = node()->Layer();
-    world.FilterOf(filterLayer_, def.filter);
+    // A quiet fixture meets no other (never stepped): it takes none of the stepped world's bits.
+    if (!quiet_) world.FilterOf(filterLayer_, def.filter);
     fixture_ = body->CreateFixture(&def); // the fixture keeps a copy of the shape
     shape->~b2Shape();
+    if (quiet_) world.ListQuiet(this);
     if (!ownBody_) {
         attached_ = rb;
         rb->Attach(this);
@@ -122,6 +133,8 @@ void Collider2D::Build(PhysicsWorld2D& world) {
 }
 
 void Collider2D::DestroyFixture() {
+    if (quiet_) world_->UnlistQuiet(this);
+    quiet_ = false;
     if (ownBody_) {
         ownBody_->GetWorld()->DestroyBody(ownBody_);
     } else if (fixture_ && attached_ && attached_->Body()) {
@@ -139,16 +152,17 @@ void Collider2D::ForgetFixture() {
     attached_ = nullptr;
 }
 
-void Collider2D::SyncStaticBody() {
+bool Collider2D::SyncStaticBody() {
     // Only a node that may have moved since the last look is read.
-    if (!ownBody_ || !node()->MovedSince(syncedAt_)) return;
+    if (!ownBody_ || !node()->MovedSince(syncedAt_)) return false;
     syncedAt_ = Node::TransformEpoch();
     const Vec3 p = node()->Position();
     const float radians = node()->Rotation() * kDegToRad;
-    if (p.xy() == lastPosition_ && radians == lastRadians_) return;
+    if (p.xy() == lastPosition_ && radians == lastRadians_) return false;
     ownBody_->SetTransform({p.x, p.y}, radians);
     lastPosition_ = p.xy();
     lastRadians_ = radians;
+    return true;
 }
 
 } // namespace gc

@@ -37,8 +37,11 @@ public:
     void Refresh();
     // True once the shape exists in the physics world.
     bool IsBuilt() const { return fixture_ != nullptr; }
-    // The world box around the shape as the physics world holds it (false while not built).
+    // The world box around the shape as the physics world holds it (false while not built); for
+    // a quiet collider, where its node is now (where the next query that sees it puts it).
     bool Bounds(Vec2& center, Vec2& size) const;
+    // True while its body of its own is in the world's quiet world (see PhysicsWorld2D).
+    bool IsQuiet() const { return quiet_; }
 
     void Load(const nlohmann::json& fields) override;
     void OnEnable() override;
@@ -56,7 +59,8 @@ public:
     };
     void Build(PhysicsWorld2D& world);
     void ForgetFixture(); // its body was destroyed with the fixture
-    void SyncStaticBody();
+    // Puts its body of its own where its node is; true when that moved it.
+    bool SyncStaticBody();
     b2Fixture* Fixture() const { return fixture_; }
     // The layer the fixture's filter bits were made for.
     int FilterLayer() const { return filterLayer_; }
@@ -84,6 +88,7 @@ private:
     Vec2 lastPosition_;
     float lastRadians_ = 0;
     int filterLayer_ = 0;
+    bool quiet_ = false;
     std::uint64_t syncedAt_ = 0; // the transform epoch of the last look at its own body's node
 };
 

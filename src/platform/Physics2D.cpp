@@ -96,10 +96,12 @@ private:
 
 Collider2D* Overlap(const b2Shape* shape, b2Vec2 point, const b2AABB& box, std::uint32_t mask,
                     std::vector<Collider2D*>* all) {
+    // Each scene's stepped world first, then its quiet colliders.
     for (auto& [scene, world] : state().worlds) {
         world->Prepare();
         OverlapQuery q(shape, point, mask, all);
         world->World().QueryAABB(&q, box);
+        if (!q.first && world->PrepareQuiet(mask)) world->QuietWorld().QueryAABB(&q, box);
         if (q.first) return q.first;
     }
     return nullptr;
@@ -208,11 +210,17 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, std
     const float reach = std::min(distance, kMaxRayLength);
     const Vec2 end = origin + direction * (reach / len);
     RaycastHit2D best;
+    // The nearest hit; of equally near ones the first found, each scene's stepped world before
+    // its quiet colliders.
+    auto cast = [&](b2World& w) {
+        RayQuery q(mask);
+        w.RayCast(&q, {origin.x, origin.y}, {end.x, end.y});
+        if (q.hit && (!best || q.hit.fraction < best.fraction)) best = q.hit;
+    };
     for (auto& [scene, world] : state().worlds) {
         world->Prepare();
-        RayQuery q(mask);
-        world->World().RayCast(&q, {origin.x, origin.y}, {end.x, end.y});
-        if (q.hit && (!best || q.hit.fraction < best.fraction)) best = q.hit;
+        cast(world->World());
+        if (world->PrepareQuiet(mask)) cast(world->QuietWorld());
     }
     best.distance = best.fraction * reach;
     return best;

@@ -76,7 +76,7 @@ struct PhysicsWorld2D::Events : b2ContactListener, b2ContactFilter {
 
 PhysicsWorld2D::PhysicsWorld2D()
     : world_(std::make_unique<b2World>(b2Vec2{Physics2D::Gravity().x, Physics2D::Gravity().y})),
-      events_(std::make_unique<Events>()) {
+      quiet_(std::make_unique<b2World>(b2Vec2{0, 0})), events_(std::make_unique<Events>()) {
     world_->SetContactListener(events_.get());
     world_->SetContactFilter(&events_->byBits);
 }
@@ -84,6 +84,11 @@ PhysicsWorld2D::PhysicsWorld2D()
 PhysicsWorld2D::~PhysicsWorld2D() {
     // Bodies go first, while the listener still exists to hear their last contacts.
     world_.reset();
+}
+
+// A layer outside 0–31 touches nothing either, but no query can see it: it stays as it is.
+bool PhysicsWorld2D::QuietLayer(int layer) {
+    return layer >= 0 && layer < 32 && Physics2D::LayerCollisionMask(layer) == 0;
 }
 
 void PhysicsWorld2D::AddBody(RigidBody2D* body) {
@@ -107,7 +112,22 @@ void PhysicsWorld2D::RemoveCollider(Collider2D* c) {
     ++changes_;
     Unlist(colliders_, c);
     Unlist(pending_, c);
+    UnlistQuiet(c);
     synced_ = false;
+}
+
+void PhysicsWorld2D::ListQuiet(Collider2D* c) {
+    quietList_.push_back(c);
+    quietMask_ |= 1u << c->FilterLayer();
+    quietMoved_ = true; // its new proxy waits in Box2D's list of moved proxies
+}
+
+void PhysicsWorld2D::UnlistQuiet(Collider2D* c) {
+    const std::size_t before = quietList_.size();
+    Unlist(quietList_, c);
+    if (quietList_.size() == before) return;
+    quietMask_ = 0;
+    for (const Collider2D* q : quietList_) quietMask_ |= 1u << q->FilterLayer();
 }
 
 void PhysicsWorld2D::Rebuild(Collider2D* c) {
@@ -125,6 +145,7 @@ void PhysicsWorld2D::FilterOf(int layer, b2Filter& filter) {
 }
 
 void PhysicsWorld2D::RefilterAll() {
+    matrixChanged_ = true;
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
             // Setting the filter data refilters the fixture's contacts and pairs.
@@ -141,13 +162,33 @@ void PhysicsWorld2D::ChooseFilter() {
     layerEpoch_ = Node::LayerEpoch();
     bool byBits = !bitsFull_;
     for (std::size_t i = 0; byBits && i < colliders_.size(); ++i)
-        byBits = !colliders_[i]->IsBuilt() || colliders_[i]->FilterLayer() == colliders_[i]->node()->Layer();
+        byBits = !colliders_[i]->IsBuilt() || colliders_[i]->IsQuiet() ||
+                 colliders_[i]->FilterLayer() == colliders_[i]->node()->Layer();
     if (byBits == filterByBits_) return;
     filterByBits_ = byBits;
     world_->SetContactFilter(byBits ? &events_->byBits : static_cast<b2ContactFilter*>(events_.get()));
 }
 
+void PhysicsWorld2D::MoveMisplaced() {
+    placedEpoch_ = Node::LayerEpoch();
+    matrixChanged_ = false;
+    for (Collider2D* c : colliders_) {
+        if (!c->IsBuilt() || c->AttachedRigidbody()) continue;
+        // A quiet collider's layer is the one it was listed with, so a change of layer builds it
+        // again even when the new layer is quiet too.
+        const int layer = c->node()->Layer();
+        if (c->IsQuiet() != QuietLayer(layer) || (c->IsQuiet() && c->FilterLayer() != layer)) Rebuild(c);
+    }
+}
+
+void PhysicsWorld2D::SettleQuiet() {
+    if (!quietMoved_) return;
+    quietMoved_ = false;
+    quiet_->Step(0, 0, 0);
+}
+
 void PhysicsWorld2D::Prepare() {
+    if (matrixChanged_ || placedEpoch_ != Node::LayerEpoch()) MoveMisplaced();
     // Building a collider may make a body that takes in more colliders; go until none waits.
     for (int round = 0; round < 8 && !pending_.empty(); ++round) {
         // Built from a second list whose room stays (building calls no game code, so no
@@ -157,14 +198,25 @@ void PhysicsWorld2D::Prepare() {
             if (c->IsActiveAndEnabled()) c->Build(*this);
         building_.clear();
     }
+    SettleQuiet();
     if (bitsFull_ || layerEpoch_ != Node::LayerEpoch()) ChooseFilter();
     // Queries come in bursts (every zombie looks around on the same tick); when no node moved and
     // no body or collider came or went since the last sync, the bodies are already in place.
     if (synced_ && syncedEpoch_ == Node::TransformEpoch()) return;
     for (RigidBody2D* b : bodies_) b->SyncFromNode();
-    for (Collider2D* c : colliders_) c->SyncStaticBody();
+    for (Collider2D* c : colliders_)
+        if (!c->IsQuiet()) c->SyncStaticBody();
     synced_ = true;
     syncedEpoch_ = Node::TransformEpoch();
+}
+
+bool PhysicsWorld2D::PrepareQuiet(std::uint32_t mask) {
+    mask &= quietMask_;
+    if (!mask) return false;
+    for (Collider2D* c : quietList_)
+        if (mask & (1u << c->FilterLayer()) && c->SyncStaticBody()) quietMoved_ = true;
+    SettleQuiet();
+    return true;
 }
 
 void PhysicsWorld2D::Step(float dt) {

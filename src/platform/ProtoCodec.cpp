@@ -60,46 +60,97 @@ double ShortestDouble(float value) {
     return std::strtod(text, nullptr);
 }
 
-bool ToJson(const pb::Message& message, json& out, std::string& error);
-
-bool ValueToJson(const pb::Message& m, const pb::FieldDescriptor* f, int index, json& out, std::string& error) {
+// Hands every field of message to visitor (see ProtoCodec::Visitor).
+bool Walk(const pb::Message& m, ProtoCodec::Visitor& visitor, std::string& error) {
+    const pb::Descriptor* d = m.GetDescriptor();
     const pb::Reflection* r = m.GetReflection();
-    const bool rep = f->is_repeated();
-    switch (f->cpp_type()) {
-    case pb::FieldDescriptor::CPPTYPE_INT32: out = rep ? r->GetRepeatedInt32(m, f, index) : r->GetInt32(m, f); return true;
-    case pb::FieldDescriptor::CPPTYPE_FLOAT:
-        out = ShortestDouble(rep ? r->GetRepeatedFloat(m, f, index) : r->GetFloat(m, f));
-        return true;
-    case pb::FieldDescriptor::CPPTYPE_BOOL: out = rep ? r->GetRepeatedBool(m, f, index) : r->GetBool(m, f); return true;
-    case pb::FieldDescriptor::CPPTYPE_STRING:
-        out = rep ? r->GetRepeatedString(m, f, index) : r->GetString(m, f);
-        return true;
-    case pb::FieldDescriptor::CPPTYPE_MESSAGE:
-        return ToJson(rep ? r->GetRepeatedMessage(m, f, index) : r->GetMessage(m, f), out, error);
-    default: error = "field " + f->full_name() + " has a type the game does not read"; return false;
-    }
-}
-
-bool ToJson(const pb::Message& message, json& out, std::string& error) {
-    const pb::Descriptor* d = message.GetDescriptor();
-    out = json::object();
     for (int i = 0; i < d->field_count(); ++i) {
         const pb::FieldDescriptor* f = d->field(i);
-        json& slot = out[f->name()];
-        if (!f->is_repeated()) {
-            if (!ValueToJson(message, f, 0, slot, error)) return false;
-            continue;
+        const std::string& name = f->name();
+        const bool rep = f->is_repeated();
+        const int n = rep ? r->FieldSize(m, f) : 1;
+        bool ok = false;
+        switch (f->cpp_type()) {
+        case pb::FieldDescriptor::CPPTYPE_MESSAGE:
+            ok = !rep || visitor.List(i, name, n);
+            for (int k = 0; ok && k < n; ++k) {
+                ProtoCodec::Visitor* inner = visitor.Enter(i, name, k);
+                ok = inner != nullptr;
+                if (!ok) break;
+                if (!Walk(rep ? r->GetRepeatedMessage(m, f, k) : r->GetMessage(m, f), *inner, error)) return false;
+                visitor.Leave();
+            }
+            break;
+        case pb::FieldDescriptor::CPPTYPE_INT32:
+            if (rep) {
+                std::vector<std::int32_t> values(static_cast<std::size_t>(n));
+                for (int k = 0; k < n; ++k) values[static_cast<std::size_t>(k)] = r->GetRepeatedInt32(m, f, k);
+                ok = visitor.Values(i, name, std::move(values));
+            } else {
+                ok = visitor.Value(i, name, r->GetInt32(m, f));
+            }
+            break;
+        case pb::FieldDescriptor::CPPTYPE_FLOAT:
+            if (rep) {
+                std::vector<float> values(static_cast<std::size_t>(n));
+                for (int k = 0; k < n; ++k) values[static_cast<std::size_t>(k)] = r->GetRepeatedFloat(m, f, k);
+                ok = visitor.Values(i, name, std::move(values));
+            } else {
+                ok = visitor.Value(i, name, r->GetFloat(m, f));
+            }
+            break;
+        case pb::FieldDescriptor::CPPTYPE_BOOL: ok = !rep && visitor.Value(i, name, r->GetBool(m, f)); break;
+        case pb::FieldDescriptor::CPPTYPE_STRING: ok = !rep && visitor.Value(i, name, r->GetString(m, f)); break;
+        default: break;
         }
-        slot = json::array();
-        const int n = message.GetReflection()->FieldSize(message, f);
-        for (int k = 0; k < n; ++k) {
-            json value;
-            if (!ValueToJson(message, f, k, value, error)) return false;
-            slot.push_back(std::move(value));
+        if (!ok) {
+            error = "field " + f->full_name() + " has a type the game does not read";
+            return false;
         }
     }
     return true;
 }
+
+// Builds the document's tree: an object per message keyed by field name, floats as the
+// shortest decimal that reads back as the same float.
+class TreeBuilder final : public ProtoCodec::Visitor {
+public:
+    explicit TreeBuilder(json& root) : path_{&root} { root = json::object(); }
+
+    Visitor* Enter(int, std::string_view name, int index) override {
+        json& slot = At(name);
+        json& inner = slot.is_array() ? slot[static_cast<std::size_t>(index)] : slot;
+        inner = json::object();
+        path_.push_back(&inner);
+        return this;
+    }
+    void Leave() override { path_.pop_back(); }
+    bool List(int, std::string_view name, int size) override {
+        return Put(name, json::array_t(static_cast<std::size_t>(size)));
+    }
+    bool Value(int, std::string_view name, std::int32_t value) override { return Put(name, value); }
+    bool Value(int, std::string_view name, float value) override { return Put(name, ShortestDouble(value)); }
+    bool Value(int, std::string_view name, bool value) override { return Put(name, value); }
+    bool Value(int, std::string_view name, std::string&& value) override { return Put(name, std::move(value)); }
+    bool Values(int, std::string_view name, std::vector<std::int32_t>&& values) override {
+        return Put(name, std::move(values));
+    }
+    bool Values(int, std::string_view name, std::vector<float>&& values) override {
+        json list = json::array();
+        for (float v : values) list.push_back(ShortestDouble(v));
+        return Put(name, std::move(list));
+    }
+
+private:
+    json& At(std::string_view name) { return (*path_.back())[std::string(name)]; }
+    template <class T>
+    bool Put(std::string_view name, T&& value) {
+        At(name) = std::forward<T>(value);
+        return true;
+    }
+
+    std::vector<json*> path_; // the objects entered, innermost last
+};
 
 bool FromJson(const json& in, pb::Message& message, const std::string& where, std::string& error);
 
@@ -164,7 +215,21 @@ bool FromJson(const json& in, pb::Message& message, const std::string& where, st
 
 } // namespace
 
+ProtoCodec::Visitor* ProtoCodec::Visitor::Enter(int, std::string_view, int) { return nullptr; }
+bool ProtoCodec::Visitor::List(int, std::string_view, int) { return false; }
+bool ProtoCodec::Visitor::Value(int, std::string_view, std::int32_t) { return false; }
+bool ProtoCodec::Visitor::Value(int, std::string_view, float) { return false; }
+bool ProtoCodec::Visitor::Value(int, std::string_view, bool) { return false; }
+bool ProtoCodec::Visitor::Value(int, std::string_view, std::string&&) { return false; }
+bool ProtoCodec::Visitor::Values(int, std::string_view, std::vector<std::int32_t>&&) { return false; }
+bool ProtoCodec::Visitor::Values(int, std::string_view, std::vector<float>&&) { return false; }
+
 bool ProtoCodec::Decode(std::string_view type, std::string_view bytes, json& out, std::string& error) {
+    TreeBuilder tree(out);
+    return Read(type, bytes, tree, error);
+}
+
+bool ProtoCodec::Read(std::string_view type, std::string_view bytes, Visitor& visitor, std::string& error) {
     auto message = NewMessage(type, error);
     if (!message) return false;
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
@@ -173,7 +238,7 @@ bool ProtoCodec::Decode(std::string_view type, std::string_view bytes, json& out
                 std::to_string(bytes.size()) + " bytes)";
         return false;
     }
-    return ToJson(*message, out, error);
+    return Walk(*message, visitor, error);
 }
 
 bool ProtoCodec::Encode(std::string_view type, const json& in, std::string& bytes, std::string& error) {

@@ -46,6 +46,10 @@ TEST_F(DataContralTest, TheBuiltDocumentLoads) {
     EXPECT_NE(DataContral::ExcleData().GetItemData(1001), nullptr);
     EXPECT_EQ(DataContral::Config.CurrencyNames.at(0), "金币");
     EXPECT_EQ(DataContral::Config.LevelConfigs.at(0).Enemys.size(), 6u);
+    // The rows hold every value of the document as it is: they encode to its very bytes.
+    std::string bytes, error;
+    ASSERT_TRUE(DataContral::ExcleData().Encode(bytes, error)) << error;
+    EXPECT_EQ(bytes, document_);
 }
 
 TEST_F(DataContralTest, DamagedOrIncompleteDocumentsStopTheLoad) {

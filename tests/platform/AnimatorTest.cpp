@@ -179,6 +179,11 @@ TEST_F(AnimatorTest, EventAtTheEndOfAStateThatDoesNotLoop) {
     EXPECT_EQ(unit->calls, (std::vector<std::string>{"custom:end"})); // the Null entry does nothing
     Frames(20);
     EXPECT_EQ(Count("custom:end"), 1);
+    // Every entry of the state has fired; entering it again starts its entries afresh.
+    ASSERT_EQ(State(), "Idle");
+    animator->SetTrigger("Hit");
+    Frames(32);
+    EXPECT_EQ(Count("custom:end"), 2);
 }
 
 } // namespace

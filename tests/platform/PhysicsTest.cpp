@@ -395,3 +395,112 @@ TEST_F(PhysicsTest, StepObserverSeesTheBodiesAsTheStepWillMoveThem) {
     Frames(3);
     EXPECT_EQ(seen.size(), 1u);
 }
+
+namespace {
+constexpr int kQuiet = 19, kQuietToo = 18;
+
+// Layers 18 and 19 touch nothing, as the board's gears and seats.
+void MakeQuiet(std::initializer_list<int> layers) {
+    for (int layer : layers)
+        for (int other = 0; other < 32; ++other) Physics2D::IgnoreLayerCollision(layer, other);
+}
+} // namespace
+
+// Colliders that touch nothing ride a moving carrier out of the stepped world; a query that can
+// see them finds them where their nodes are now, and their bounds say the same.
+TEST_F(PhysicsTest, QuietCollidersAreFoundWhereTheirNodesAreNow) {
+    MakeQuiet({kQuiet});
+    Node* board = Node::Create("Board");
+    Node* seat = Box("Seat", {0, 0}, {1, 0.5f}, kQuiet);
+    seat->SetParent(board);
+    Node* crate = Box("Crate", {0, 3}, {1, 1});
+    Body(crate);
+    Frames(2);
+    auto* collider = seat->Get<gc::BoxCollider2D>();
+    ASSERT_TRUE(collider->IsBuilt());
+    EXPECT_TRUE(collider->IsQuiet());
+    EXPECT_FALSE(crate->Get<gc::BoxCollider2D>()->IsQuiet());
+
+    board->SetPosition({7.5f, -2.25f, 0});
+    board->SetRotation(30);
+    Vec2 center, size;
+    ASSERT_TRUE(collider->Bounds(center, size));
+    Frames(3);
+    EXPECT_EQ(Physics2D::OverlapPoint({7.5f, -2.25f}, 1u), nullptr); // not on the layers asked
+    EXPECT_EQ(Physics2D::OverlapPoint({7.5f, -2.25f}, 1u << kQuiet), collider);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, 1u << kQuiet), nullptr);
+    const auto hit = Physics2D::Raycast({7.5f, 5}, {0, -1}, 20, 1u << kQuiet);
+    EXPECT_EQ(hit.collider, collider);
+    // The bounds read before the query are the ones the placed body gives, bit for bit.
+    Vec2 placedCenter, placedSize;
+    ASSERT_TRUE(collider->Bounds(placedCenter, placedSize));
+    EXPECT_EQ(center, placedCenter);
+    EXPECT_EQ(size, placedSize);
+}
+
+// A collider goes to the world its layer's row of the matrix calls for: after a matrix change, a
+// change of its node's layer, a rigid body added above it and taken away again.
+TEST_F(PhysicsTest, LayerMatrixAndBodyChangesMoveAColliderBetweenWorlds) {
+    Node* floor = Box("Floor", {0, 0}, {10, 1}, 5);
+    auto* collider = floor->Get<gc::BoxCollider2D>();
+    std::vector<Node*> crates;
+    auto drop = [&](float x) {
+        Node* crate = Box("Crate", {x, 3}, {1, 1});
+        Body(crate);
+        crates.push_back(crate);
+        Frames(60);
+        return crate->Position().y > 0.9f; // it landed on the floor
+    };
+    Frames(1);
+    EXPECT_FALSE(collider->IsQuiet());
+
+    MakeQuiet({5});
+    Physics2D::OverlapPoint({0, 0}, 0);
+    EXPECT_TRUE(collider->IsQuiet());
+    EXPECT_FALSE(drop(-4));
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, 1u << 5), collider);
+
+    Physics2D::IgnoreLayerCollision(5, 0, false);
+    EXPECT_TRUE(drop(-2));
+    EXPECT_FALSE(collider->IsQuiet());
+
+    MakeQuiet({kQuiet, kQuietToo});
+    floor->SetLayer(kQuiet);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, 1u << kQuiet), collider);
+    EXPECT_TRUE(collider->IsQuiet());
+    floor->SetLayer(kQuietToo); // from one quiet layer to another: queries follow the layer
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, 1u << kQuiet), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, 1u << kQuietToo), collider);
+    EXPECT_FALSE(drop(0));
+    floor->SetLayer(0);
+    EXPECT_TRUE(drop(2));
+    EXPECT_FALSE(collider->IsQuiet());
+
+    floor->SetLayer(kQuiet);
+    auto* body = Body(floor, BodyType2D::Static);
+    Physics2D::OverlapPoint({0, 0}, 0);
+    EXPECT_EQ(collider->AttachedRigidbody(), body); // it goes with its body, in the stepped world
+    EXPECT_FALSE(collider->IsQuiet());
+    body->SetEnabled(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, 1u << kQuiet), collider);
+    EXPECT_TRUE(collider->IsQuiet());
+}
+
+// Queries search each world's stepped colliders before its quiet ones, and answer the same each
+// time nothing moved.
+TEST_F(PhysicsTest, QueriesFindSteppedCollidersBeforeQuietOnes) {
+    MakeQuiet({kQuiet});
+    Node* seatA = Box("SeatA", {0, 0}, {2, 2}, kQuiet);
+    Node* plate = Box("Plate", {0, 0}, {2, 2});
+    Node* seatB = Box("SeatB", {0.5f, 0}, {2, 2}, kQuiet);
+    const auto all = Physics2D::OverlapPointAll({0.2f, 0}, Physics2D::AllLayers);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0]->node(), plate);
+    EXPECT_TRUE((all[1]->node() == seatA && all[2]->node() == seatB) ||
+                (all[1]->node() == seatB && all[2]->node() == seatA));
+    EXPECT_EQ(Physics2D::OverlapPointAll({0.2f, 0}, Physics2D::AllLayers), all);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0}), plate->Get<gc::BoxCollider2D>());
+    // A ray meeting a quiet and a stepped face as near takes the stepped one.
+    const auto hit = Physics2D::Raycast({0.2f, 5}, {0, -1});
+    EXPECT_EQ(hit.node(), plate);
+}

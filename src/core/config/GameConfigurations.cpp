@@ -2,6 +2,7 @@
 
 #include "platform/ProtoCodec.h"
 
+#include <memory>
 #include <type_traits>
 
 namespace {
@@ -28,50 +29,83 @@ const Row* At(const std::vector<Row>& rows, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < rows.size() ? &rows[index] : nullptr;
 }
 
-template <class T>
-bool ReadValue(const json& j, T& out) {
-    if constexpr (std::is_same_v<T, int>) {
-        if (!j.is_number_integer()) return false;
-        const auto v = j.get<long long>();
-        if (v < INT32_MIN || v > INT32_MAX) return false;
-        out = static_cast<int>(v);
-    } else if constexpr (std::is_same_v<T, float>) {
-        if (!j.is_number()) return false;
-        out = j.get<float>();
-    } else if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) return false;
-        out = j.get<bool>();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!j.is_string()) return false;
-        out = j.get<std::string>();
-    } else {
-        if (!j.is_array()) return false;
-        using E = std::remove_cvref_t<decltype(out[0])>;
-        std::vector<E> values(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i)
-            if (!ReadValue(j[i], values[i])) return false;
-        out = T(std::move(values));
-    }
-    return true;
-}
+// Puts a decoded document's values straight into the tables. The schema's fields are the row
+// types' fields in the same order (a test holds the two together), so a row's value goes to its
+// row type's field of the same index; a value of another kind than that field is refused.
+class TableReader : public gc::ProtoCodec::Visitor {
+public:
+    virtual ~TableReader() = default;
+    virtual void Resize(int size) = 0;
+    // The reader of the row at index; null past the rows made.
+    virtual Visitor* At(int index) = 0;
+};
 
 template <class Row>
-bool RowFromJson(const json& j, Row& row, const std::string& where, std::string& error) {
-    if (!j.is_object()) {
-        error = where + ": expected an object";
-        return false;
+class RowsReader final : public TableReader {
+public:
+    explicit RowsReader(std::vector<Row>& rows) : rows_(rows) {}
+
+    void Resize(int size) override { rows_.resize(static_cast<std::size_t>(size)); }
+    Visitor* At(int index) override {
+        if (static_cast<std::size_t>(index) >= rows_.size()) return nullptr;
+        row_ = &rows_[static_cast<std::size_t>(index)];
+        return this;
     }
-    for (const auto& field : Row::Fields()) {
-        auto it = j.find(field.Name);
-        if (it == j.end()) continue;
-        const bool ok = std::visit([&](auto member) { return ReadValue(*it, row.*member); }, field.Ptr);
-        if (!ok) {
-            error = where + "." + field.Name + ": wrong kind of value";
-            return false;
-        }
+    bool Value(int field, std::string_view, std::int32_t value) override { return Put(field, value); }
+    bool Value(int field, std::string_view, float value) override { return Put(field, value); }
+    bool Value(int field, std::string_view, bool value) override { return Put(field, value); }
+    bool Value(int field, std::string_view, std::string&& value) override { return Put(field, std::move(value)); }
+    bool Values(int field, std::string_view, std::vector<std::int32_t>&& values) override {
+        return Put(field, ConfigArray<int>(std::move(values)));
     }
-    return true;
-}
+    bool Values(int field, std::string_view, std::vector<float>&& values) override {
+        return Put(field, ConfigArray<float>(std::move(values)));
+    }
+
+private:
+    template <class V>
+    bool Put(int field, V&& value) {
+        const auto fields = Row::Fields();
+        if (static_cast<std::size_t>(field) >= fields.size()) return false;
+        return std::visit(
+            [&](auto member) {
+                auto& slot = row_->*member;
+                if constexpr (std::is_same_v<std::remove_reference_t<decltype(slot)>, std::remove_cvref_t<V>>) {
+                    slot = std::forward<V>(value);
+                    return true;
+                }
+                return false;
+            },
+            fields[static_cast<std::size_t>(field)].Ptr);
+    }
+
+    std::vector<Row>& rows_;
+    Row* row_ = nullptr;
+};
+
+// The document's own fields: one table each, in the order VisitTables gives them.
+class TablesReader final : public gc::ProtoCodec::Visitor {
+public:
+    explicit TablesReader(GameConfigurations& doc) {
+        GameConfigurations::VisitTables([&](auto table) {
+            using Row = typename decltype(table)::RowType;
+            tables_.push_back(std::make_unique<RowsReader<Row>>(doc.*table.Rows));
+        });
+    }
+
+    bool List(int field, std::string_view, int size) override {
+        if (static_cast<std::size_t>(field) >= tables_.size()) return false;
+        tables_[static_cast<std::size_t>(field)]->Resize(size);
+        return true;
+    }
+    Visitor* Enter(int field, std::string_view, int index) override {
+        return static_cast<std::size_t>(field) < tables_.size() ? tables_[static_cast<std::size_t>(field)]->At(index)
+                                                                : nullptr;
+    }
+
+private:
+    std::vector<std::unique_ptr<TableReader>> tables_;
+};
 
 template <class Row>
 json RowToJson(const Row& row) {
@@ -134,8 +168,8 @@ const EquipValueData* GameConfigurations::GetEquipValueData(int step) const { re
 
 bool GameConfigurations::Decode(std::string_view bytes, GameConfigurations& out, std::string& error) {
     out = GameConfigurations{};
-    json tree;
-    if (!gc::ProtoCodec::Decode(MessageType, bytes, tree, error) || !FromJson(tree, out, error)) {
+    TablesReader tables(out);
+    if (!gc::ProtoCodec::Read(MessageType, bytes, tables, error)) {
         out = GameConfigurations{};
         return false;
     }
@@ -154,26 +188,4 @@ json GameConfigurations::ToJson() const {
         tree[table.Field] = std::move(rows);
     });
     return tree;
-}
-
-bool GameConfigurations::FromJson(const json& tree, GameConfigurations& out, std::string& error) {
-    if (!tree.is_object()) {
-        error = "GameConfigurations: expected an object";
-        return false;
-    }
-    bool ok = true;
-    VisitTables([&](auto table) {
-        auto it = tree.find(table.Field);
-        if (!ok || it == tree.end()) return;
-        if (!it->is_array()) {
-            error = std::string(table.Field) + ": expected a list of rows";
-            ok = false;
-            return;
-        }
-        auto& rows = out.*table.Rows;
-        rows.resize(it->size());
-        for (std::size_t i = 0; ok && i < rows.size(); ++i)
-            ok = RowFromJson((*it)[i], rows[i], std::string(table.Field) + "[" + std::to_string(i) + "]", error);
-    });
-    return ok;
 }

@@ -89,10 +89,8 @@ struct GameConfigurations {
     static bool Decode(std::string_view bytes, GameConfigurations& out, std::string& error);
     // The document in the wire format.
     bool Encode(std::string& bytes, std::string& error) const;
-    // The document as a tree keyed by the table and field names; FromJson reads such a tree
-    // (missing fields stay at their defaults).
+    // The document as a tree keyed by the table and field names.
     nlohmann::json ToJson() const;
-    static bool FromJson(const nlohmann::json& tree, GameConfigurations& out, std::string& error);
 
     // Calls f(ConfigTable<Row>) for each table, in tag order.
     template <class F>

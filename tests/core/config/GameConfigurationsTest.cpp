@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 // One item row and one research row, with the arrays written packed or one tag per element,
@@ -50,6 +53,29 @@ TEST(GameConfigurationsTest, PackedAndUnpackedArraysDecodeAlikeAndUnknownTagsAre
         EXPECT_EQ(doc.m_StudyItemData[0].AttributeValue.ToVector(), (std::vector<float>{0.01f, 0.02f}));
         EXPECT_TRUE(doc.m_StudyItemData[0].Consume.empty()); // absent array reads as empty
         EXPECT_TRUE(doc.m_LevelData.empty());
+    }
+}
+
+TEST(GameConfigurationsTest, FloatsKeepTheirBits) {
+    // 0x15ae43fd (7.038531e-26) is the one positive float whose shortest text, read as a double
+    // and then narrowed, gives another float; then a negative zero, the smallest subnormal, the
+    // largest float and 0.1.
+    for (std::uint32_t bits : {0x15ae43fdu, 0x95ae43fdu, 0x80000000u, 0x00000001u, 0x7f7fffffu, 0x3dcccccdu}) {
+        SCOPED_TRACE(bits);
+        float value;
+        std::memcpy(&value, &bits, 4);
+        WireWriter area;
+        area.Float(4, value).PackedFloats(8, {value, 1.f});
+        GameConfigurations doc;
+        std::string error;
+        ASSERT_TRUE(GameConfigurations::Decode(WireWriter().Message(1, area).str(), doc, error)) << error;
+        ASSERT_EQ(doc.m_AreaConfigData.size(), 1u);
+        std::uint32_t hp, first;
+        const float firstValue = doc.m_AreaConfigData[0].CreatTime[0];
+        std::memcpy(&hp, &doc.m_AreaConfigData[0].HP, 4);
+        std::memcpy(&first, &firstValue, 4);
+        EXPECT_EQ(hp, bits);
+        EXPECT_EQ(first, bits);
     }
 }
 
