@@ -28,16 +28,18 @@ namespace {
 
 // A node's world place read once for all the drones that read it before it moves: kept with the
 // node and the transform epoch it was read at, and read again when that node, or one above it,
-// has moved since. The drones aim at the nearest zombie's x and fly relative to the car.
-struct KeptPlace {
+// has moved since. Unlike a component's own KeptPlace it is shared by every drone, so it names
+// the node by handle: the node one drone read may be gone when the next asks. The drones aim at
+// the nearest zombie's x and fly relative to the car.
+struct SharedPlace {
     gc::Ref<gc::Node> node;
     std::uint64_t epoch = 0;
     gc::Vec3 position;
 };
-KeptPlace nearestZombie, car;
+SharedPlace nearestZombie, car;
 
 // Inline: every drone asks twice a frame, and the kept place mostly holds.
-[[gnu::always_inline]] inline gc::Vec3 PlaceOf(KeptPlace& kept, const gc::Node* n) {
+[[gnu::always_inline]] inline gc::Vec3 PlaceOf(SharedPlace& kept, const gc::Node* n) {
     if (!kept.node.Names(n) || n->MovedSince(kept.epoch)) kept = {n, gc::Node::TransformEpoch(), n->Position()};
     return kept.position;
 }

@@ -40,7 +40,7 @@ void Car::Load(const nlohmann::json& fields) {
 
 float Car::Speed() const { return Const::CarSpeed * SpeedMultiple; }
 
-gc::Vec3 Car::Pos() const { return GameState ? node()->Position() : gc::Vec3{-1000, 0, 0}; }
+gc::Vec3 Car::Pos() const { return GameState ? place_.Of(*node()) : gc::Vec3{-1000, 0, 0}; }
 
 float Car::FullHP() const {
     return DataContral::Player ? DataContral::EvolveSystem().GetAttribute(AttributeType::CarHP) : 1;

@@ -10,6 +10,7 @@
 // distance driven). The shown hull's children "Wheel_<i>" roll with the distance driven. Template value: "BoardOffset" [x, y], where the board's node stands relative
 // to the car.
 #include "battle/BaseFightUnit.h"
+#include "battle/KeptPlace.h"
 #include "core/EvtCallback.h"
 
 #include <vector>
@@ -66,4 +67,5 @@ private:
     gc::Ref<gc::BoxCollider2D> collider_;
     gc::Ref<gc::SpriteRenderer> tread_;
     std::vector<gc::Ref<gc::Node>> wheels_;
+    mutable KeptPlace place_; // every walker asks for the car's place every frame
 };

@@ -13,14 +13,14 @@ void CloseAttackEnemy::OnCreate() {
 
 void CloseAttackEnemy::OnUpdate() {
     // The walker's place is worked out once for its shadow and its range.
-    const gc::Vec3 p = node()->Position();
+    const gc::Vec3 p = Place();
     ShowShadow(p);
     SetAttackRange(p.x - CarPos().x < kRange);
 }
 
 void CloseAttackEnemy::OnFreeUpdate() {
     GroundEnemy::OnFreeUpdate();
-    if (!IsJump && node()->Position().y < kClimbHeight) {
+    if (!IsJump && Place().y < kClimbHeight) {
         UpPersonNum = ChackUpper();
         if (UpPersonNum > 0) return;
     } else {

@@ -40,7 +40,7 @@ void GroundEnemy::Init(int index, int skin, const EnemyGroup& group) {
     if (auto* body = rigidbody.Get()) body->SetVelocity({-MoveSpeed(), kFallSpeed});
 }
 
-void GroundEnemy::OnUpdate() { ShowShadow(node()->Position()); }
+void GroundEnemy::OnUpdate() { ShowShadow(Place()); }
 
 void GroundEnemy::ShowShadow(gc::Vec3 at) {
     const int show = at.y < Const::PlaneH + 0.1f ? 1 : 0;
@@ -59,7 +59,7 @@ void GroundEnemy::OnFreeUpdate() {
 void GroundEnemy::OnFixedUpdate() {
     gc::RigidBody2D* body = rigidbody.Get();
     if (!body) return;
-    if (node()->Position().y < kLostDepth) {
+    if (Place().y < kLostDepth) {
         Death();
         return;
     }

@@ -4,6 +4,7 @@
 // three query boxes "Forward", "Up" and "Down" (colliders used only for their size). A shadow
 // shows while it stands on the ground.
 #include "battle/BaseEnemy.h"
+#include "battle/KeptPlace.h"
 
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     bool IsJump = false;
     gc::Vec2 CustomVelocity;
     float CustomVelocityTime = 0;
+
+private:
+    KeptPlace place_;
+
+public:
     gc::Ref<gc::Node> ShadowTra;
     gc::Ref<gc::BoxCollider2D> ForwardCollider, UpCollider, DownCollider;
     gc::Ref<gc::Node> TopTra;
@@ -50,6 +56,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // The walker's world place (kept between its reads while nothing moved it).
+    gc::Vec3 Place() { return place_.Of(*node()); }
     // The shadow shows while the zombie, at world point at, stands on the ground.
     void ShowShadow(gc::Vec3 at);
     // The attack range follows the animator's bool "IsAttackRange".

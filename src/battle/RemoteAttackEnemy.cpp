@@ -24,10 +24,10 @@ void RemoteAttackEnemy::SwitchSkin(int id) {
 
 void RemoteAttackEnemy::OnFreeUpdate() {
     GroundEnemy::OnFreeUpdate();
-    SetAttackRange(node()->Position().x - CarPos().x < kRange);
+    SetAttackRange(Place().x - CarPos().x < kRange);
     gc::RigidBody2D* body = rigidbody.Get();
     if (IsAttackRange || IsJump || !body || body->Velocity().x >= 0.5f) return;
-    if (node()->Position().y < 1.2f && ChackUpper() > 0) return;
+    if (Place().y < 1.2f && ChackUpper() > 0) return;
     const int n = ChackForward();
     if (n >= 2) {
         Jump(kJumpPerZombie * static_cast<float>(n));

@@ -43,7 +43,11 @@ struct Reading {
     std::uint64_t transformEpoch = 0, layerEpoch = 0;
     std::uint64_t changes = 0; // the world's comings, goings and rebuilds
     std::uint32_t layers = 0; // the layers read
+    // Each layer's shapes, ordered by their left edge when every edge is a number (sorted), with
+    // the widest shape's width: a look then walks only the shapes whose left edge may reach it.
     std::array<std::vector<Shape>, kLayers> shapes;
+    std::array<bool, kLayers> sorted{};
+    std::array<float, kLayers> widest{};
 
     bool Holds(const gc::PhysicsWorld2D& w, int layer) const {
         return world == &w && (layers & (1u << layer)) && transformEpoch == gc::Node::TransformEpoch() &&
@@ -62,6 +66,19 @@ struct Reading {
             gc::Vec2 center, size;
             if (layer < 0 || layer >= kLayers || !(wanted & (1u << layer)) || !c->Bounds(center, size)) continue;
             shapes[static_cast<std::size_t>(layer)].push_back(ShapeOf(*c, center, size));
+        }
+        for (std::size_t layer = 0; layer < kLayers; ++layer) {
+            std::vector<Shape>& list = shapes[layer];
+            float width = 0;
+            bool numbers = true;
+            for (const Shape& s : list) {
+                numbers = numbers && std::isfinite(s.lo.x) && std::isfinite(s.hi.x);
+                width = std::max(width, s.hi.x - s.lo.x);
+            }
+            // A shape whose place is not a number has no place in the order: its lane is walked whole.
+            sorted[layer] = numbers;
+            widest[layer] = width;
+            if (numbers) std::sort(list.begin(), list.end(), [](const Shape& a, const Shape& b) { return a.lo.x < b.lo.x; });
         }
     }
 
@@ -121,7 +138,21 @@ std::optional<int> WalkerLooks::FromReading(const gc::Node* looker, gc::Vec2 cen
     const float reach = 2 * kSkin + doubt;
     int n = 0;
     bool doubtful = false;
-    for (const Shape& s : reading.shapes[static_cast<std::size_t>(layer)]) {
+    // The answer does not hang on the order the shapes are met in (it is the limit once that
+    // many certainly overlap, else nothing if any is in doubt, else the count), so in an ordered
+    // lane the walk starts at the first shape that may reach the look, well before it (the
+    // widest shape's width and more than any rounding), and ends at the first whose left edge
+    // lies beyond reach, as every shape after it does.
+    const std::size_t at = static_cast<std::size_t>(layer);
+    const std::vector<Shape>& lane = reading.shapes[at];
+    auto first = lane.begin();
+    if (reading.sorted[at]) {
+        const float from = lo.x - reach - reading.widest[at] - (1 + 1e-5f * std::fabs(lo.x));
+        first = std::lower_bound(lane.begin(), lane.end(), from, [](const Shape& s, float x) { return s.lo.x < x; });
+    }
+    for (auto it = first; it != lane.end(); ++it) {
+        const Shape& s = *it;
+        if (reading.sorted[at] && s.lo.x - hi.x > reach) break;
         if (s.body == self) continue;
         // How far the cores stand apart along each axis (negative: they overlap on it).
         const float sx = std::max(s.lo.x - hi.x, lo.x - s.hi.x), sy = std::max(s.lo.y - hi.y, lo.y - s.hi.y);

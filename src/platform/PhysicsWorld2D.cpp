@@ -112,7 +112,6 @@ void PhysicsWorld2D::RemoveCollider(Collider2D* c) {
     ++changes_;
     Unlist(colliders_, c);
     Unlist(pending_, c);
-    UnlistQuiet(c);
     synced_ = false;
 }
 

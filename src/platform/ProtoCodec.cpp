@@ -5,6 +5,7 @@
 
 #include "GameConfigurations.pb.h"
 
+#include <google/protobuf/arena.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/message.h>
@@ -41,14 +42,14 @@ const pb::Descriptor* FindType(std::string_view type) {
     return pb::DescriptorPool::generated_pool()->FindMessageTypeByName(std::string(type));
 }
 
-// An empty message of the type, or null with the reason in error.
-std::unique_ptr<pb::Message> NewMessage(std::string_view type, std::string& error) {
+// The type's empty message to make others from, or null with the reason in error.
+const pb::Message* Prototype(std::string_view type, std::string& error) {
     RouteProtobufLog();
     const pb::Descriptor* descriptor = FindType(type);
     const pb::Message* prototype =
         descriptor ? pb::MessageFactory::generated_factory()->GetPrototype(descriptor) : nullptr;
     if (!prototype) error = "unknown message type " + std::string(type);
-    return std::unique_ptr<pb::Message>(prototype ? prototype->New() : nullptr);
+    return prototype;
 }
 
 // A float as the shortest decimal that reads back as the same float, so 0.1f shows as 0.1.
@@ -230,8 +231,12 @@ bool ProtoCodec::Decode(std::string_view type, std::string_view bytes, json& out
 }
 
 bool ProtoCodec::Read(std::string_view type, std::string_view bytes, Visitor& visitor, std::string& error) {
-    auto message = NewMessage(type, error);
-    if (!message) return false;
+    const pb::Message* prototype = Prototype(type, error);
+    if (!prototype) return false;
+    // The decoded message lives only for the walk: made in an arena, its rows and texts cost a
+    // bump of a pointer each and go all at once.
+    pb::Arena arena;
+    pb::Message* message = prototype->New(&arena);
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
         !message->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
         error = "not a readable " + message->GetDescriptor()->name() + " document (damaged or truncated, " +
@@ -242,8 +247,9 @@ bool ProtoCodec::Read(std::string_view type, std::string_view bytes, Visitor& vi
 }
 
 bool ProtoCodec::Encode(std::string_view type, const json& in, std::string& bytes, std::string& error) {
-    auto message = NewMessage(type, error);
-    if (!message) return false;
+    const pb::Message* prototype = Prototype(type, error);
+    if (!prototype) return false;
+    const std::unique_ptr<pb::Message> message(prototype->New());
     const std::string& name = message->GetDescriptor()->name();
     if (!FromJson(in, *message, name, error)) return false;
     bytes.clear();

@@ -68,6 +68,9 @@ constexpr const char* kStored = "SELECT value, sum FROM records WHERE key = ?1";
 constexpr const char* kLastCopy = "SELECT seq, value FROM copies WHERE key = ?1 ORDER BY seq DESC LIMIT 1";
 constexpr const char* kAddCopy = "INSERT INTO copies(key, seq, value, sum) VALUES(?1, ?2, ?3, ?4)";
 constexpr const char* kTrimCopies = "DELETE FROM copies WHERE key = ?1 AND seq <= ?2";
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kCommit = "COMMIT";
+constexpr const char* kRollback = "ROLLBACK";
 
 // One prepared statement, finalised when it goes out of scope; or one the store keeps prepared,
 // reset for its next use instead.
@@ -351,6 +354,13 @@ bool SaveStore::Exec(const char* sql, std::string* error) {
     return false;
 }
 
+bool SaveStore::Run(const char* sql, std::string* error) {
+    Statement statement(db_, Prepared(sql));
+    if (statement.Step() == SQLITE_DONE) return true;
+    if (error) *error = sqlite3_errmsg(db_);
+    return false;
+}
+
 void SaveStore::StopOnDamage(int code, const std::string& what) {
     if (!IsDamage(code)) return;
     problems_.push_back("the save file " + path_ + " was found damaged while " + what +
@@ -631,7 +641,7 @@ bool SaveStore::Save(const std::vector<Record>& records, std::string* error, Dur
         return false;
     }
     if (!logged_) durability = Durability::Synced;
-    if (!UseDurability(durability, error) || !Exec("BEGIN IMMEDIATE", error)) return false;
+    if (!UseDurability(durability, error) || !Run(kBegin, error)) return false;
     bool ok = true, wrote = false;
     for (const auto& [key, text] : records) {
         const sqlite3_int64 sum = Checksum(key, text);
@@ -659,7 +669,7 @@ bool SaveStore::Save(const std::vector<Record>& records, std::string* error, Dur
         if (!ok) break;
     }
     if (ok && !wrote) { // every record is stored as it is
-        if (!Exec("ROLLBACK", error)) return false;
+        if (!Run(kRollback, error)) return false;
         // A synced save with nothing to commit still owes the buffered saves before it their
         // sync: a checkpoint syncs the log and moves it into the file.
         if (durability == Durability::Synced && unsynced_) {
@@ -671,18 +681,18 @@ bool SaveStore::Save(const std::vector<Record>& records, std::string* error, Dur
         }
         return true;
     }
-    if (ok && Exec("COMMIT", error)) {
+    if (ok && Run(kCommit, error)) {
         unsynced_ = durability == Durability::Buffered;
         StorageSync::Flush();
         return true;
     }
     if (ok) {
-        Exec("ROLLBACK");
+        Run(kRollback, nullptr);
         return false;
     }
     const int code = sqlite3_extended_errcode(db_);
     if (error) *error = sqlite3_errmsg(db_);
-    Exec("ROLLBACK");
+    Run(kRollback, nullptr);
     StopOnDamage(code, "saving");
     return false;
 }

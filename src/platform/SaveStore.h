@@ -102,6 +102,9 @@ private:
     // The statement of sql (one of the save's texts) prepared once while the file is open; null
     // when it cannot be prepared.
     sqlite3_stmt* Prepared(const char* sql);
+    // Runs one of the save's texts that gives no rows (its transaction control), kept prepared
+    // so that a save does not parse it again.
+    bool Run(const char* sql, std::string* error);
     // Closes the store when an operation found the file damaged, so nothing more is written.
     void StopOnDamage(int code, const std::string& what);
 

@@ -144,6 +144,22 @@ TEST_F(FightUnitTest, AZombieThatFellThroughTheRoadDiesAndLeavesItsHouse) {
     EXPECT_EQ(House().AllNum, before - 1);
 }
 
+// A walker keeps its world place between its reads while nothing above it moves: a move of the
+// node that holds it is seen at once.
+TEST_F(FightUnitTest, AWalkerIsLostWhenWhatHoldsItSinksThroughTheRoad) {
+    auto* walker = dynamic_cast<GroundEnemy*>(House().CreatEnemy());
+    ASSERT_TRUE(walker);
+    walker->node()->SetPosition({40, GroundEnemy::kLostDepth + 1, 0});
+    walker->OnFixedUpdate();
+    walker->OnUpdate();
+    ASSERT_FALSE(walker->IsDeath);
+    gc::Node* holder = walker->node()->Parent();
+    ASSERT_TRUE(holder);
+    holder->SetLocalPosition(holder->LocalPosition() + gc::Vec3{0, -2, 0});
+    walker->OnFixedUpdate();
+    EXPECT_TRUE(walker->IsDeath);
+}
+
 TEST_F(FightUnitTest, ABlockedWalkerWithTwoZombiesInFrontJumpsTwoPointFourHigh) {
     auto* walker = dynamic_cast<CloseAttackEnemy*>(House().CreatEnemy());
     ASSERT_TRUE(walker);
