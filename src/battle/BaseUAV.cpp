@@ -26,15 +26,32 @@
 
 namespace {
 
-// The nearest zombie's x, which every drone aims at: read once for all the drones that aim before
-// it moves (kept with its node and the transform epoch it was read at, and read again when that
-// node or one above it has moved since).
-struct ZombieX {
+// A node's world place read once for all the drones that read it before it moves: kept with the
+// node and the transform epoch it was read at, and read again when that node, or one above it,
+// has moved since. Unlike a component's own KeptPlace it is shared by every drone, so it names
+// the node by handle: the node one drone read may be gone when the next asks. The drones aim at
+// the nearest zombie's x and fly relative to the car.
+struct SharedPlace {
     gc::Ref<gc::Node> node;
     std::uint64_t epoch = 0;
-    float x = 0;
+    gc::Vec3 position;
 };
-ZombieX nearestX;
+SharedPlace nearestZombie, car;
+
+// Inline: every drone asks twice a frame, and the kept place mostly holds.
+[[gnu::always_inline]] inline gc::Vec3 PlaceOf(SharedPlace& kept, const gc::Node* n) {
+    if (!kept.node.Names(n) || n->MovedSince(kept.epoch)) kept = {n, gc::Node::TransformEpoch(), n->Position()};
+    return kept.position;
+}
+
+// The world frame of the drones' parent (the pool's node), which every flight step takes its
+// new place back into: kept the same way.
+struct KeptFrame {
+    gc::Ref<gc::Node> node;
+    std::uint64_t epoch = 0;
+    gc::Node::Frame frame{};
+};
+KeptFrame droneParent;
 
 } // namespace
 
@@ -76,7 +93,17 @@ void BaseUAV::Init(const GearFuncData* data, float damage) {
 
 gc::Vec3 BaseUAV::CarPos() const {
     GameControl* game = GameControl::Inst.Get();
-    return game && game->car ? game->car->node()->Position() : gc::Vec3{};
+    Car* c = game ? game->car.Get() : nullptr;
+    return c ? PlaceOf(car, c->node()) : gc::Vec3{};
+}
+
+void BaseUAV::PlaceAt(gc::Vec3 world) {
+    gc::Node* self = node();
+    const gc::Node* parent = self->Parent();
+    if (!parent) return self->SetPosition(world);
+    if (!droneParent.node.Names(parent) || parent->MovedSince(droneParent.epoch))
+        droneParent = {parent, gc::Node::TransformEpoch(), parent->WorldFrame()};
+    self->SetPositionIn(droneParent.frame, world);
 }
 
 void BaseUAV::SetMovePos(gc::Vec3 target, std::function<void()> done) {
@@ -85,7 +112,7 @@ void BaseUAV::SetMovePos(gc::Vec3 target, std::function<void()> done) {
     MoveTweener = gc::Tweens::To([this] { return Offset; },
                                  [this](gc::Vec3 v) {
                                      Offset = v;
-                                     node()->SetPosition(CarPos() + Offset);
+                                     PlaceAt(CarPos() + Offset);
                                  },
                                  target, duration)
                       .SetEase(gc::Ease::Linear)
@@ -164,10 +191,7 @@ gc::Vec3 BaseUAV::TargetPoint(gc::Vec3 gunPos) const {
     GameControl* game = GameControl::Inst.Get();
     if (game)
         if (BaseEnemy* enemy = game->NearbyEnemy()) {
-            gc::Node* n = enemy->node();
-            if (nearestX.node.Get() != n || n->MovedSince(nearestX.epoch))
-                nearestX = {n, gc::Node::TransformEpoch(), n->Position().x};
-            return {nearestX.x, 0.3f, 0};
+            return {PlaceOf(nearestZombie, enemy->node()).x, 0.3f, 0};
         }
     if (game)
         if (EnemyHouse* house = game->CurrentHouse.Get(); house && house->IsInAttRange) return house->AttackPos();

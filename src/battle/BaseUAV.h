@@ -55,6 +55,8 @@ private:
     void EnterAttackRange();
     void ToRangomPos();
     gc::Vec3 CarPos() const;
+    // SetPosition(world) for the drone's root, its parent's frame kept for all the drones.
+    void PlaceAt(gc::Vec3 world);
     // Where the gun at gunPos aims: the nearest zombie, else the house in range, else below it.
     gc::Vec3 TargetPoint(gc::Vec3 gunPos) const;
     void AimGun();

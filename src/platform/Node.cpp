@@ -322,8 +322,23 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
     return InverseOf(m, z, world);
 }
 
+Node::Frame Node::WorldFrame() const {
+    Frame f;
+    f.depth = WorldMatrix(f.m);
+    return f;
+}
+
 void Node::SetPosition(Vec3 world) {
-    const Vec3 local = parent_ ? parent_->InverseTransformPoint(world) : world;
+    if (!parent_) return MoveLocally(world);
+    const Frame parent = parent_->WorldFrame();
+    MoveLocally(InverseOf(parent.m, parent.depth, world));
+}
+
+void Node::SetPositionIn(const Frame& parentFrame, Vec3 world) {
+    MoveLocally(InverseOf(parentFrame.m, parentFrame.depth, world));
+}
+
+void Node::MoveLocally(Vec3 local) {
     // Put back where it is (bit for bit), the node has not moved: what reads its place since the
     // last stamp would read the same.
     if (std::memcmp(&local, &localPosition_, sizeof local) == 0) return;

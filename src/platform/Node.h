@@ -93,6 +93,16 @@ public:
     }
     Vec3 Position() const;
     void SetPosition(Vec3 world);
+    // The node's world matrix and depth, which SetPosition reads of the parent: a caller placing
+    // many children of one parent keeps it while the parent has not moved (MovedSince) and
+    // places each with SetPositionIn, the same result as SetPosition, without composing it
+    // again for every child.
+    struct Frame {
+        float m[6];
+        float depth;
+    };
+    Frame WorldFrame() const;
+    void SetPositionIn(const Frame& parentFrame, Vec3 world);
     // SetPosition({x, y, Position().z}) with the same result, reading the parents' place once
     // (a body moves its node in the plane every step). Gives Position().xy() as it reads from
     // now on, until the node or a parent moves: the place asked for, give or take rounding.
@@ -153,6 +163,8 @@ private:
     float WorldMatrix(float m[6]) const;
     // The point in the space of a node whose world matrix is m and depth z.
     static Vec3 InverseOf(const float m[6], float z, Vec3 world);
+    // Takes the local place, leaving the move stamp alone when it is bit for bit the one held.
+    void MoveLocally(Vec3 local);
     void AssertChildrenUnlocked() const;
 
     std::string name_;

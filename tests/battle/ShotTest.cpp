@@ -14,7 +14,11 @@
 #include "platform/Resources.h"
 #include "platform/RigidBody2D.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -128,6 +132,48 @@ TEST_F(ShotTest, EveryDronesGunFollowsTheNearestZombieWhenItMoves) {
     ASSERT_EQ(Game().NearbyEnemy(), nearest);
     EXPECT_LT(aimError(first), 10);
     EXPECT_LT(aimError(second), 10);
+}
+
+TEST_F(ShotTest, PooledDronesFlyWithTheCarAndThePoolsNodeWhenEitherMoves) {
+    // The drones share the car's place and their parent's frame while those stay put; moved,
+    // every drone's next flight step takes the new ones: bit for bit where SetPosition would
+    // put it, the car's place plus its offset taken back into the pool node's frame.
+    const GearFuncData row = Row(401, 100, 0, 60);
+    std::vector<BaseUAV*> drones;
+    for (int i = 0; i < 2; ++i) {
+        gc::Node* n = Pool_OBJ::GetResources("BaseUAV", nullptr);
+        ASSERT_NE(n, nullptr);
+        n->SetPosition(TheCar().Pos() + gc::Vec3{-1.f - static_cast<float>(i), 3, 0});
+        drones.push_back(n->Get<BaseUAV>());
+        drones.back()->Init(&row, 7);
+    }
+    gc::Node* car = TheCar().node();
+    gc::Node* pool = Pool_OBJ::Tra.Get();
+    ASSERT_EQ(drones[0]->node()->Parent(), pool);
+    const auto bits = [](gc::Vec3 v) {
+        return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                          std::bit_cast<std::uint32_t>(v.z)};
+    };
+    const auto flownAsPlacedAfresh = [&] {
+        for (const BaseUAV* d : drones)
+            EXPECT_EQ(bits(d->node()->LocalPosition()), bits(pool->InverseTransformPoint(car->Position() + d->Offset)));
+    };
+    Frames(3);
+    flownAsPlacedAfresh();
+    // The house moved away, so that the car may stand further on.
+    gc::Node* house = Game().CurrentHouse->node();
+    house->SetPosition(house->Position() + gc::Vec3{10, 0, 0});
+    const float carAt = car->Position().x;
+    car->SetPosition(car->Position() + gc::Vec3{2.5f, 0, 0});
+    Frames(1);
+    ASSERT_GT(car->Position().x, carAt + 2);
+    flownAsPlacedAfresh();
+    pool->SetLocalPosition({0.75f, -1.25f, 0});
+    pool->SetLocalRotation(10);
+    Frames(1);
+    flownAsPlacedAfresh();
+    pool->SetLocalRotation(0);
+    pool->SetLocalPosition({});
 }
 
 TEST_F(ShotTest, APlainBulletStopsAtTheFirstZombieAPiercingOneEndsOnTheGround) {
