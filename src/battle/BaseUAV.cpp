@@ -30,15 +30,15 @@ namespace {
 // node and the transform epoch it was read at, and read again when that node, or one above it,
 // has moved since. Unlike a component's own KeptPlace it is shared by every drone, so it names
 // the node by handle: the node one drone read may be gone when the next asks. The drones aim at
-// the nearest zombie's x and fly relative to the car.
+// the nearest zombie's x.
 struct SharedPlace {
     gc::Ref<gc::Node> node;
     std::uint64_t epoch = 0;
     gc::Vec3 position;
 };
-SharedPlace nearestZombie, car;
+SharedPlace nearestZombie;
 
-// Inline: every drone asks twice a frame, and the kept place mostly holds.
+// Inline: every drone asks every frame, and the kept place mostly holds.
 [[gnu::always_inline]] inline gc::Vec3 PlaceOf(SharedPlace& kept, const gc::Node* n) {
     if (!kept.node.Names(n) || n->MovedSince(kept.epoch)) kept = {n, gc::Node::TransformEpoch(), n->Position()};
     return kept.position;
@@ -94,7 +94,7 @@ void BaseUAV::Init(const GearFuncData* data, float damage) {
 gc::Vec3 BaseUAV::CarPos() const {
     GameControl* game = GameControl::Inst.Get();
     Car* c = game ? game->car.Get() : nullptr;
-    return c ? PlaceOf(car, c->node()) : gc::Vec3{};
+    return c ? c->Place() : gc::Vec3{};
 }
 
 void BaseUAV::PlaceAt(gc::Vec3 world) {

@@ -40,7 +40,9 @@ void Car::Load(const nlohmann::json& fields) {
 
 float Car::Speed() const { return Const::CarSpeed * SpeedMultiple; }
 
-gc::Vec3 Car::Pos() const { return GameState ? place_.Of(*node()) : gc::Vec3{-1000, 0, 0}; }
+gc::Vec3 Car::Pos() const { return GameState ? Place() : gc::Vec3{-1000, 0, 0}; }
+
+gc::Vec3 Car::Place() const { return place_.Of(*node()); }
 
 float Car::FullHP() const {
     return DataContral::Player ? DataContral::EvolveSystem().GetAttribute(AttributeType::CarHP) : 1;

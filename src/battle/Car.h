@@ -38,6 +38,8 @@ public:
 
     float Speed() const;
     gc::Vec3 Pos() const override;
+    // The car's world place, kept between its moves (walkers and drones read it every frame).
+    gc::Vec3 Place() const;
     float FullHP() const override;
     bool CountsPlayerDamage() const override { return false; }
     void Damage(float value) override;
