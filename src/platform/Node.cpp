@@ -328,11 +328,7 @@ Node::Frame Node::WorldFrame() const {
     return f;
 }
 
-void Node::SetPosition(Vec3 world) {
-    if (!parent_) return MoveLocally(world);
-    const Frame parent = parent_->WorldFrame();
-    MoveLocally(InverseOf(parent.m, parent.depth, world));
-}
+void Node::SetPosition(Vec3 world) { MoveLocally(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 void Node::SetPositionIn(const Frame& parentFrame, Vec3 world) {
     MoveLocally(InverseOf(parentFrame.m, parentFrame.depth, world));
